@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QTabWidget>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/output_format.h"
+#include "codecs/command.h"
+
+namespace korvalen {
+
+// Composes the line of item i of a job.
+using LineComposer = std::function<std::string(std::size_t i)>;
+
+// The settings panel of one output format: a page control in the panel area. It builds its
+// controls, owns their handlers and reads them into its format's settings.
+class FormatPanel : public QTabWidget {
+    Q_OBJECT
+public:
+    FormatPanel(QWidget* parent, const char* name, int width);
+
+    // The lines of every item of the job; the controls are read once. A composer may change
+    // job.codecs (the Nero encoder path it chooses).
+    std::vector<std::string> composeAll(Job& job) const;
+    // The composer of this format for one Convert.
+    virtual LineComposer composer(Job& job) const = 0;
+};
+
+// The place of the panel area in the main window.
+inline constexpr int kPanelLeft = 322;
+inline constexpr int kPanelTop = 8;
+inline constexpr int kPanelHeight = 353;
+
+// Builds the panel of a format.
+FormatPanel* createFormatPanel(OutputFormat format, QWidget* parent);
+
+}  // namespace korvalen

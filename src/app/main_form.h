@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "app/codec_discovery.h"
+#include "app/output_format.h"
+#include "codecs/command.h"
+#include "platform/host.h"
+
+class QComboBox;
+class QGroupBox;
+class QTabWidget;
+
+namespace korvalen {
+
+class FormatPanel;
+class ListBox;
+class SpeedButton;
+
+// The main window: the input lists and output folder on the left, the settings panel of the
+// chosen format (or the codec panel) on the right, the format choice and the three large
+// buttons below.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    // host is what the window asks of the operating system; it must outlive the window.
+    explicit TMainForm(Host& host, QWidget* parent = nullptr);
+
+    // The codec path fields, as the last scan (or the Nero composer) left them.
+    const CodecPaths& codecPaths() const { return codecs_; }
+    OutputFormat outputFormat() const;
+    FormatPanel* formatPanel(OutputFormat format) const;
+
+    // Scans the Codec folder: refills the codec list and sets the codec path fields.
+    void SearchCodecs();
+
+    // The line of item i of the encode list with the MP3 panel's settings.
+    std::string ComposeLameCommand(int i);
+
+    void FormCreate();
+    void SpeedButton_convertClick();
+    void SpeedButtonCodecClick();
+    void SpeedButtonCodecSearchClick();
+    void SpeedButton_poweroffClick();
+    void SpeedButton_inputClick();
+    void SpeedButton_removeClick();
+    void SpeedButton_clearClick();
+    void SpeedButtonViewClick();
+    void SpeedButton_outputClick();
+    void ComboBoxFormatChange();
+
+private:
+    void buildCommonControls();
+    void buildCodecPanel();
+    void connectHandlers();
+    // The input list of the current format: the decode list for WAV, else the encode list.
+    ListBox* currentList() const;
+    Job makeJob(const ListBox& list) const;
+
+    Host& host_;
+    CodecPaths codecs_;
+    std::array<FormatPanel*, kOutputFormatCount> panels_{};
+    QString openFilter_;
+
+    SpeedButton* SpeedButton_convert = nullptr;
+    SpeedButton* SpeedButton_info = nullptr;
+    SpeedButton* SpeedButton_poweroff = nullptr;
+    QGroupBox* GroupBox_input = nullptr;
+    SpeedButton* SpeedButton_input = nullptr;
+    SpeedButton* SpeedButton_remove = nullptr;
+    SpeedButton* SpeedButton_clear = nullptr;
+    SpeedButton* SpeedButtonView = nullptr;
+    SpeedButton* SpeedButtonView2 = nullptr;
+    ListBox* ListBox_input = nullptr;
+    ListBox* ListBox_input2 = nullptr;
+    QGroupBox* GroupBox_output = nullptr;
+    SpeedButton* SpeedButton_output = nullptr;
+    QComboBox* ComboBox_output = nullptr;
+    SpeedButton* SpeedButtonCodec = nullptr;
+    QComboBox* ComboBoxFormat = nullptr;
+    QTabWidget* PageControl_codec = nullptr;
+    ListBox* ListBoxCodec = nullptr;
+    SpeedButton* SpeedButtonCodecSearch = nullptr;
+};
+
+}  // namespace korvalen

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "codecs/command.h"
+
+namespace korvalen {
+
+// The state of the MP3 panel's controls that the LAME line reads. Defaults are the
+// controls' start-up values.
+struct LameSettings {
+    enum class Mode { Cbr, Abr, Vbr };
+
+    Mode mode = Mode::Cbr;                 // the checked one of RadioButtonCBR/ABR/VBR
+    int mpegVersion = 3;                   // ComboBoxLame: MPEG-1, MPEG-2, MPEG-2.5, 自動
+    int cbrPosition = 8;                   // TrackBarCBR
+    bool freeFormat = false;               // CheckBoxCBR_format
+    std::string freeFormatBitrate = "8";   // EditCBR_format
+    std::string abrBitrate = "128";        // EditABR
+    int vbrPosition = 4;                   // TrackBarVBR
+    bool vbrOld = true;                    // RadioButtonVBR_OLD
+    bool tagRemove = false;                // CheckBoxTagRemove
+    std::array<int, 3> frequency{1, 2, 2};  // ComboBoxLame1, ComboBoxLame2, ComboBoxLame25
+    int autoFrequency = 9;                 // ComboBoxLame_re
+    int autoLimitLists = 2;                // the limit pair shown with 自動: 0, 1 or 2 (see below)
+    std::array<int, 3> maxIndex{14, 14, 18};  // ComboBoxMax, ComboBoxMax2, ComboBoxMax3
+    std::array<int, 3> minIndex{14, 14, 18};  // ComboBoxMin, ComboBoxMin2, ComboBoxMin3
+    bool limitMin = false;                 // CheckBoxLimitMin
+
+    int speedPosition = 5;                 // TrackBarSpeed
+    int channelMode = 2;                   // ComboBoxMode
+    bool noAth = false;                    // CheckBoxNoATH
+    bool athShort = false;                 // CheckBoxATHshort
+    bool athOnly = false;                  // CheckBoxATHonly
+    bool athLower = false;                 // CheckBoxATHlower
+    std::string athLowerBy = "0";          // EditATH
+    bool iso = false;                      // CheckBoxISO
+    bool noHistogram = false;              // CheckBoxNohist
+    bool check = true;                     // CheckBoxCheck
+    bool copyright = false;                // CheckBox_c
+    bool copy = false;                     // CheckBox_o
+    bool errorProtection = false;          // CheckBox_p
+    bool noReservoir = false;              // CheckBox_nores
+    int deEmphasis = 0;                    // ComboBoxDe_emphasis
+    int replayGain = 0;                    // ComboBoxGain
+};
+
+// The CBR bitrate ladders in kbps: MPEG-1 (and the automatic version), then MPEG-2 and
+// MPEG-2.5. The slider position indexes them.
+inline constexpr std::array<int, 14> kCbrBitratesMpeg1{32,  40,  48,  56,  64,  80,  96,
+                                                        112, 128, 160, 192, 224, 256, 320};
+inline constexpr std::array<int, 14> kCbrBitratesMpeg2{8,  16, 24,  32,  40,  48,  56,
+                                                        64, 80, 96, 112, 128, 144, 160};
+
+// The ladder of an MPEG version (ComboBoxLame's item index).
+const std::array<int, 14>& cbrLadder(int mpegVersion);
+
+// The entries of the limit lists: 0 ComboBoxMax/Min (MPEG-1), 1 ComboBoxMax2/Min2
+// (MPEG-2 and MPEG-2.5), 2 ComboBoxMax3/Min3 (automatic). The last entry is "自動".
+const std::vector<std::string_view>& limitListEntries(int pair);
+
+// The limit pair that goes with an MPEG version; with the automatic version the pair the
+// panel shows is used.
+int limitPairOf(const LameSettings& settings);
+
+// The entries of ComboBoxLame_re and the values --resample takes for them (all but 自動).
+const std::vector<std::string_view>& autoFrequencyEntries();
+
+// One LAME line for item i.
+std::string composeLameCommand(const LameSettings& settings, const Job& job, std::size_t i);
+
+}  // namespace korvalen

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRect>
+#include <QSlider>
+#include <QStringList>
+#include <QTabWidget>
+
+// Builders for the controls of the window: each gives the control its objectName (the name
+// handlers and tests know it by), its parent and its place in the parent's client area.
+namespace korvalen {
+
+QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect place);
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect place,
+                        bool checked = false);
+QRadioButton* makeRadioButton(QWidget* parent, const char* name, const QString& caption,
+                              QRect place, bool checked = false);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect place);
+// A drop-down list: the user picks one of the items.
+QComboBox* makeDropDownList(QWidget* parent, const char* name, const QStringList& items,
+                            int itemIndex, QRect place);
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, QRect place);
+// A horizontal slider with ticks below it; line and page size as given.
+QSlider* makeTrackBar(QWidget* parent, const char* name, int min, int max, int position,
+                      QRect place, int lineSize = 1, int pageSize = 1);
+// A sunken line along the bottom edge (horizontal) or the left edge (vertical) of place.
+QFrame* makeBevel(QWidget* parent, const char* name, QRect place, bool vertical = false);
+// A tab sheet added as the last page of a page control.
+QWidget* addTabSheet(QTabWidget* pageControl, const char* name, const QString& caption);
+
+// Hides a control, as a Visible false in the window's tables.
+template <typename W>
+W* hidden(W* control) {
+    control->setVisible(false);
+    return control;
+}
+
+// Gives a control a hint that it shows by itself.
+template <typename W>
+W* hinted(W* control, const QString& hint) {
+    control->setToolTip(hint);
+    return control;
+}
+
+}  // namespace korvalen

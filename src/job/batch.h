@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/output_format.h"
+#include "platform/host.h"
+#include "platform/path_style.h"
+
+namespace korvalen {
+
+// The batch file's name: temp.bat in the Windows style, temp.sh in the POSIX style.
+std::string_view batchFileName(PathStyle style);
+
+// The batch file's path: the program folder and the name joined with one separator.
+std::string batchPath(std::string_view programFolder, PathStyle style);
+
+// The batch file's text: every line followed by CR LF and each % doubled (Windows style), or
+// by LF (POSIX style). Nothing else.
+std::string batchText(const std::vector<std::string>& lines, PathStyle style);
+
+// The check box that decides how the batch window opens for a format, and whether checking
+// it means a normal window (true) or a minimised one (false).
+struct ShowRule {
+    std::string_view control;
+    bool normalWhenChecked;
+};
+ShowRule showRule(OutputFormat format);
+
+// The show command that the rule gives for the state of its check box.
+ShowCommand showCommand(const ShowRule& rule, bool checked);
+
+// Writes the batch text and launches it. With no file at path: write, launch, hide. With a
+// file there: make it normal, write, hide, launch. A failed write throws and launches
+// nothing.
+void writeAndLaunch(Host& host, const std::string& path, const std::string& text,
+                    ShowCommand show);
+
+}  // namespace korvalen

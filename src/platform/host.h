@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvalen {
+
+// How the console window of a launched batch opens: 1 shows it normally, 2 minimised.
+enum class ShowCommand { Normal = 1, Minimized = 2 };
+
+// The attributes Convert gives the batch file. On POSIX there is no hidden attribute:
+// Normal makes the file writable by its owner and Hidden leaves it as it is.
+enum class FileAttributes { Normal, Hidden };
+
+// A file that could not be written; the text names its full path and the system's reason.
+class FileWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What Korvalen asks of the operating system. Tests replace parts of it: the program folder
+// and the launch above all.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The program's folder, ending in a separator.
+    virtual std::string programFolder() const = 0;
+    // Whether an existing file (not a folder) is at path.
+    virtual bool fileExists(const std::string& path) const = 0;
+    // Replaces the file's attributes; failures are ignored.
+    virtual void setAttributes(const std::string& path, FileAttributes attributes) = 0;
+    // Replaces the whole file with bytes; throws FileWriteError and leaves an old file whole.
+    virtual void writeFile(const std::string& path, const std::string& bytes) = 0;
+    // Runs the batch file in a console window of its own and returns at once.
+    virtual void launch(const std::string& path, ShowCommand show) = 0;
+};
+
+// The real operating system.
+class SystemHost : public Host {
+public:
+    // The program folder is the executable's own unless another is given.
+    SystemHost();
+    explicit SystemHost(std::string programFolder);
+
+    std::string programFolder() const override { return programFolder_; }
+    bool fileExists(const std::string& path) const override;
+    void setAttributes(const std::string& path, FileAttributes attributes) override;
+    void writeFile(const std::string& path, const std::string& bytes) override;
+    void launch(const std::string& path, ShowCommand show) override;
+
+private:
+    std::string programFolder_;
+};
+
+// The full path of the running executable.
+std::string executablePath();
+
+// The folder part of a path, with its trailing separator.
+std::string folderOf(const std::string& path);
+
+// The command that runs a batch file on POSIX: the first terminal of the list that
+// findProgram finds, running /bin/sh on the file (xterm starts iconified for Minimized);
+// without a display or a terminal, /bin/sh alone. findProgram returns a full path or "".
+std::vector<std::string> posixLaunchCommand(
+    const std::string& batchPath, ShowCommand show, bool hasDisplay,
+    const std::function<std::string(std::string_view name)>& findProgram);
+
+}  // namespace korvalen

@@ -1,0 +1,49 @@
+#include "platform/host.h"
+
+namespace korvalen {
+
+SystemHost::SystemHost() : programFolder_(folderOf(executablePath())) {}
+
+SystemHost::SystemHost(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+
+std::string folderOf(const std::string& path) {
+#ifdef _WIN32
+    const auto last = path.find_last_of("\\/:");
+#else
+    const auto last = path.rfind('/');
+#endif
+    return last == std::string::npos ? std::string{} : path.substr(0, last + 1);
+}
+
+std::vector<std::string> posixLaunchCommand(
+    const std::string& batchPath, ShowCommand show, bool hasDisplay,
+    const std::function<std::string(std::string_view name)>& findProgram) {
+    struct Terminal {
+        std::string_view name;
+        std::string_view runOption;
+    };
+    // Tried in this order; each runs the command that follows its option.
+    static constexpr Terminal kTerminals[] = {
+        {"x-terminal-emulator", "-e"}, {"xterm", "-e"},          {"gnome-terminal", "--"},
+        {"konsole", "-e"},             {"xfce4-terminal", "-x"},
+    };
+    if (hasDisplay) {
+        for (const Terminal& terminal : kTerminals) {
+            const std::string program = findProgram(terminal.name);
+            if (program.empty()) {
+                continue;
+            }
+            std::vector<std::string> command{program};
+            if (terminal.name == "xterm" && show == ShowCommand::Minimized) {
+                command.emplace_back("-iconic");
+            }
+            command.emplace_back(terminal.runOption);
+            command.emplace_back("/bin/sh");
+            command.push_back(batchPath);
+            return command;
+        }
+    }
+    return {"/bin/sh", batchPath};
+}
+
+}  // namespace korvalen

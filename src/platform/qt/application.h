@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+namespace korvalen {
+
+// The application's title: the program's name on the task bar and the caption of its
+// message boxes.
+inline constexpr const char* kApplicationTitle = "Korvalen";
+
+// The application object: an exception that escapes an event handler is shown by the
+// exception display and the program goes on.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Sets the title, style, font and hint timing that the program runs with; the tests call it
+// too, so that they see the window as the user does.
+void setUpApplication(QApplication& application);
+
+// The exception display: a message box with a stop icon, the application title and the
+// exception's text (empty for an exception that is not a standard one).
+void showException(const std::exception* exception);
+
+// Runs a handler and shows any exception that escapes it, so that no exception ever
+// unwinds through the toolkit. The signal's arguments reach the handler when it takes them.
+template <typename Handler>
+auto guarded(Handler handler) {
+    return [handler](auto&&... args) {
+        try {
+            if constexpr (std::is_invocable_v<Handler, decltype(args)...>) {
+                handler(std::forward<decltype(args)>(args)...);
+            } else {
+                handler();
+            }
+        } catch (const std::exception& exception) {
+            showException(&exception);
+        } catch (...) {
+            showException(nullptr);
+        }
+    };
+}
+
+}  // namespace korvalen

@@ -1,0 +1,124 @@
+#include "platform/qt/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace korvalen {
+
+struct Dialogs::State {
+    bool scripted = false;
+    std::deque<QStringList> openAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
+    std::vector<Message> messages;
+    QString lastOpenFilter;
+    QString lastFolderInstruction;
+    int openFileDialogs = 0;
+};
+
+Dialogs::State& Dialogs::state() {
+    static State instance;
+    return instance;
+}
+
+QStringList Dialogs::openFileNames(QWidget* parent, const QString& filter) {
+    State& s = state();
+    s.lastOpenFilter = filter;
+    ++s.openFileDialogs;
+    if (s.scripted) {
+        if (s.openAnswers.empty()) {
+            return {};
+        }
+        QStringList answer = s.openAnswers.front();
+        s.openAnswers.pop_front();
+        return answer;
+    }
+    // No initial folder and no title: the system's defaults. The dialog checks that the
+    // chosen files and their folder exist.
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> Dialogs::existingFolder(QWidget* parent, const QString& instruction) {
+    State& s = state();
+    s.lastFolderInstruction = instruction;
+    if (s.scripted) {
+        if (s.folderAnswers.empty()) {
+            return std::nullopt;
+        }
+        std::optional<QString> answer = s.folderAnswers.front();
+        s.folderAnswers.pop_front();
+        return answer;
+    }
+    QFileDialog dialog(parent, instruction);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setLabelText(QFileDialog::LookIn, instruction);
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+void Dialogs::message(QWidget* parent, const QString& title, const QString& text) {
+    State& s = state();
+    if (s.scripted) {
+        s.messages.push_back({Icon::None, title, text});
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Dialogs::stopMessage(QWidget* parent, const QString& title, const QString& text) {
+    State& s = state();
+    if (s.scripted) {
+        s.messages.push_back({Icon::Stop, title, text});
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Dialogs::setScripted(bool scripted) {
+    state().scripted = scripted;
+}
+
+void Dialogs::setNextOpenFileNames(const QStringList& files) {
+    state().openAnswers.push_back(files);
+}
+
+void Dialogs::setNextFolder(std::optional<QString> folder) {
+    state().folderAnswers.push_back(std::move(folder));
+}
+
+const std::vector<Dialogs::Message>& Dialogs::messages() {
+    return state().messages;
+}
+
+void Dialogs::clearMessages() {
+    State& s = state();
+    s.messages.clear();
+    s.openAnswers.clear();
+    s.folderAnswers.clear();
+    s.openFileDialogs = 0;
+}
+
+QString Dialogs::lastOpenFilter() {
+    return state().lastOpenFilter;
+}
+
+QString Dialogs::lastFolderInstruction() {
+    return state().lastFolderInstruction;
+}
+
+int Dialogs::openFileDialogCount() {
+    return state().openFileDialogs;
+}
+
+}  // namespace korvalen

@@ -1,0 +1,262 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "controls/tag.h"
+#include "controls/up_down.h"
+#include "support/gui_test.h"
+
+namespace korvalen {
+namespace {
+
+using LamePanel = test::GuiTest;
+
+QString captionOf(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        return group->title();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+        return edit->text();
+    }
+    return {};
+}
+
+struct ControlRow {
+    const char* name;
+    const char* caption;
+    bool visible;
+    int top;  // -1 where the window's tables give none
+};
+
+class LamePanelControls : public test::GuiTest, public testing::WithParamInterface<ControlRow> {};
+
+TEST_P(LamePanelControls, StartWithTheirCaptionVisibilityAndTop) {
+    const ControlRow& row = GetParam();
+    const auto* control = find<QWidget>(row.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(captionOf(control), QString::fromUtf8(row.caption));
+    EXPECT_EQ(!control->isHidden(), row.visible);
+    if (row.top >= 0) {
+        EXPECT_EQ(control->y(), row.top);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, LamePanelControls,
+    testing::Values(
+        ControlRow{"RadioGroup1", "エンコードモード", true, -1},
+        ControlRow{"RadioButtonCBR", "CBR : 固定ビットレート", true, -1},
+        ControlRow{"RadioButtonABR", "ABR : 平均ビットレート", true, -1},
+        ControlRow{"RadioButtonVBR", "VBR : 可変ビットレート", true, -1},
+        ControlRow{"GroupBox14", "形式/周波数", true, -1},
+        ControlRow{"Label2", "形式 :", true, -1},
+        ControlRow{"Label3", "周波数 :", true, -1},
+        ControlRow{"GroupBoxCBR", "CBR ビットレート", true, 95},
+        ControlRow{"LabelCBR", "128kbps", true, -1},
+        ControlRow{"StaticText2", "低音質", true, -1},
+        ControlRow{"StaticText1", "高音質", true, -1},
+        ControlRow{"GroupBoxABR", "ABR ビットレート", false, 95},
+        ControlRow{"EditABR", "128", true, -1},
+        ControlRow{"StaticText5", "kbps", true, -1},
+        ControlRow{"GroupBoxVBR", "VBR 音質", false, 95},
+        ControlRow{"LabelLame_v", "標準(4)", true, -1},
+        ControlRow{"StaticText6", "高音質・低圧縮", true, -1},
+        ControlRow{"StaticText7", "低音質・高圧縮", true, -1},
+        ControlRow{"GroupBoxSpeed", "エンコードクオリティ", true, 183},
+        ControlRow{"LabelLame_q", "標準(5)", true, -1},
+        ControlRow{"StaticText3", "低速・高品質", true, -1},
+        ControlRow{"StaticText4", "高速・低品質", true, -1},
+        ControlRow{"GroupBoxLimit", "ビットレート制限", false, 271},
+        ControlRow{"StaticText8", "Max :", true, -1},
+        ControlRow{"StaticText9", "Min :", true, -1},
+        ControlRow{"GroupBoxCBR_opp", "CBR オプション", true, -1},
+        ControlRow{"CheckBoxCBR_format", "任意ビットレート指定を可能にする", true, -1},
+        ControlRow{"EditCBR_format", "8", true, -1},
+        ControlRow{"Label1", "kbps", true, -1},
+        ControlRow{"GroupBoxMode", "モード", true, 81},
+        ControlRow{"GroupBoxVBR_opp", "VBR オプション", false, 87},
+        ControlRow{"CheckBoxTagRemove", "タグ情報を書き込まない", true, -1},
+        ControlRow{"RadioGroupVBR_a", "アルゴリズム", false, 130},
+        ControlRow{"RadioButtonVBR_OLD", "安定したアルゴリズムを用いる", false, 149},
+        ControlRow{"RadioButtonVBR_NEW", "新しいアルゴリズムを用いる", false, 172},
+        ControlRow{"GroupBoxVBRABR", "VBR/ABR オプション", false, 215},
+        ControlRow{"CheckBoxLimitMin", "最低ビットレート指定を無音部分に強制的に適用する", true, -1},
+        ControlRow{"GroupBox3", "操作オプション", true, -1},
+        ControlRow{"CheckBoxCheck", "変換状況を確認する", true, -1}),
+    [](const auto& row) { return row.param.name; });
+
+struct ListRow {
+    const char* name;
+    QStringList items;
+    int index;
+    bool visible;
+};
+
+class LamePanelLists : public test::GuiTest, public testing::WithParamInterface<ListRow> {};
+
+TEST_P(LamePanelLists, HoldTheirItemsAndStartOnTheirDefault) {
+    const ListRow& row = GetParam();
+    const auto* list = find<QComboBox>(row.name);
+    ASSERT_NE(list, nullptr);
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->itemText(i);
+    }
+    EXPECT_EQ(items, row.items);
+    EXPECT_EQ(list->currentIndex(), row.index);
+    EXPECT_EQ(!list->isHidden(), row.visible);
+    EXPECT_FALSE(list->isEditable());
+}
+
+const QStringList kMpeg1Limits{"32kbps",  "40kbps",  "48kbps",  "56kbps",  "64kbps",
+                               "80kbps",  "96kbps",  "112kbps", "128kbps", "160kbps",
+                               "192kbps", "224kbps", "256kbps", "320kbps", "自動"};
+const QStringList kMpeg2Limits{"8kbps",   "16kbps",  "24kbps",  "32kbps",  "40kbps",
+                               "48kbps",  "56kbps",  "64kbps",  "80kbps",  "96kbps",
+                               "112kbps", "128kbps", "144kbps", "160kbps", "自動"};
+const QStringList kAutoLimits{"8kbps",   "16kbps",  "24kbps",  "32kbps",  "40kbps",
+                              "48kbps",  "56kbps",  "64kbps",  "80kbps",  "96kbps",
+                              "112kbps", "128kbps", "144kbps", "160kbps", "192kbps",
+                              "224kbps", "256kbps", "320kbps", "自動"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, LamePanelLists,
+    testing::Values(
+        ListRow{"ComboBoxLame", {"MPEG-1", "MPEG-2", "MPEG-2.5", "自動"}, 3, true},
+        ListRow{"ComboBoxLame1", {"32khz", "44.1khz", "48khz"}, 1, false},
+        ListRow{"ComboBoxLame2", {"16khz", "22.5khz", "24khz"}, 2, false},
+        ListRow{"ComboBoxLame25", {"8khz", "11.025khz", "12khz"}, 2, false},
+        ListRow{"ComboBoxLame_re",
+                {"8kHz", "11.025kHz", "12kHz", "16kHz", "22.05kHz", "24kHz", "32kHz", "44.1kHz",
+                 "48kHz", "自動"},
+                9, true},
+        ListRow{"ComboBoxMax", kMpeg1Limits, 14, false},
+        ListRow{"ComboBoxMin", kMpeg1Limits, 14, false},
+        ListRow{"ComboBoxMax2", kMpeg2Limits, 14, false},
+        ListRow{"ComboBoxMin2", kMpeg2Limits, 14, false},
+        ListRow{"ComboBoxMax3", kAutoLimits, 18, true},
+        ListRow{"ComboBoxMin3", kAutoLimits, 18, true},
+        ListRow{"ComboBoxMode",
+                {"モノラル", "ステレオ", "M/Sジョイントステレオ(推奨)", "強制M/Sステレオ", "二重音声",
+                 "インテンシティステレオ", "自動"},
+                2, true}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(LamePanel, TabsInOrderOpeningOnTheFirst) {
+    auto* config = find<QTabWidget>("PageControlConfig");
+    ASSERT_EQ(config->count(), 3);
+    EXPECT_EQ(config->currentIndex(), 0);
+    EXPECT_EQ(config->widget(0)->objectName(), "TabSheet1");
+    EXPECT_EQ(config->tabText(0), "基本設定");
+    EXPECT_EQ(config->widget(1)->objectName(), "TabSheet2");
+    EXPECT_EQ(config->tabText(1), "音質オプション");
+    EXPECT_EQ(config->widget(2)->objectName(), "TabSheet4");
+    EXPECT_EQ(config->tabText(2), "オプション");
+    auto* options = find<QWidget>("TabSheet9")->parentWidget()->parentWidget();
+    auto* inner = qobject_cast<QTabWidget*>(options);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->currentIndex(), 0);
+    EXPECT_EQ(inner->tabText(0), "高度な設定");
+    EXPECT_EQ(inner->tabText(1), "MP3ヘッダ/ストリームオプション");
+    EXPECT_EQ(inner->tabText(2), "その他");
+    EXPECT_EQ(find<QWidget>("TabSheet11")->parentWidget()->parentWidget(), inner);
+}
+
+TEST_F(LamePanel, RangesTagsAndStartStates) {
+    const auto* cbr = find<QSlider>("TrackBarCBR");
+    EXPECT_EQ(std::tuple(cbr->minimum(), cbr->maximum(), cbr->value(), cbr->pageStep()),
+              std::tuple(0, 13, 8, 1));
+    const auto* vbr = find<QSlider>("TrackBarVBR");
+    EXPECT_EQ(std::tuple(vbr->minimum(), vbr->maximum(), vbr->value()), std::tuple(0, 9, 4));
+    const auto* speed = find<QSlider>("TrackBarSpeed");
+    EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()), std::tuple(0, 9, 5));
+    EXPECT_EQ(tagOf(cbr), 0);
+    EXPECT_EQ(tagOf(speed), 3);
+    EXPECT_EQ(tagOf(vbr), 4);
+    EXPECT_EQ(tagOf(find<QRadioButton>("RadioButtonCBR")), 0);
+    EXPECT_EQ(tagOf(find<QRadioButton>("RadioButtonABR")), 1);
+    EXPECT_EQ(tagOf(find<QRadioButton>("RadioButtonVBR")), 2);
+    int tag = 0;
+    for (const char* button : {"SpeedButtonCBR_minus", "SpeedButtonCBR_plus",
+                               "SpeedButtonSpeed_minus", "SpeedButtonSpeed_plus",
+                               "SpeedButtonVBR_minus", "SpeedButtonVBR_plus"}) {
+        EXPECT_EQ(tagOf(find<QWidget>(button)), tag++) << button;
+        EXPECT_TRUE(find<QWidget>(button)->isEnabled()) << button;
+    }
+    auto* abr = find<UpDown>("UpDown1");
+    EXPECT_EQ(std::tuple(abr->minimum(), abr->maximum(), abr->position()), std::tuple(8, 320, 128));
+    auto* free = find<UpDown>("UpDownCBR");
+    EXPECT_EQ(std::tuple(free->minimum(), free->maximum(), free->position()),
+              std::tuple(8, 640, 8));
+    EXPECT_FALSE(free->isEnabled());
+    EXPECT_FALSE(find<QLineEdit>("EditCBR_format")->isEnabled());
+    EXPECT_TRUE(find<QRadioButton>("RadioButtonCBR")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("RadioButtonVBR_OLD")->isChecked());
+    EXPECT_TRUE(find<QCheckBox>("CheckBoxCheck")->isChecked());
+}
+
+TEST_F(LamePanel, TheTwoRadioGroupsAreApart) {
+    find<QRadioButton>("RadioButtonVBR_NEW")->setChecked(true);
+    EXPECT_TRUE(find<QRadioButton>("RadioButtonCBR")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>("RadioButtonVBR_OLD")->isChecked());
+}
+
+TEST_F(LamePanel, TheLineFollowsWhatTheUserSets) {
+    installCodec("lame", "");
+    click("SpeedButtonCodecSearch");
+    addFiles({"/m/song.wav"});
+    setOutputFolder("/out");
+    click("RadioButtonVBR");
+    pick("ComboBoxLame", 1);
+    find<QSlider>("TrackBarVBR")->setValue(2);
+    find<QComboBox>("ComboBoxMax2")->setCurrentIndex(7);
+    find<QComboBox>("ComboBoxMin2")->setCurrentIndex(1);
+    find<QCheckBox>("CheckBoxLimitMin")->setChecked(true);
+    find<QRadioButton>("RadioButtonVBR_NEW")->setChecked(true);
+    find<QCheckBox>("CheckBoxTagRemove")->setChecked(true);
+    find<QSlider>("TrackBarSpeed")->setValue(0);
+    find<QComboBox>("ComboBoxMode")->setCurrentIndex(1);
+    EXPECT_EQ(form->ComposeLameCommand(0),
+              "\"" + program.folder() +
+                  "Codec/lame\" -V 2 --vbr-new -t -B 64 -b 16 -F --resample 24 -q 0 -m s -e n "
+                  "--replaygain-fast \"/m/song.wav\" \"/out/song.mp3\"");
+
+    click("RadioButtonABR");
+    auto* abr = find<QLineEdit>("EditABR");
+    abr->setText("");
+    QTest::keyClicks(abr, "96");
+    pick("ComboBoxLame", 3);
+    find<QComboBox>("ComboBoxLame_re")->setCurrentIndex(7);
+    EXPECT_EQ(form->ComposeLameCommand(0),
+              "\"" + program.folder() +
+                  "Codec/lame\" --abr 96 --resample 44.1 -q 0 -m s -e n --replaygain-fast "
+                  "\"/m/song.wav\" \"/out/song.mp3\"");
+}
+
+TEST_F(LamePanel, WithTheAutomaticVersionTheLimitsComeFromTheListsShown) {
+    addFiles({"/m/song.wav"});
+    setOutputFolder("/out");
+    click("RadioButtonVBR");
+    find<QComboBox>("ComboBoxMax3")->setCurrentIndex(14);
+    find<QComboBox>("ComboBoxMax")->setCurrentIndex(13);
+    EXPECT_TRUE(form->ComposeLameCommand(0).find(" -B 192 ") != std::string::npos);
+    for (const char* name : {"ComboBoxMax3", "ComboBoxMin3"}) {
+        find<QWidget>(name)->setVisible(false);
+    }
+    for (const char* name : {"ComboBoxMax", "ComboBoxMin"}) {
+        find<QWidget>(name)->setVisible(true);
+    }
+    EXPECT_TRUE(form->ComposeLameCommand(0).find(" -B 320 ") != std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvalen

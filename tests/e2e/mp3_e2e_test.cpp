@@ -1,0 +1,76 @@
+#include <QStandardPaths>
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/gui_test.h"
+#include "support/wav.h"
+
+namespace korvalen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder whose Codec holds the real lame, and two short WAV files of our own.
+class Mp3EndToEnd : public test::GuiTest {
+protected:
+    void SetUp() override {
+        const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
+        ASSERT_FALSE(lame.isEmpty()) << "lame must be installed (scripts/test installs it)";
+        fs::create_directories(program.path() / "Codec");
+        fs::create_symlink(lame.toStdString(), program.path() / "Codec" / "lame");
+        inputs = {program.write("in/first take.wav", test::sineWav(0.4, 440.0)),
+                  program.write("in/表 $2.wav", test::sineWav(0.3, 660.0))};
+        fs::create_directories(program.path() / "out");
+        addFiles({QString::fromStdString(inputs[0].string()),
+                  QString::fromStdString(inputs[1].string())});
+        setOutputFolder(QString::fromStdString((program.path() / "out").string()));
+    }
+
+    fs::path output(const char* name) const { return program.path() / "out" / name; }
+
+    // Decodes an MP3 with the real lame and returns its samples.
+    std::vector<std::int16_t> decoded(const fs::path& mp3) const {
+        const fs::path wav = program.path() / "decoded.wav";
+        const std::string command = "lame --quiet --decode '" + mp3.string() + "' '" +
+                                    wav.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return test::wavSamples(test::readFile(wav));
+    }
+
+    std::vector<fs::path> inputs;
+};
+
+TEST_F(Mp3EndToEnd, TheBatchRunByTheShellMakesMp3sThatDecode) {
+    host.mode = test::RecordingHost::LaunchMode::RunHere;
+    click("SpeedButton_convert");
+    ASSERT_TRUE(Dialogs::messages().empty());
+    for (const char* name : {"first take.mp3", "表 $2.mp3"}) {
+        ASSERT_TRUE(fs::exists(output(name))) << name;
+        // 0.3 s and more of stereo at 44.1 kHz; the decoder may pad the ends.
+        EXPECT_GE(decoded(output(name)).size(), 2u * 44100u * 3u / 10u) << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(program.path() / "out"),
+                            fs::directory_iterator()),
+              2);
+}
+
+TEST_F(Mp3EndToEnd, TheRealLauncherRunsTheBatchInATerminal) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0' ||
+        QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty()) {
+        GTEST_SKIP() << "needs a display and xterm";
+    }
+    host.mode = test::RecordingHost::LaunchMode::Real;
+    click("SpeedButton_convert");
+    ASSERT_EQ(host.launches.size(), 1u);
+    const auto done = [&] {
+        return fs::exists(output("first take.mp3")) && fs::exists(output("表 $2.mp3"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(done(), 60000);
+    // The terminal may still be writing the second file; wait until the batch has ended.
+    QTest::qWait(1000);
+    EXPECT_FALSE(decoded(output("表 $2.mp3")).empty());
+}
+
+}  // namespace
+}  // namespace korvalen

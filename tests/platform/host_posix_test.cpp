@@ -1,0 +1,118 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/host.h"
+#include "support/temp_dir.h"
+
+namespace korvalen {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SystemHostFiles, AFolderIsNotAFile) {
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "lame");
+    const auto file = dir.write("faac");
+    SystemHost host(dir.folder());
+    EXPECT_FALSE(host.fileExists((dir.path() / "lame").string()));
+    EXPECT_TRUE(host.fileExists(file.string()));
+    EXPECT_FALSE(host.fileExists((dir.path() / "absent").string()));
+}
+
+TEST(SystemHostFiles, WriteReplacesAReadOnlyFileWhole) {
+    test::TempDir dir;
+    const auto path = dir.write("temp.sh", "old old old old\n");
+    fs::permissions(path, fs::perms::owner_read);
+    SystemHost host(dir.folder());
+    host.writeFile(path.string(), "new\n");
+    EXPECT_EQ(test::readFile(path), "new\n");
+    EXPECT_EQ(fs::directory_iterator(dir.path())->path(), path) << "no temporary file is left";
+}
+
+TEST(SystemHostFiles, NormalMakesTheFileWritableByItsOwner) {
+    test::TempDir dir;
+    const auto path = dir.write("temp.sh");
+    fs::permissions(path, fs::perms::owner_read);
+    SystemHost host(dir.folder());
+    host.setAttributes(path.string(), FileAttributes::Hidden);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::owner_write, fs::perms::none);
+    host.setAttributes(path.string(), FileAttributes::Normal);
+    EXPECT_NE(fs::status(path).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+TEST(SystemHostFiles, AnUnwritableFolderFailsNamingTheFileAndTheReason) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    test::TempDir dir;
+    const auto path = dir.write("temp.sh", "old\n");
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    SystemHost host(dir.folder());
+    try {
+        host.writeFile(path.string(), "new\n");
+        FAIL() << "the write should fail";
+    } catch (const FileWriteError& error) {
+        EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("Permission denied"), std::string::npos);
+    }
+    EXPECT_EQ(test::readFile(path), "old\n");
+}
+
+TEST(SystemHostFiles, AMissingFolderFailsNamingTheFileAndTheReason) {
+    test::TempDir dir;
+    const std::string path = (dir.path() / "gone" / "temp.sh").string();
+    SystemHost host(dir.folder());
+    try {
+        host.writeFile(path, "new\n");
+        FAIL() << "the write should fail";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot create file \"" + path + "\". No such file or directory");
+    }
+}
+
+TEST(ExecutablePath, NamesThisTestProgram) {
+    EXPECT_EQ(fs::path(executablePath()).filename(), "korvalen_core_tests");
+    EXPECT_EQ(folderOf("/a/b/c"), "/a/b/");
+}
+
+using Command = std::vector<std::string>;
+
+Command launchWith(std::map<std::string, std::string> installed, ShowCommand show,
+                   bool display = true) {
+    return posixLaunchCommand("/p/temp.sh", show, display, [&](std::string_view name) {
+        const auto found = installed.find(std::string(name));
+        return found == installed.end() ? std::string() : found->second;
+    });
+}
+
+TEST(PosixLaunchCommand, TakesTheFirstTerminalFound) {
+    EXPECT_EQ(launchWith({{"xterm", "/usr/bin/xterm"}, {"x-terminal-emulator", "/usr/bin/xte"}},
+                         ShowCommand::Normal),
+              (Command{"/usr/bin/xte", "-e", "/bin/sh", "/p/temp.sh"}));
+    EXPECT_EQ(launchWith({{"konsole", "/k"}, {"gnome-terminal", "/g"}}, ShowCommand::Normal),
+              (Command{"/g", "--", "/bin/sh", "/p/temp.sh"}));
+    EXPECT_EQ(launchWith({{"xfce4-terminal", "/x"}}, ShowCommand::Minimized),
+              (Command{"/x", "-x", "/bin/sh", "/p/temp.sh"}));
+}
+
+TEST(PosixLaunchCommand, StartsXtermIconifiedWhenMinimised) {
+    EXPECT_EQ(launchWith({{"xterm", "/usr/bin/xterm"}}, ShowCommand::Minimized),
+              (Command{"/usr/bin/xterm", "-iconic", "-e", "/bin/sh", "/p/temp.sh"}));
+    EXPECT_EQ(launchWith({{"xterm", "/usr/bin/xterm"}}, ShowCommand::Normal),
+              (Command{"/usr/bin/xterm", "-e", "/bin/sh", "/p/temp.sh"}));
+}
+
+TEST(PosixLaunchCommand, RunsTheShellAloneWithoutADisplayOrATerminal) {
+    EXPECT_EQ(launchWith({{"xterm", "/usr/bin/xterm"}}, ShowCommand::Normal, false),
+              (Command{"/bin/sh", "/p/temp.sh"}));
+    EXPECT_EQ(launchWith({}, ShowCommand::Normal), (Command{"/bin/sh", "/p/temp.sh"}));
+}
+
+}  // namespace
+}  // namespace korvalen

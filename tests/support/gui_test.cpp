@@ -1,0 +1,53 @@
+#include "support/gui_test.h"
+
+#include <QLineEdit>
+
+namespace korvalen::test {
+
+GuiTest::GuiTest() {
+    Dialogs::clearMessages();
+    form = std::make_unique<TMainForm>(host);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+GuiTest::~GuiTest() {
+    form.reset();
+    Dialogs::clearMessages();
+}
+
+void GuiTest::click(const char* name) const {
+    auto* button = find<QAbstractButton>(name);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void GuiTest::pick(const char* name, int index) const {
+    auto* list = find<QComboBox>(name);
+    ASSERT_NE(list, nullptr);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void GuiTest::addFiles(const QStringList& files) const {
+    Dialogs::setNextOpenFileNames(files);
+    click("SpeedButton_input");
+}
+
+void GuiTest::setOutputFolder(const QString& text) const {
+    find<QComboBox>("ComboBox_output")->setEditText(text);
+}
+
+bool GuiTest::shown(const char* name) const {
+    auto* control = find<QWidget>(name);
+    return control != nullptr && !control->isHidden();
+}
+
+std::filesystem::path GuiTest::installCodec(const std::string& name,
+                                            const std::string& script) const {
+    const auto path = program.write("Codec/" + name, script);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+}  // namespace korvalen::test

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QTest>
+#include <memory>
+
+#include "app/main_form.h"
+#include "controls/list_box.h"
+#include "platform/qt/dialogs.h"
+#include "support/recording_host.h"
+#include "support/temp_dir.h"
+
+namespace korvalen::test {
+
+// Builds the main window over a program folder of its own, with a host that records the
+// launch, and finds the window's controls by name.
+class GuiTest : public testing::Test {
+protected:
+    GuiTest();
+    ~GuiTest() override;
+
+    // The control of that name; the test fails when there is none.
+    template <typename T>
+    T* find(const char* name) const {
+        T* control = form->findChild<T*>(QString::fromLatin1(name));
+        if (control == nullptr) {
+            ADD_FAILURE() << "no control " << name;
+        }
+        return control;
+    }
+
+    // A left click in the middle of a button, as the user makes it.
+    void click(const char* name) const;
+    // The user picks item index of a drop-down list.
+    void pick(const char* name, int index) const;
+    void pickFormat(OutputFormat format) const { pick("ComboBoxFormat", static_cast<int>(format)); }
+    // Confirms the file-open dialog with these files and presses the add button.
+    void addFiles(const QStringList& files) const;
+    void setOutputFolder(const QString& text) const;
+    // Whether the control is set visible itself, whatever its parents are.
+    bool shown(const char* name) const;
+    // Puts an executable file into the Codec folder.
+    std::filesystem::path installCodec(const std::string& name, const std::string& script) const;
+
+    TempDir program;
+    RecordingHost host{program.folder()};
+    std::unique_ptr<TMainForm> form;
+};
+
+}  // namespace korvalen::test

@@ -1,0 +1,28 @@
+#include "support/recording_host.h"
+
+#include <cstdlib>
+
+namespace korvalen::test {
+
+void RecordingHost::setAttributes(const std::string& path, FileAttributes attributes) {
+    calls.emplace_back(attributes == FileAttributes::Normal ? "normal" : "hidden");
+    SystemHost::setAttributes(path, attributes);
+}
+
+void RecordingHost::writeFile(const std::string& path, const std::string& bytes) {
+    calls.emplace_back("write");
+    SystemHost::writeFile(path, bytes);
+}
+
+void RecordingHost::launch(const std::string& path, ShowCommand show) {
+    calls.emplace_back("launch");
+    launches.push_back({path, show});
+    if (mode == LaunchMode::RunHere) {
+        const std::string command = "/bin/sh '" + path + "' >/dev/null 2>&1";
+        [[maybe_unused]] const int status = std::system(command.c_str());
+    } else if (mode == LaunchMode::Real) {
+        SystemHost::launch(path, show);
+    }
+}
+
+}  // namespace korvalen::test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace korvalen::test {
+
+// The real file system under a program folder of the test's choosing; every call is
+// recorded. A launch only records, or runs the batch with /bin/sh to its end before it
+// returns, or launches it for real in a terminal, as the test chooses.
+class RecordingHost : public SystemHost {
+public:
+    struct Launch {
+        std::string path;
+        ShowCommand show;
+    };
+
+    explicit RecordingHost(std::string programFolder) : SystemHost(std::move(programFolder)) {}
+
+    void setAttributes(const std::string& path, FileAttributes attributes) override;
+    void writeFile(const std::string& path, const std::string& bytes) override;
+    void launch(const std::string& path, ShowCommand show) override;
+
+    // "write", "launch", "normal" and "hidden", in the order they happened.
+    std::vector<std::string> calls;
+    std::vector<Launch> launches;
+    enum class LaunchMode { Record, RunHere, Real };
+    LaunchMode mode = LaunchMode::Record;
+};
+
+}  // namespace korvalen::test

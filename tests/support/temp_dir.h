@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace korvalen::test {
+
+// A fresh folder below the system's temporary folder, removed with everything in it when the
+// object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The folder as text, ending in a separator, as a program folder is written.
+    std::string folder() const { return path_.string() + "/"; }
+    // Writes a file below the folder (creating its folders) and returns its path.
+    std::filesystem::path write(const std::string& relative, const std::string& bytes = {}) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// The whole content of a file; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
+}  // namespace korvalen::test
