@@ -32,8 +32,7 @@ std::string programFileName(std::string_view baseName, PathStyle style) {
     return name;
 }
 
-std::string codecPath(std::string_view programFolder, std::string_view baseName,
-                      PathStyle style) {
+std::string codecPath(std::string_view programFolder, std::string_view baseName, PathStyle style) {
     std::string path(programFolder);
     path += "Codec";
     path += separator(style);

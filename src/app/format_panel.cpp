@@ -7,7 +7,7 @@ namespace {
 
 // A format whose panel is not built yet: an empty page control under its name.
 class EmptyPanel : public FormatPanel {
-public:
+  public:
     using FormatPanel::FormatPanel;
     LineComposer composer(Job&) const override {
         return [](std::size_t) { return std::string(); };

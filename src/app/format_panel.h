@@ -18,7 +18,7 @@ using LineComposer = std::function<std::string(std::size_t i)>;
 // controls, owns their handlers and reads them into its format's settings.
 class FormatPanel : public QTabWidget {
     Q_OBJECT
-public:
+  public:
     FormatPanel(QWidget* parent, const char* name, int width);
 
     // The lines of every item of the job; the controls are read once. A composer may change

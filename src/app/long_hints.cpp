@@ -61,7 +61,7 @@ const LongHint kLongHints[12] = {
 };
 
 const std::string_view kDigitsOnlyEdits[8] = {
-    "EditABR", "EditCBR_format", "EditAAC_abr",      "EditWV",
+    "EditABR", "EditCBR_format",   "EditAAC_abr",   "EditWV",
     "EditATH", "EditWV_blocksize", "EditNero2pass", "EditNeroVBR_true",
 };
 

@@ -25,8 +25,7 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr const char* kValidationMessage =
-    "入力元のファイル、出力先のフォルダを指定してください。";
+constexpr const char* kValidationMessage = "入力元のファイル、出力先のフォルダを指定してください。";
 constexpr const char* kFolderInstruction = "変換先のフォルダを選択してください";
 constexpr const char* kWavFilter = "wavファイル (*.wav)|*.wav";
 constexpr const char* kCompressedFilter = "MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;";
@@ -60,8 +59,8 @@ constexpr InputView kLargeView{635, 600, 586};
 // The order in which a format change sets the panels' visibility; no format stands for the
 // codec panel, which always closes.
 constexpr std::optional<OutputFormat> kPanelOrder[] = {
-    OutputFormat::Nero, OutputFormat::Mp3,     OutputFormat::Faac, OutputFormat::Wav,
-    OutputFormat::WavPack, std::nullopt, OutputFormat::Tta};
+    OutputFormat::Nero,    OutputFormat::Mp3, OutputFormat::Faac, OutputFormat::Wav,
+    OutputFormat::WavPack, std::nullopt,      OutputFormat::Tta};
 
 }  // namespace
 
@@ -94,22 +93,20 @@ TMainForm::TMainForm(Host& host, QWidget* parent) : QWidget(parent), host_(host)
 }
 
 void TMainForm::buildCommonControls() {
-    SpeedButton_convert =
-        new SpeedButton(this, "SpeedButton_convert", QStringLiteral(":/icons/convert.svg"),
-                        {503, 373, 44, 40});
-    SpeedButton_info = new SpeedButton(this, "SpeedButton_info",
-                                       QStringLiteral(":/icons/info.svg"), {548, 373, 44, 40});
+    SpeedButton_convert = new SpeedButton(
+        this, "SpeedButton_convert", QStringLiteral(":/icons/convert.svg"), {503, 373, 44, 40});
+    SpeedButton_info = new SpeedButton(this, "SpeedButton_info", QStringLiteral(":/icons/info.svg"),
+                                       {548, 373, 44, 40});
     SpeedButton_poweroff = new SpeedButton(
         this, "SpeedButton_poweroff", QStringLiteral(":/icons/poweroff.svg"), {593, 373, 44, 40});
     SpeedButton_convert->setToolTip(fromUtf8(kFormatRows[0].convertHint));
     SpeedButton_info->setToolTip(QStringLiteral("Korvalenとは？"));
     SpeedButton_poweroff->setToolTip(QStringLiteral("Korvalenを終了します。"));
 
-    GroupBox_input = makeGroupBox(this, "GroupBox_input", QStringLiteral("入力元"),
-                                  {3, 8, 313, 353});
+    GroupBox_input =
+        makeGroupBox(this, "GroupBox_input", QStringLiteral("入力元"), {3, 8, 313, 353});
     ListBox_input = new ListBox(GroupBox_input, "ListBox_input", {8, 24, 264, 325}, true);
-    ListBox_input2 =
-        hidden(new ListBox(GroupBox_input, "ListBox_input2", {8, 24, 264, 325}, true));
+    ListBox_input2 = hidden(new ListBox(GroupBox_input, "ListBox_input2", {8, 24, 264, 325}, true));
     SpeedButton_input = new SpeedButton(GroupBox_input, "SpeedButton_input",
                                         QStringLiteral(":/icons/input.svg"), {278, 20, 26, 26});
     SpeedButton_remove = new SpeedButton(GroupBox_input, "SpeedButton_remove",
@@ -118,17 +115,17 @@ void TMainForm::buildCommonControls() {
                                         QStringLiteral(":/icons/clear.svg"), {278, 84, 26, 26});
     SpeedButtonView = new SpeedButton(GroupBox_input, "SpeedButtonView",
                                       QStringLiteral(":/icons/view_large.svg"), {278, 319, 26, 26});
-    SpeedButtonView2 = hidden(new SpeedButton(GroupBox_input, "SpeedButtonView2",
-                                              QStringLiteral(":/icons/view_normal.svg"),
-                                              {278, 319, 26, 26}));
+    SpeedButtonView2 =
+        hidden(new SpeedButton(GroupBox_input, "SpeedButtonView2",
+                               QStringLiteral(":/icons/view_normal.svg"), {278, 319, 26, 26}));
     SpeedButton_input->setToolTip(fromUtf8(kFormatRows[0].inputHint));
     SpeedButton_remove->setToolTip(QStringLiteral("選択アイテムを削除"));
     SpeedButton_clear->setToolTip(QStringLiteral("全てのアイテムを削除"));
     SpeedButtonView->setToolTip(QStringLiteral("大きいサイズ表示に切り替え"));
     SpeedButtonView2->setToolTip(QStringLiteral("通常のサイズ表示に切り替え"));
 
-    GroupBox_output = makeGroupBox(this, "GroupBox_output", QStringLiteral("出力先"),
-                                   {3, 363, 313, 57});
+    GroupBox_output =
+        makeGroupBox(this, "GroupBox_output", QStringLiteral("出力先"), {3, 363, 313, 57});
     SpeedButton_output = new SpeedButton(GroupBox_output, "SpeedButton_output",
                                          QStringLiteral(":/icons/output.svg"), {278, 18, 26, 26});
     SpeedButton_output->setToolTip(fromUtf8(kFormatRows[0].outputHint));
@@ -140,8 +137,8 @@ void TMainForm::buildCommonControls() {
     ComboBox_output->setInsertPolicy(QComboBox::NoInsert);
     ComboBox_output->setDuplicatesEnabled(true);
 
-    auto* formatGroup = makeGroupBox(this, "GroupBox5", QStringLiteral("出力形式"),
-                                     {322, 363, 144, 57});
+    auto* formatGroup =
+        makeGroupBox(this, "GroupBox5", QStringLiteral("出力形式"), {322, 363, 144, 57});
     SpeedButtonCodec = new SpeedButton(formatGroup, "SpeedButtonCodec",
                                        QStringLiteral(":/icons/codec.svg"), {108, 18, 26, 26});
     SpeedButtonCodec->setToolTip(QStringLiteral("コーデック情報"));
@@ -157,12 +154,12 @@ void TMainForm::buildCodecPanel() {
     PageControl_codec->setObjectName(QStringLiteral("PageControl_codec"));
     PageControl_codec->setGeometry(kPanelLeft, kPanelTop, 315, kPanelHeight);
     QWidget* sheet = addTabSheet(PageControl_codec, "TabSheet16", QStringLiteral("コーデック"));
-    auto* group = makeGroupBox(sheet, "GroupBox20", QStringLiteral("利用可能コーデック"),
-                               {3, 0, 300, 322});
+    auto* group =
+        makeGroupBox(sheet, "GroupBox20", QStringLiteral("利用可能コーデック"), {3, 0, 300, 322});
     ListBoxCodec = new ListBox(group, "ListBoxCodec", {8, 20, 281, 252}, false);
-    SpeedButtonCodecSearch = new SpeedButton(group, "SpeedButtonCodecSearch",
-                                             QStringLiteral(":/icons/search.svg"),
-                                             {112, 280, 89, 33}, false);
+    SpeedButtonCodecSearch =
+        new SpeedButton(group, "SpeedButtonCodecSearch", QStringLiteral(":/icons/search.svg"),
+                        {112, 280, 89, 33}, false);
     SpeedButtonCodecSearch->setText(QStringLiteral(" 再検索"));
     SpeedButtonCodecSearch->setIconSize(QSize(20, 20));
     SpeedButtonCodecSearch->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -170,7 +167,8 @@ void TMainForm::buildCodecPanel() {
 
 void TMainForm::connectHandlers() {
     const auto on = [this](SpeedButton* button, void (TMainForm::*handler)()) {
-        connect(button, &SpeedButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
+        connect(button, &SpeedButton::clicked, this,
+                guarded([this, handler] { (this->*handler)(); }));
     };
     on(SpeedButton_convert, &TMainForm::SpeedButton_convertClick);
     on(SpeedButton_poweroff, &TMainForm::SpeedButton_poweroffClick);
@@ -214,10 +212,9 @@ ListBox* TMainForm::currentList() const {
 }
 
 void TMainForm::SearchCodecs() {
-    const CodecScan scan = searchCodecs(host_.programFolder(), hostPathStyle(),
-                                        [this](const std::string& path) {
-                                            return host_.fileExists(path);
-                                        });
+    const CodecScan scan =
+        searchCodecs(host_.programFolder(), hostPathStyle(),
+                     [this](const std::string& path) { return host_.fileExists(path); });
     QStringList listed;
     for (const std::string& name : scan.listed) {
         listed.append(QString::fromStdString(name));
@@ -259,8 +256,8 @@ void TMainForm::SpeedButton_convertClick() {
     const ShowRule rule = showRule(format);
     const auto* box = panel->findChild<QCheckBox*>(fromUtf8(rule.control));
     const ShowCommand show = showCommand(rule, box != nullptr && box->isChecked());
-    writeAndLaunch(host_, batchPath(job.programFolder, job.style),
-                   batchText(commands, job.style), show);
+    writeAndLaunch(host_, batchPath(job.programFolder, job.style), batchText(commands, job.style),
+                   show);
 }
 
 void TMainForm::SpeedButtonCodecClick() {

@@ -24,7 +24,7 @@ class SpeedButton;
 // buttons below.
 class TMainForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     // host is what the window asks of the operating system; it must outlive the window.
     explicit TMainForm(Host& host, QWidget* parent = nullptr);
 
@@ -51,7 +51,7 @@ public:
     void SpeedButton_outputClick();
     void ComboBoxFormatChange();
 
-private:
+  private:
     void buildCommonControls();
     void buildCodecPanel();
     void connectHandlers();

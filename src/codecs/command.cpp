@@ -16,8 +16,8 @@ void appendInputFile(std::string& line, const Job& job, std::size_t i,
     line += quoted(job.items[i], job.style);
 }
 
-void appendOutputFile(std::string& line, const Job& job, std::size_t i,
-                      std::string_view extension, std::string_view optionWord) {
+void appendOutputFile(std::string& line, const Job& job, std::size_t i, std::string_view extension,
+                      std::string_view optionWord) {
     std::string path = job.outputFolder;
     path += separator(job.style);
     path += replaceExtension(fileNamePart(job.items[i], job.style), extension);

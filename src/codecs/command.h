@@ -30,8 +30,8 @@ void appendInputFile(std::string& line, const Job& job, std::size_t i,
 
 // Appends a blank, the option word, and the quoted output path: the output folder text, a
 // separator, and the file-name part of item i with its extension replaced by extension.
-void appendOutputFile(std::string& line, const Job& job, std::size_t i,
-                      std::string_view extension, std::string_view optionWord = {});
+void appendOutputFile(std::string& line, const Job& job, std::size_t i, std::string_view extension,
+                      std::string_view optionWord = {});
 
 // Appends fragment and then a value the user typed, made safe for the interpreter.
 void appendValue(std::string& line, std::string_view fragment, std::string_view value,

@@ -8,7 +8,7 @@ namespace korvalen {
 
 // The texts of a list box. Appending many at once raises one notification, not one each.
 class TextListModel : public QAbstractListModel {
-public:
+  public:
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -33,7 +33,7 @@ public:
         endResetModel();
     }
 
-private:
+  private:
     QStringList texts_;
 };
 
@@ -42,7 +42,7 @@ namespace {
 constexpr int kItemHeight = 13;
 
 class FixedHeightDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};

@@ -12,7 +12,7 @@ class TextListModel;
 // A list of texts with a fixed item height, light enough for a hundred thousand items.
 class ListBox : public QListView {
     Q_OBJECT
-public:
+  public:
     ListBox(QWidget* parent, const char* name, QRect place, bool multiSelect);
 
     int count() const;
@@ -26,7 +26,7 @@ public:
     // Selects the items at the rows given (for tests and keyboard users alike).
     void selectRows(const std::vector<int>& rows);
 
-private:
+  private:
     TextListModel* model_;
 };
 

@@ -9,11 +9,11 @@ namespace korvalen {
 // accessible name, since the picture alone says nothing to a screen reader.
 class SpeedButton : public QToolButton {
     Q_OBJECT
-public:
+  public:
     SpeedButton(QWidget* parent, const char* name, const QString& icon, QRect place,
                 bool flat = true);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
 };
 

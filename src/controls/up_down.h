@@ -14,7 +14,7 @@ namespace korvalen {
 // increment, stopping at the ends or wrapping round when wrap is on, and writes it back.
 class UpDown : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Placed right beside the edit, as tall as it.
     UpDown(QLineEdit* associate, const char* name, int min, int max, int position);
 
@@ -29,15 +29,15 @@ public:
     // What a click on the up (+1) or down (-1) arrow does.
     void step(int direction);
 
-signals:
+  signals:
     // Raised before a step; a handler may refuse the step by clearing allowChange.
     void changing(bool& allowChange);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void writeAssociate();
 
     QLineEdit* associate_;

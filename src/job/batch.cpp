@@ -42,9 +42,8 @@ std::string batchText(const std::vector<std::string>& lines, PathStyle style) {
 
 ShowRule showRule(OutputFormat format) {
     static constexpr ShowRule kRules[kOutputFormatCount] = {
-        {"CheckBoxCheck", true},        {"CheckBoxAAC_Check", true},
-        {"CheckBoxNeroCheck", true},    {"CheckBoxWV_q", false},
-        {"CheckBoxTTA_s", false},       {"CheckBoxDecode_check", true},
+        {"CheckBoxCheck", true}, {"CheckBoxAAC_Check", true}, {"CheckBoxNeroCheck", true},
+        {"CheckBoxWV_q", false}, {"CheckBoxTTA_s", false},    {"CheckBoxDecode_check", true},
     };
     return kRules[static_cast<int>(format)];
 }

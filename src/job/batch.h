@@ -34,7 +34,6 @@ ShowCommand showCommand(const ShowRule& rule, bool checked);
 // Writes the batch text and launches it. With no file at path: write, launch, hide. With a
 // file there: make it normal, write, hide, launch. A failed write throws and launches
 // nothing.
-void writeAndLaunch(Host& host, const std::string& path, const std::string& text,
-                    ShowCommand show);
+void writeAndLaunch(Host& host, const std::string& path, const std::string& text, ShowCommand show);
 
 }  // namespace korvalen

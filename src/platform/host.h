@@ -17,14 +17,14 @@ enum class FileAttributes { Normal, Hidden };
 
 // A file that could not be written; the text names its full path and the system's reason.
 class FileWriteError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // What Korvalen asks of the operating system. Tests replace parts of it: the program folder
 // and the launch above all.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // The program's folder, ending in a separator.
@@ -41,7 +41,7 @@ public:
 
 // The real operating system.
 class SystemHost : public Host {
-public:
+  public:
     // The program folder is the executable's own unless another is given.
     SystemHost();
     explicit SystemHost(std::string programFolder);
@@ -52,7 +52,7 @@ public:
     void writeFile(const std::string& path, const std::string& bytes) override;
     void launch(const std::string& path, ShowCommand show) override;
 
-private:
+  private:
     std::string programFolder_;
 };
 

@@ -24,8 +24,8 @@ std::vector<std::string> posixLaunchCommand(
     };
     // Tried in this order; each runs the command that follows its option.
     static constexpr Terminal kTerminals[] = {
-        {"x-terminal-emulator", "-e"}, {"xterm", "-e"},          {"gnome-terminal", "--"},
-        {"konsole", "-e"},             {"xfce4-terminal", "-x"},
+        {"x-terminal-emulator", "-e"}, {"xterm", "-e"}, {"gnome-terminal", "--"}, {"konsole", "-e"},
+        {"xfce4-terminal", "-x"},
     };
     if (hasDisplay) {
         for (const Terminal& terminal : kTerminals) {

@@ -27,7 +27,7 @@ std::string findInPath(std::string_view name) {
             std::string candidate(folder);
             candidate += '/';
             candidate += name;
-            struct stat info{};
+            struct stat info {};
             if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
                 ::access(candidate.c_str(), X_OK) == 0) {
                 return candidate;
@@ -89,7 +89,7 @@ std::string executablePath() {
 }
 
 bool SystemHost::fileExists(const std::string& path) const {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -97,7 +97,7 @@ void SystemHost::setAttributes(const std::string& path, FileAttributes attribute
     if (attributes == FileAttributes::Hidden) {
         return;
     }
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
         ::chmod(path.c_str(), (info.st_mode & 07777) | S_IWUSR);
     }

@@ -50,15 +50,15 @@ TEST_P(SearchCodecs, ListsInScanOrderAndKeepsTheLaterNeroBuild) {
     EXPECT_EQ(scan.paths.neroEnc, *c.neroEnc ? codecPath(folder, c.neroEnc, style) : "");
 }
 
-const Names kAll{"lame",    "faac",           "wavpack",    "wvunpack",  "wvselfx",
-                 "ttaenc",  "neroAacEnc_SSE2", "neroAacEnc", "neroAacDec"};
+const Names kAll{"lame",      "faac",   "wavpack",         "wvunpack",
+                 "wvselfx",   "ttaenc", "neroAacEnc_SSE2", "neroAacEnc",
+                 "neroAacDec"};
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, SearchCodecs,
     testing::Combine(
         testing::Values(
-            ScanCase{"Empty", {}, {}, ""},
-            ScanCase{"AllNine", kAll, kAll, "neroAacEnc"},
+            ScanCase{"Empty", {}, {}, ""}, ScanCase{"AllNine", kAll, kAll, "neroAacEnc"},
             ScanCase{"OnlySse2Nero", {"neroAacEnc_SSE2"}, {"neroAacEnc_SSE2"}, "neroAacEnc_SSE2"},
             ScanCase{"OnlyPlainNero", {"neroAacEnc"}, {"neroAacEnc"}, "neroAacEnc"},
             ScanCase{"BothNeroBuildsListSse2First",

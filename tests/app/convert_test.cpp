@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Convert : public test::GuiTest {
-protected:
+  protected:
     fs::path batch() const { return program.path() / "temp.sh"; }
     std::string batchBytes() const { return test::readFile(batch()); }
     std::string lameLine(const std::string& item, const std::string& output) const {

@@ -14,7 +14,7 @@ struct ViewState {
 };
 
 class InputLists : public test::GuiTest {
-protected:
+  protected:
     void expectView(const ViewState& v, const char* step) const {
         SCOPED_TRACE(step);
         EXPECT_EQ(find<QGroupBox>("GroupBox_input")->geometry(), QRect(3, 8, v.groupWidth, 353));

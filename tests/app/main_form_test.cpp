@@ -50,31 +50,30 @@ TEST_P(CommonControls, StandAtTheirPlaceWithTheirHint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, CommonControls,
-    testing::Values(
-        Placement{"SpeedButton_convert", {503, 373, 44, 40}, "MP3変換を開始します。"},
-        Placement{"SpeedButton_info", {548, 373, 44, 40}, "Korvalenとは？"},
-        Placement{"SpeedButton_poweroff", {593, 373, 44, 40}, "Korvalenを終了します。"},
-        Placement{"GroupBox_input", {3, 8, 313, 353}, ""},
-        Placement{"SpeedButton_input", {278, 20, 26, 26}, "WAVファイルの参照"},
-        Placement{"SpeedButton_remove", {278, 52, 26, 26}, "選択アイテムを削除"},
-        Placement{"SpeedButton_clear", {278, 84, 26, 26}, "全てのアイテムを削除"},
-        Placement{"SpeedButtonView", {278, 319, 26, 26}, "大きいサイズ表示に切り替え"},
-        Placement{"SpeedButtonView2", {278, 319, 26, 26}, "通常のサイズ表示に切り替え"},
-        Placement{"ListBox_input", {8, 24, 264, 325}, ""},
-        Placement{"ListBox_input2", {8, 24, 264, 325}, ""},
-        Placement{"GroupBox_output", {3, 363, 313, 57}, ""},
-        Placement{"SpeedButton_output", {278, 18, 26, 26}, "MP3ファイルの出力先を指定"},
-        Placement{"ComboBox_output", {8, 20, 264, 21}, ""},
-        Placement{"GroupBox5", {322, 363, 144, 57}, ""},
-        Placement{"SpeedButtonCodec", {108, 18, 26, 26}, "コーデック情報"},
-        Placement{"ComboBoxFormat", {8, 20, 94, 21}, ""},
-        Placement{"PageControlConfig", {322, 8, 314, 353}, ""},
-        Placement{"PageControlAAC", {322, 8, 315, 353}, ""},
-        Placement{"PageControlTTA", {322, 8, 314, 353}, ""},
-        Placement{"PageControl_codec", {322, 8, 315, 353}, ""},
-        Placement{"GroupBox20", {3, 0, 300, 322}, ""},
-        Placement{"ListBoxCodec", {8, 20, 281, 252}, ""},
-        Placement{"SpeedButtonCodecSearch", {112, 280, 89, 33}, ""}),
+    testing::Values(Placement{"SpeedButton_convert", {503, 373, 44, 40}, "MP3変換を開始します。"},
+                    Placement{"SpeedButton_info", {548, 373, 44, 40}, "Korvalenとは？"},
+                    Placement{"SpeedButton_poweroff", {593, 373, 44, 40}, "Korvalenを終了します。"},
+                    Placement{"GroupBox_input", {3, 8, 313, 353}, ""},
+                    Placement{"SpeedButton_input", {278, 20, 26, 26}, "WAVファイルの参照"},
+                    Placement{"SpeedButton_remove", {278, 52, 26, 26}, "選択アイテムを削除"},
+                    Placement{"SpeedButton_clear", {278, 84, 26, 26}, "全てのアイテムを削除"},
+                    Placement{"SpeedButtonView", {278, 319, 26, 26}, "大きいサイズ表示に切り替え"},
+                    Placement{"SpeedButtonView2", {278, 319, 26, 26}, "通常のサイズ表示に切り替え"},
+                    Placement{"ListBox_input", {8, 24, 264, 325}, ""},
+                    Placement{"ListBox_input2", {8, 24, 264, 325}, ""},
+                    Placement{"GroupBox_output", {3, 363, 313, 57}, ""},
+                    Placement{"SpeedButton_output", {278, 18, 26, 26}, "MP3ファイルの出力先を指定"},
+                    Placement{"ComboBox_output", {8, 20, 264, 21}, ""},
+                    Placement{"GroupBox5", {322, 363, 144, 57}, ""},
+                    Placement{"SpeedButtonCodec", {108, 18, 26, 26}, "コーデック情報"},
+                    Placement{"ComboBoxFormat", {8, 20, 94, 21}, ""},
+                    Placement{"PageControlConfig", {322, 8, 314, 353}, ""},
+                    Placement{"PageControlAAC", {322, 8, 315, 353}, ""},
+                    Placement{"PageControlTTA", {322, 8, 314, 353}, ""},
+                    Placement{"PageControl_codec", {322, 8, 315, 353}, ""},
+                    Placement{"GroupBox20", {3, 0, 300, 322}, ""},
+                    Placement{"ListBoxCodec", {8, 20, 281, 252}, ""},
+                    Placement{"SpeedButtonCodecSearch", {112, 280, 89, 33}, ""}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(MainForm, CaptionsOfTheCommonGroups) {
@@ -90,8 +89,8 @@ TEST_F(MainForm, CaptionsOfTheCommonGroups) {
     for (int i = 0; i < formats->count(); ++i) {
         items << formats->itemText(i);
     }
-    EXPECT_EQ(items, QStringList({"MP3(LAME)", "AAC(FAAC)", "AAC(Nero)", "WV(WavPack)",
-                                  "TTA(TTA)", "WAV"}));
+    EXPECT_EQ(items, QStringList({"MP3(LAME)", "AAC(FAAC)", "AAC(Nero)", "WV(WavPack)", "TTA(TTA)",
+                                  "WAV"}));
 }
 
 TEST_F(MainForm, TheInputGroupLiesAboveThePanelArea) {
@@ -154,8 +153,8 @@ TEST_F(MainForm, FormCreateGivesTheEditsTheDigitsOnlyStyle) {
 TEST_F(MainForm, FormCreateSetsTheLongHintsOfTheControlsThatExist) {
     int set = 0;
     for (const LongHint& hint : kLongHints) {
-        const QString name = QString::fromUtf8(hint.control.data(),
-                                               static_cast<qsizetype>(hint.control.size()));
+        const QString name =
+            QString::fromUtf8(hint.control.data(), static_cast<qsizetype>(hint.control.size()));
         if (auto* control = form->findChild<QWidget*>(name)) {
             EXPECT_EQ(control->toolTip().toStdString(), hint.text) << name.toStdString();
             ++set;

@@ -13,7 +13,7 @@ namespace korvalen {
 namespace {
 
 class UpDownTest : public testing::Test {
-protected:
+  protected:
     UpDownTest() : edit(new QLineEdit(&parent)) {
         edit->setGeometry(10, 10, 50, 21);
         upDown = new UpDown(edit, "UpDownTest", 1, 1000, 500);

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 // A program folder whose Codec holds the real lame, and two short WAV files of our own.
 class Mp3EndToEnd : public test::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
         ASSERT_FALSE(lame.isEmpty()) << "lame must be installed (scripts/test installs it)";
@@ -31,8 +31,8 @@ protected:
     // Decodes an MP3 with the real lame and returns its samples.
     std::vector<std::int16_t> decoded(const fs::path& mp3) const {
         const fs::path wav = program.path() / "decoded.wav";
-        const std::string command = "lame --quiet --decode '" + mp3.string() + "' '" +
-                                    wav.string() + "'";
+        const std::string command =
+            "lame --quiet --decode '" + mp3.string() + "' '" + wav.string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return test::wavSamples(test::readFile(wav));
     }
@@ -49,9 +49,8 @@ TEST_F(Mp3EndToEnd, TheBatchRunByTheShellMakesMp3sThatDecode) {
         // 0.3 s and more of stereo at 44.1 kHz; the decoder may pad the ends.
         EXPECT_GE(decoded(output(name)).size(), 2u * 44100u * 3u / 10u) << name;
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(program.path() / "out"),
-                            fs::directory_iterator()),
-              2);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(program.path() / "out"), fs::directory_iterator()), 2);
 }
 
 TEST_F(Mp3EndToEnd, TheRealLauncherRunsTheBatchInATerminal) {

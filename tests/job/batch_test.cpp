@@ -44,26 +44,24 @@ TEST_P(ShowCommands, FollowTheFormatsOwnBox) {
     EXPECT_EQ(showCommand(rule, false), c.whenCleared);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, ShowCommands,
-    testing::Values(
-        ShowCase{"Mp3", OutputFormat::Mp3, "CheckBoxCheck", ShowCommand::Normal,
-                 ShowCommand::Minimized},
-        ShowCase{"Faac", OutputFormat::Faac, "CheckBoxAAC_Check", ShowCommand::Normal,
-                 ShowCommand::Minimized},
-        ShowCase{"Nero", OutputFormat::Nero, "CheckBoxNeroCheck", ShowCommand::Normal,
-                 ShowCommand::Minimized},
-        ShowCase{"WavPack", OutputFormat::WavPack, "CheckBoxWV_q", ShowCommand::Minimized,
-                 ShowCommand::Normal},
-        ShowCase{"Tta", OutputFormat::Tta, "CheckBoxTTA_s", ShowCommand::Minimized,
-                 ShowCommand::Normal},
-        ShowCase{"Wav", OutputFormat::Wav, "CheckBoxDecode_check", ShowCommand::Normal,
-                 ShowCommand::Minimized}),
-    [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Formats, ShowCommands,
+                         testing::Values(ShowCase{"Mp3", OutputFormat::Mp3, "CheckBoxCheck",
+                                                  ShowCommand::Normal, ShowCommand::Minimized},
+                                         ShowCase{"Faac", OutputFormat::Faac, "CheckBoxAAC_Check",
+                                                  ShowCommand::Normal, ShowCommand::Minimized},
+                                         ShowCase{"Nero", OutputFormat::Nero, "CheckBoxNeroCheck",
+                                                  ShowCommand::Normal, ShowCommand::Minimized},
+                                         ShowCase{"WavPack", OutputFormat::WavPack, "CheckBoxWV_q",
+                                                  ShowCommand::Minimized, ShowCommand::Normal},
+                                         ShowCase{"Tta", OutputFormat::Tta, "CheckBoxTTA_s",
+                                                  ShowCommand::Minimized, ShowCommand::Normal},
+                                         ShowCase{"Wav", OutputFormat::Wav, "CheckBoxDecode_check",
+                                                  ShowCommand::Normal, ShowCommand::Minimized}),
+                         [](const auto& row) { return row.param.name; });
 
 // Records what Convert asks of the system, with a file set in place of a disk.
 class FakeHost : public Host {
-public:
+  public:
     std::string programFolder() const override { return "/p/"; }
     bool fileExists(const std::string& path) const override { return files.count(path) > 0; }
     void setAttributes(const std::string&, FileAttributes attributes) override {

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 // A stand-in encoder that writes each argument it receives, each ended by a NUL byte.
 void installRecorder(const test::TempDir& program, const std::string& name, const fs::path& log) {
-    const auto script = program.write("Codec/" + name,
-                                      "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + log.string() + "'\n");
+    const auto script = program.write(
+        "Codec/" + name, "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + log.string() + "'\n");
     fs::permissions(script, fs::perms::owner_all);
 }
 
@@ -54,17 +54,25 @@ TEST_P(ShellNames, ReachTheEncoderExactlyAndRunNothingElse) {
         "cd '" + program.path().string() + "' && /bin/sh '" + batch + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
-    const std::vector<std::string> expected{
-        "--abr", "96", "-q", "5", "-m", "j", "-e", "n", "--replaygain-fast", job.items[0],
-        job.outputFolder + "/" + name + ".mp3"};
+    const std::vector<std::string> expected{"--abr",
+                                            "96",
+                                            "-q",
+                                            "5",
+                                            "-m",
+                                            "j",
+                                            "-e",
+                                            "n",
+                                            "--replaygain-fast",
+                                            job.items[0],
+                                            job.outputFolder + "/" + name + ".mp3"};
     EXPECT_EQ(recordedArguments(log), expected);
     EXPECT_FALSE(fs::exists(program.path() / "canary"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ShellNames,
                          testing::Values("two words", "100%", "$HOME", "$(touch canary)",
-                                         "`touch canary`", "say \"hi\"", "back\\slash",
-                                         "new\nline", "it's", "a;touch canary", "表"),
+                                         "`touch canary`", "say \"hi\"", "back\\slash", "new\nline",
+                                         "it's", "a;touch canary", "表"),
                          [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 }  // namespace

@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "track.mp3"},
         NameCase{"WindowsNoSeparator", "song.wav", PathStyle::Windows, "song.wav", "song.mp3"},
         // 表 is 0x95 0x5C in code page 932; in UTF-8 no byte of it is a separator.
-        NameCase{"WindowsDoubleByteName", "C:\\in\\表.wav", PathStyle::Windows, "表.wav",
-                 "表.mp3"},
+        NameCase{"WindowsDoubleByteName", "C:\\in\\表.wav", PathStyle::Windows, "表.wav", "表.mp3"},
         NameCase{"WindowsSoundOfJapaneseName", "C:\\音楽\\ソ.wav", PathStyle::Windows, "ソ.wav",
                  "ソ.mp3"},
         NameCase{"PosixTwoStops", "/in/b.c.wav", PathStyle::Posix, "b.c.wav", "b.c.mp3"},

@@ -18,7 +18,7 @@ namespace korvalen::test {
 // Builds the main window over a program folder of its own, with a host that records the
 // launch, and finds the window's controls by name.
 class GuiTest : public testing::Test {
-protected:
+  protected:
     GuiTest();
     ~GuiTest() override;
 

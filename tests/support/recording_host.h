@@ -11,7 +11,7 @@ namespace korvalen::test {
 // recorded. A launch only records, or runs the batch with /bin/sh to its end before it
 // returns, or launches it for real in a terminal, as the test chooses.
 class RecordingHost : public SystemHost {
-public:
+  public:
     struct Launch {
         std::string path;
         ShowCommand show;

@@ -8,7 +8,7 @@ namespace korvalen::test {
 // A fresh folder below the system's temporary folder, removed with everything in it when the
 // object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -20,7 +20,7 @@ public:
     // Writes a file below the folder (creating its folders) and returns its path.
     std::filesystem::path write(const std::string& relative, const std::string& bytes = {}) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -14,46 +14,46 @@ namespace korvalen {
 struct LameSettings {
     enum class Mode { Cbr, Abr, Vbr };
 
-    Mode mode = Mode::Cbr;                 // the checked one of RadioButtonCBR/ABR/VBR
-    int mpegVersion = 3;                   // ComboBoxLame: MPEG-1, MPEG-2, MPEG-2.5, 自動
-    int cbrPosition = 8;                   // TrackBarCBR
-    bool freeFormat = false;               // CheckBoxCBR_format
-    std::string freeFormatBitrate = "8";   // EditCBR_format
-    std::string abrBitrate = "128";        // EditABR
-    int vbrPosition = 4;                   // TrackBarVBR
-    bool vbrOld = true;                    // RadioButtonVBR_OLD
-    bool tagRemove = false;                // CheckBoxTagRemove
+    Mode mode = Mode::Cbr;                  // the checked one of RadioButtonCBR/ABR/VBR
+    int mpegVersion = 3;                    // ComboBoxLame: MPEG-1, MPEG-2, MPEG-2.5, 自動
+    int cbrPosition = 8;                    // TrackBarCBR
+    bool freeFormat = false;                // CheckBoxCBR_format
+    std::string freeFormatBitrate = "8";    // EditCBR_format
+    std::string abrBitrate = "128";         // EditABR
+    int vbrPosition = 4;                    // TrackBarVBR
+    bool vbrOld = true;                     // RadioButtonVBR_OLD
+    bool tagRemove = false;                 // CheckBoxTagRemove
     std::array<int, 3> frequency{1, 2, 2};  // ComboBoxLame1, ComboBoxLame2, ComboBoxLame25
-    int autoFrequency = 9;                 // ComboBoxLame_re
-    int autoLimitLists = 2;                // the limit pair shown with 自動: 0, 1 or 2 (see below)
+    int autoFrequency = 9;                  // ComboBoxLame_re
+    int autoLimitLists = 2;  // the limit pair shown with 自動: 0, 1 or 2 (see below)
     std::array<int, 3> maxIndex{14, 14, 18};  // ComboBoxMax, ComboBoxMax2, ComboBoxMax3
     std::array<int, 3> minIndex{14, 14, 18};  // ComboBoxMin, ComboBoxMin2, ComboBoxMin3
-    bool limitMin = false;                 // CheckBoxLimitMin
+    bool limitMin = false;                    // CheckBoxLimitMin
 
-    int speedPosition = 5;                 // TrackBarSpeed
-    int channelMode = 2;                   // ComboBoxMode
-    bool noAth = false;                    // CheckBoxNoATH
-    bool athShort = false;                 // CheckBoxATHshort
-    bool athOnly = false;                  // CheckBoxATHonly
-    bool athLower = false;                 // CheckBoxATHlower
-    std::string athLowerBy = "0";          // EditATH
-    bool iso = false;                      // CheckBoxISO
-    bool noHistogram = false;              // CheckBoxNohist
-    bool check = true;                     // CheckBoxCheck
-    bool copyright = false;                // CheckBox_c
-    bool copy = false;                     // CheckBox_o
-    bool errorProtection = false;          // CheckBox_p
-    bool noReservoir = false;              // CheckBox_nores
-    int deEmphasis = 0;                    // ComboBoxDe_emphasis
-    int replayGain = 0;                    // ComboBoxGain
+    int speedPosition = 5;         // TrackBarSpeed
+    int channelMode = 2;           // ComboBoxMode
+    bool noAth = false;            // CheckBoxNoATH
+    bool athShort = false;         // CheckBoxATHshort
+    bool athOnly = false;          // CheckBoxATHonly
+    bool athLower = false;         // CheckBoxATHlower
+    std::string athLowerBy = "0";  // EditATH
+    bool iso = false;              // CheckBoxISO
+    bool noHistogram = false;      // CheckBoxNohist
+    bool check = true;             // CheckBoxCheck
+    bool copyright = false;        // CheckBox_c
+    bool copy = false;             // CheckBox_o
+    bool errorProtection = false;  // CheckBox_p
+    bool noReservoir = false;      // CheckBox_nores
+    int deEmphasis = 0;            // ComboBoxDe_emphasis
+    int replayGain = 0;            // ComboBoxGain
 };
 
 // The CBR bitrate ladders in kbps: MPEG-1 (and the automatic version), then MPEG-2 and
 // MPEG-2.5. The slider position indexes them.
 inline constexpr std::array<int, 14> kCbrBitratesMpeg1{32,  40,  48,  56,  64,  80,  96,
-                                                        112, 128, 160, 192, 224, 256, 320};
-inline constexpr std::array<int, 14> kCbrBitratesMpeg2{8,  16, 24,  32,  40,  48,  56,
-                                                        64, 80, 96, 112, 128, 144, 160};
+                                                       112, 128, 160, 192, 224, 256, 320};
+inline constexpr std::array<int, 14> kCbrBitratesMpeg2{8,  16, 24, 32,  40,  48,  56,
+                                                       64, 80, 96, 112, 128, 144, 160};
 
 // The ladder of an MPEG version (ComboBoxLame's item index).
 const std::array<int, 14>& cbrLadder(int mpegVersion);

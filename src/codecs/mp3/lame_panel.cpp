@@ -30,13 +30,13 @@ SliderGroup buildSliderGroup(QGroupBox* group, const char* slider, int max, int 
     SliderGroup built{};
     built.slider = makeTrackBar(group, slider, 0, max, position, {8, 16, 284, 30});
     makeLabel(group, leftName, left, {8, 57, 84, 13});
-    auto* minusButton = new SpeedButton(group, minus, QStringLiteral(":/icons/step_minus.svg"),
-                                        {96, 52, 22, 22});
+    auto* minusButton =
+        new SpeedButton(group, minus, QStringLiteral(":/icons/step_minus.svg"), {96, 52, 22, 22});
     setTag(minusButton, minusTag);
     built.label = makeLabel(group, label, caption, {120, 57, 60, 13});
     built.label->setAlignment(Qt::AlignCenter);
-    auto* plusButton = new SpeedButton(group, plus, QStringLiteral(":/icons/step_plus.svg"),
-                                       {182, 52, 22, 22});
+    auto* plusButton =
+        new SpeedButton(group, plus, QStringLiteral(":/icons/step_plus.svg"), {182, 52, 22, 22});
     setTag(plusButton, minusTag + 1);
     auto* rightText = makeLabel(group, rightName, right, {208, 57, 84, 13});
     rightText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -57,8 +57,8 @@ void LamePanel::buildBasicTab() {
 
     // Stacking order, bottom to top, is the order of building: the quality group lies above
     // the CBR group so that it can cover it.
-    GroupBoxVBR = hidden(makeGroupBox(sheet, "GroupBoxVBR", QStringLiteral("VBR 音質"),
-                                      {3, 95, 300, 82}));
+    GroupBoxVBR =
+        hidden(makeGroupBox(sheet, "GroupBoxVBR", QStringLiteral("VBR 音質"), {3, 95, 300, 82}));
     const SliderGroup vbr = buildSliderGroup(
         GroupBoxVBR, "TrackBarVBR", 9, 4, "LabelLame_v", QStringLiteral("標準(4)"),
         "SpeedButtonVBR_minus", 4, "SpeedButtonVBR_plus", "StaticText6",
@@ -67,18 +67,18 @@ void LamePanel::buildBasicTab() {
     LabelLame_v = vbr.label;
     setTag(TrackBarVBR, 4);
 
-    GroupBoxABR = hidden(makeGroupBox(sheet, "GroupBoxABR", QStringLiteral("ABR ビットレート"),
-                                      {3, 95, 300, 55}));
+    GroupBoxABR = hidden(
+        makeGroupBox(sheet, "GroupBoxABR", QStringLiteral("ABR ビットレート"), {3, 95, 300, 55}));
     EditABR = makeEdit(GroupBoxABR, "EditABR", QStringLiteral("128"), {104, 22, 50, 21});
     UpDown1 = new UpDown(EditABR, "UpDown1", 8, 320, 128);
     makeLabel(GroupBoxABR, "StaticText5", QStringLiteral("kbps"), {176, 26, 40, 13});
 
-    GroupBoxCBR = makeGroupBox(sheet, "GroupBoxCBR", QStringLiteral("CBR ビットレート"),
-                               {3, 95, 300, 82});
-    const SliderGroup cbr = buildSliderGroup(
-        GroupBoxCBR, "TrackBarCBR", 13, 8, "LabelCBR", QStringLiteral("128kbps"),
-        "SpeedButtonCBR_minus", 0, "SpeedButtonCBR_plus", "StaticText2",
-        QStringLiteral("低音質"), "StaticText1", QStringLiteral("高音質"));
+    GroupBoxCBR =
+        makeGroupBox(sheet, "GroupBoxCBR", QStringLiteral("CBR ビットレート"), {3, 95, 300, 82});
+    const SliderGroup cbr =
+        buildSliderGroup(GroupBoxCBR, "TrackBarCBR", 13, 8, "LabelCBR", QStringLiteral("128kbps"),
+                         "SpeedButtonCBR_minus", 0, "SpeedButtonCBR_plus", "StaticText2",
+                         QStringLiteral("低音質"), "StaticText1", QStringLiteral("高音質"));
     TrackBarCBR = cbr.slider;
     LabelCBR = cbr.label;
     setTag(TrackBarCBR, 0);
@@ -94,12 +94,12 @@ void LamePanel::buildBasicTab() {
     setTag(TrackBarSpeed, 3);
 
     makeGroupBox(sheet, "RadioGroup1", QStringLiteral("エンコードモード"), {3, 0, 150, 90});
-    RadioButtonCBR = makeRadioButton(sheet, "RadioButtonCBR", QStringLiteral("CBR : 固定ビットレート"),
-                                     {11, 18, 140, 17}, true);
-    RadioButtonABR = makeRadioButton(sheet, "RadioButtonABR", QStringLiteral("ABR : 平均ビットレート"),
-                                     {11, 42, 140, 17});
-    RadioButtonVBR = makeRadioButton(sheet, "RadioButtonVBR", QStringLiteral("VBR : 可変ビットレート"),
-                                     {11, 66, 140, 17});
+    RadioButtonCBR = makeRadioButton(
+        sheet, "RadioButtonCBR", QStringLiteral("CBR : 固定ビットレート"), {11, 18, 140, 17}, true);
+    RadioButtonABR = makeRadioButton(sheet, "RadioButtonABR",
+                                     QStringLiteral("ABR : 平均ビットレート"), {11, 42, 140, 17});
+    RadioButtonVBR = makeRadioButton(sheet, "RadioButtonVBR",
+                                     QStringLiteral("VBR : 可変ビットレート"), {11, 66, 140, 17});
     setTag(RadioButtonCBR, 0);
     setTag(RadioButtonABR, 1);
     setTag(RadioButtonVBR, 2);
@@ -113,22 +113,21 @@ void LamePanel::buildBasicTab() {
     for (int pair = 0; pair < 3; ++pair) {
         const QStringList entries = toStringList(limitListEntries(pair));
         const auto last = static_cast<int>(entries.size()) - 1;
-        ComboBoxMax[pair] = makeDropDownList(GroupBoxLimit, kMaxNames[pair], entries, last,
-                                             {46, 20, 96, 21});
-        ComboBoxMin[pair] = makeDropDownList(GroupBoxLimit, kMinNames[pair], entries, last,
-                                             {192, 20, 96, 21});
+        ComboBoxMax[pair] =
+            makeDropDownList(GroupBoxLimit, kMaxNames[pair], entries, last, {46, 20, 96, 21});
+        ComboBoxMin[pair] =
+            makeDropDownList(GroupBoxLimit, kMinNames[pair], entries, last, {192, 20, 96, 21});
         ComboBoxMax[pair]->setVisible(pair == 2);
         ComboBoxMin[pair]->setVisible(pair == 2);
     }
 
-    auto* version = makeGroupBox(sheet, "GroupBox14", QStringLiteral("形式/周波数"),
-                                 {156, 0, 149, 90});
+    auto* version =
+        makeGroupBox(sheet, "GroupBox14", QStringLiteral("形式/周波数"), {156, 0, 149, 90});
     makeLabel(version, "Label2", QStringLiteral("形式 :"), {8, 24, 46, 13});
-    ComboBoxLame = makeDropDownList(
-        version, "ComboBoxLame",
-        {QStringLiteral("MPEG-1"), QStringLiteral("MPEG-2"), QStringLiteral("MPEG-2.5"),
-         QStringLiteral("自動")},
-        3, {56, 20, 85, 21});
+    ComboBoxLame = makeDropDownList(version, "ComboBoxLame",
+                                    {QStringLiteral("MPEG-1"), QStringLiteral("MPEG-2"),
+                                     QStringLiteral("MPEG-2.5"), QStringLiteral("自動")},
+                                    3, {56, 20, 85, 21});
     makeLabel(version, "Label3", QStringLiteral("周波数 :"), {8, 58, 46, 13});
     ComboBoxLame1 = hidden(makeDropDownList(
         version, "ComboBoxLame1",
@@ -149,47 +148,49 @@ void LamePanel::buildBasicTab() {
 void LamePanel::buildQualityTab() {
     QWidget* sheet = addTabSheet(this, "TabSheet2", QStringLiteral("音質オプション"));
 
-    GroupBoxCBR_opp = makeGroupBox(sheet, "GroupBoxCBR_opp", QStringLiteral("CBR オプション"),
-                                   {3, 0, 300, 75});
-    CheckBoxCBR_format = makeCheckBox(GroupBoxCBR_opp, "CheckBoxCBR_format",
-                                      QStringLiteral("任意ビットレート指定を可能にする"),
-                                      {8, 20, 284, 17});
-    EditCBR_format = makeEdit(GroupBoxCBR_opp, "EditCBR_format", QStringLiteral("8"),
-                              {26, 44, 50, 21});
+    GroupBoxCBR_opp =
+        makeGroupBox(sheet, "GroupBoxCBR_opp", QStringLiteral("CBR オプション"), {3, 0, 300, 75});
+    CheckBoxCBR_format =
+        makeCheckBox(GroupBoxCBR_opp, "CheckBoxCBR_format",
+                     QStringLiteral("任意ビットレート指定を可能にする"), {8, 20, 284, 17});
+    EditCBR_format =
+        makeEdit(GroupBoxCBR_opp, "EditCBR_format", QStringLiteral("8"), {26, 44, 50, 21});
     EditCBR_format->setEnabled(false);
     UpDownCBR = new UpDown(EditCBR_format, "UpDownCBR", 8, 640, 8);
     UpDownCBR->setEnabled(false);
     Label1 = makeLabel(GroupBoxCBR_opp, "Label1", QStringLiteral("kbps"), {98, 48, 40, 13});
     QPalette inactive = Label1->palette();
-    inactive.setColor(QPalette::WindowText, inactive.color(QPalette::Disabled, QPalette::WindowText));
+    inactive.setColor(QPalette::WindowText,
+                      inactive.color(QPalette::Disabled, QPalette::WindowText));
     Label1->setPalette(inactive);
 
     GroupBoxMode = makeGroupBox(sheet, "GroupBoxMode", QStringLiteral("モード"), {3, 81, 300, 47});
-    ComboBoxMode = makeDropDownList(
-        GroupBoxMode, "ComboBoxMode",
-        {QStringLiteral("モノラル"), QStringLiteral("ステレオ"),
-         QStringLiteral("M/Sジョイントステレオ(推奨)"), QStringLiteral("強制M/Sステレオ"),
-         QStringLiteral("二重音声"), QStringLiteral("インテンシティステレオ"), QStringLiteral("自動")},
-        2, {8, 18, 200, 21});
+    ComboBoxMode =
+        makeDropDownList(GroupBoxMode, "ComboBoxMode",
+                         {QStringLiteral("モノラル"), QStringLiteral("ステレオ"),
+                          QStringLiteral("M/Sジョイントステレオ(推奨)"),
+                          QStringLiteral("強制M/Sステレオ"), QStringLiteral("二重音声"),
+                          QStringLiteral("インテンシティステレオ"), QStringLiteral("自動")},
+                         2, {8, 18, 200, 21});
 
     GroupBoxVBR_opp = hidden(makeGroupBox(sheet, "GroupBoxVBR_opp",
                                           QStringLiteral("VBR オプション"), {3, 87, 300, 122}));
     CheckBoxTagRemove = makeCheckBox(GroupBoxVBR_opp, "CheckBoxTagRemove",
                                      QStringLiteral("タグ情報を書き込まない"), {8, 20, 284, 17});
-    RadioGroupVBR_a = hidden(makeGroupBox(sheet, "RadioGroupVBR_a", QStringLiteral("アルゴリズム"),
-                                          {11, 130, 284, 70}));
+    RadioGroupVBR_a = hidden(
+        makeGroupBox(sheet, "RadioGroupVBR_a", QStringLiteral("アルゴリズム"), {11, 130, 284, 70}));
     RadioButtonVBR_OLD = hidden(makeRadioButton(sheet, "RadioButtonVBR_OLD",
                                                 QStringLiteral("安定したアルゴリズムを用いる"),
                                                 {19, 149, 268, 17}, true));
-    RadioButtonVBR_NEW = hidden(makeRadioButton(sheet, "RadioButtonVBR_NEW",
-                                                QStringLiteral("新しいアルゴリズムを用いる"),
-                                                {19, 172, 268, 17}));
+    RadioButtonVBR_NEW =
+        hidden(makeRadioButton(sheet, "RadioButtonVBR_NEW",
+                               QStringLiteral("新しいアルゴリズムを用いる"), {19, 172, 268, 17}));
 
     GroupBoxVBRABR = hidden(makeGroupBox(sheet, "GroupBoxVBRABR",
                                          QStringLiteral("VBR/ABR オプション"), {3, 215, 300, 47}));
-    CheckBoxLimitMin = makeCheckBox(GroupBoxVBRABR, "CheckBoxLimitMin",
-                                    QStringLiteral("最低ビットレート指定を無音部分に強制的に適用する"),
-                                    {8, 20, 288, 17});
+    CheckBoxLimitMin = makeCheckBox(
+        GroupBoxVBRABR, "CheckBoxLimitMin",
+        QStringLiteral("最低ビットレート指定を無音部分に強制的に適用する"), {8, 20, 288, 17});
 }
 
 void LamePanel::buildOptionsTab() {
@@ -200,8 +201,8 @@ void LamePanel::buildOptionsTab() {
     addTabSheet(optionPages_, "TabSheet9", QStringLiteral("高度な設定"));
     addTabSheet(optionPages_, "TabSheet10", QStringLiteral("MP3ヘッダ/ストリームオプション"));
     QWidget* other = addTabSheet(optionPages_, "TabSheet11", QStringLiteral("その他"));
-    auto* operation = makeGroupBox(other, "GroupBox3", QStringLiteral("操作オプション"),
-                                   {3, 3, 294, 80});
+    auto* operation =
+        makeGroupBox(other, "GroupBox3", QStringLiteral("操作オプション"), {3, 3, 294, 80});
     CheckBoxCheck = makeCheckBox(operation, "CheckBoxCheck", QStringLiteral("変換状況を確認する"),
                                  {8, 20, 200, 17}, true);
     optionPages_->setCurrentIndex(0);

@@ -19,14 +19,14 @@ class UpDown;
 // The MP3 (LAME) settings panel, PageControlConfig.
 class LamePanel : public FormatPanel {
     Q_OBJECT
-public:
+  public:
     explicit LamePanel(QWidget* parent);
 
     // The controls' state as the LAME line reads it.
     LameSettings settings() const;
     LineComposer composer(Job& job) const override;
 
-private:
+  private:
     void buildBasicTab();
     void buildQualityTab();
     void buildOptionsTab();

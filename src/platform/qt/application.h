@@ -14,7 +14,7 @@ inline constexpr const char* kApplicationTitle = "Korvalen";
 // The application object: an exception that escapes an event handler is shown by the
 // exception display and the program goes on.
 class Application : public QApplication {
-public:
+  public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -13,7 +13,7 @@ namespace korvalen {
 // The dialogs a person answers. The program shows the real ones; tests switch to scripted
 // answers given in advance, and every message is recorded instead of shown.
 class Dialogs {
-public:
+  public:
     enum class Icon { None, Stop };
     struct Message {
         Icon icon;
@@ -43,7 +43,7 @@ public:
     static QString lastFolderInstruction();
     static int openFileDialogCount();
 
-private:
+  private:
     struct State;
     static State& state();
 };

@@ -57,16 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
         ControlRow{"RadioButtonCBR", "CBR : 固定ビットレート", true, -1},
         ControlRow{"RadioButtonABR", "ABR : 平均ビットレート", true, -1},
         ControlRow{"RadioButtonVBR", "VBR : 可変ビットレート", true, -1},
-        ControlRow{"GroupBox14", "形式/周波数", true, -1},
-        ControlRow{"Label2", "形式 :", true, -1},
+        ControlRow{"GroupBox14", "形式/周波数", true, -1}, ControlRow{"Label2", "形式 :", true, -1},
         ControlRow{"Label3", "周波数 :", true, -1},
         ControlRow{"GroupBoxCBR", "CBR ビットレート", true, 95},
-        ControlRow{"LabelCBR", "128kbps", true, -1},
-        ControlRow{"StaticText2", "低音質", true, -1},
+        ControlRow{"LabelCBR", "128kbps", true, -1}, ControlRow{"StaticText2", "低音質", true, -1},
         ControlRow{"StaticText1", "高音質", true, -1},
         ControlRow{"GroupBoxABR", "ABR ビットレート", false, 95},
-        ControlRow{"EditABR", "128", true, -1},
-        ControlRow{"StaticText5", "kbps", true, -1},
+        ControlRow{"EditABR", "128", true, -1}, ControlRow{"StaticText5", "kbps", true, -1},
         ControlRow{"GroupBoxVBR", "VBR 音質", false, 95},
         ControlRow{"LabelLame_v", "標準(4)", true, -1},
         ControlRow{"StaticText6", "高音質・低圧縮", true, -1},
@@ -76,12 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         ControlRow{"StaticText3", "低速・高品質", true, -1},
         ControlRow{"StaticText4", "高速・低品質", true, -1},
         ControlRow{"GroupBoxLimit", "ビットレート制限", false, 271},
-        ControlRow{"StaticText8", "Max :", true, -1},
-        ControlRow{"StaticText9", "Min :", true, -1},
+        ControlRow{"StaticText8", "Max :", true, -1}, ControlRow{"StaticText9", "Min :", true, -1},
         ControlRow{"GroupBoxCBR_opp", "CBR オプション", true, -1},
         ControlRow{"CheckBoxCBR_format", "任意ビットレート指定を可能にする", true, -1},
-        ControlRow{"EditCBR_format", "8", true, -1},
-        ControlRow{"Label1", "kbps", true, -1},
+        ControlRow{"EditCBR_format", "8", true, -1}, ControlRow{"Label1", "kbps", true, -1},
         ControlRow{"GroupBoxMode", "モード", true, 81},
         ControlRow{"GroupBoxVBR_opp", "VBR オプション", false, 87},
         ControlRow{"CheckBoxTagRemove", "タグ情報を書き込まない", true, -1},
@@ -89,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         ControlRow{"RadioButtonVBR_OLD", "安定したアルゴリズムを用いる", false, 149},
         ControlRow{"RadioButtonVBR_NEW", "新しいアルゴリズムを用いる", false, 172},
         ControlRow{"GroupBoxVBRABR", "VBR/ABR オプション", false, 215},
-        ControlRow{"CheckBoxLimitMin", "最低ビットレート指定を無音部分に強制的に適用する", true, -1},
+        ControlRow{"CheckBoxLimitMin", "最低ビットレート指定を無音部分に強制的に適用する", true,
+                   -1},
         ControlRow{"GroupBox3", "操作オプション", true, -1},
         ControlRow{"CheckBoxCheck", "変換状況を確認する", true, -1}),
     [](const auto& row) { return row.param.name; });
@@ -130,25 +126,26 @@ const QStringList kAutoLimits{"8kbps",   "16kbps",  "24kbps",  "32kbps",  "40kbp
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, LamePanelLists,
-    testing::Values(
-        ListRow{"ComboBoxLame", {"MPEG-1", "MPEG-2", "MPEG-2.5", "自動"}, 3, true},
-        ListRow{"ComboBoxLame1", {"32khz", "44.1khz", "48khz"}, 1, false},
-        ListRow{"ComboBoxLame2", {"16khz", "22.5khz", "24khz"}, 2, false},
-        ListRow{"ComboBoxLame25", {"8khz", "11.025khz", "12khz"}, 2, false},
-        ListRow{"ComboBoxLame_re",
-                {"8kHz", "11.025kHz", "12kHz", "16kHz", "22.05kHz", "24kHz", "32kHz", "44.1kHz",
-                 "48kHz", "自動"},
-                9, true},
-        ListRow{"ComboBoxMax", kMpeg1Limits, 14, false},
-        ListRow{"ComboBoxMin", kMpeg1Limits, 14, false},
-        ListRow{"ComboBoxMax2", kMpeg2Limits, 14, false},
-        ListRow{"ComboBoxMin2", kMpeg2Limits, 14, false},
-        ListRow{"ComboBoxMax3", kAutoLimits, 18, true},
-        ListRow{"ComboBoxMin3", kAutoLimits, 18, true},
-        ListRow{"ComboBoxMode",
-                {"モノラル", "ステレオ", "M/Sジョイントステレオ(推奨)", "強制M/Sステレオ", "二重音声",
-                 "インテンシティステレオ", "自動"},
-                2, true}),
+    testing::Values(ListRow{"ComboBoxLame", {"MPEG-1", "MPEG-2", "MPEG-2.5", "自動"}, 3, true},
+                    ListRow{"ComboBoxLame1", {"32khz", "44.1khz", "48khz"}, 1, false},
+                    ListRow{"ComboBoxLame2", {"16khz", "22.5khz", "24khz"}, 2, false},
+                    ListRow{"ComboBoxLame25", {"8khz", "11.025khz", "12khz"}, 2, false},
+                    ListRow{"ComboBoxLame_re",
+                            {"8kHz", "11.025kHz", "12kHz", "16kHz", "22.05kHz", "24kHz", "32kHz",
+                             "44.1kHz", "48kHz", "自動"},
+                            9,
+                            true},
+                    ListRow{"ComboBoxMax", kMpeg1Limits, 14, false},
+                    ListRow{"ComboBoxMin", kMpeg1Limits, 14, false},
+                    ListRow{"ComboBoxMax2", kMpeg2Limits, 14, false},
+                    ListRow{"ComboBoxMin2", kMpeg2Limits, 14, false},
+                    ListRow{"ComboBoxMax3", kAutoLimits, 18, true},
+                    ListRow{"ComboBoxMin3", kAutoLimits, 18, true},
+                    ListRow{"ComboBoxMode",
+                            {"モノラル", "ステレオ", "M/Sジョイントステレオ(推奨)",
+                             "強制M/Sステレオ", "二重音声", "インテンシティステレオ", "自動"},
+                            2,
+                            true}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(LamePanel, TabsInOrderOpeningOnTheFirst) {
@@ -186,9 +183,9 @@ TEST_F(LamePanel, RangesTagsAndStartStates) {
     EXPECT_EQ(tagOf(find<QRadioButton>("RadioButtonABR")), 1);
     EXPECT_EQ(tagOf(find<QRadioButton>("RadioButtonVBR")), 2);
     int tag = 0;
-    for (const char* button : {"SpeedButtonCBR_minus", "SpeedButtonCBR_plus",
-                               "SpeedButtonSpeed_minus", "SpeedButtonSpeed_plus",
-                               "SpeedButtonVBR_minus", "SpeedButtonVBR_plus"}) {
+    for (const char* button :
+         {"SpeedButtonCBR_minus", "SpeedButtonCBR_plus", "SpeedButtonSpeed_minus",
+          "SpeedButtonSpeed_plus", "SpeedButtonVBR_minus", "SpeedButtonVBR_plus"}) {
         EXPECT_EQ(tagOf(find<QWidget>(button)), tag++) << button;
         EXPECT_TRUE(find<QWidget>(button)->isEnabled()) << button;
     }
