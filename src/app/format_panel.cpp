@@ -1,7 +1,5 @@
 #include "app/format_panel.h"
 
-#include "codecs/mp3/lame_panel.h"
-
 namespace korvalen {
 namespace {
 
@@ -32,20 +30,24 @@ std::vector<std::string> FormatPanel::composeAll(Job& job) const {
     return lines;
 }
 
+FormatPanel* createEmptyPanel(QWidget* parent, const char* name, int width) {
+    return new EmptyPanel(parent, name, width);
+}
+
 FormatPanel* createFormatPanel(OutputFormat format, QWidget* parent) {
     switch (format) {
         case OutputFormat::Mp3:
-            return new LamePanel(parent);
+            return createLamePanel(parent);
         case OutputFormat::Faac:
-            return new EmptyPanel(parent, "PageControlAAC", 315);
+            return createFaacPanel(parent);
         case OutputFormat::Nero:
-            return new EmptyPanel(parent, "PageControlNero", 315);
+            return createNeroPanel(parent);
         case OutputFormat::WavPack:
-            return new EmptyPanel(parent, "PageControlWV", 315);
+            return createWavPackPanel(parent);
         case OutputFormat::Tta:
-            return new EmptyPanel(parent, "PageControlTTA", 314);
+            return createTtaPanel(parent);
         case OutputFormat::Wav:
-            return new EmptyPanel(parent, "PageControlDecode", 315);
+            return createDecodePanel(parent);
     }
     return nullptr;
 }

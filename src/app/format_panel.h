@@ -36,4 +36,15 @@ inline constexpr int kPanelHeight = 353;
 // Builds the panel of a format.
 FormatPanel* createFormatPanel(OutputFormat format, QWidget* parent);
 
+// An empty page control under a panel's name, for a format whose panel is not built yet.
+FormatPanel* createEmptyPanel(QWidget* parent, const char* name, int width);
+
+// The panel of each format, each defined in its codec folder.
+FormatPanel* createLamePanel(QWidget* parent);
+FormatPanel* createFaacPanel(QWidget* parent);
+FormatPanel* createNeroPanel(QWidget* parent);
+FormatPanel* createWavPackPanel(QWidget* parent);
+FormatPanel* createTtaPanel(QWidget* parent);
+FormatPanel* createDecodePanel(QWidget* parent);
+
 }  // namespace korvalen

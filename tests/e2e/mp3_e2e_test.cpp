@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/gui_test.h"
+#include "support/gui_fixture.h"
 #include "support/wav.h"
 
 namespace korvalen {

@@ -45,6 +45,10 @@ SliderGroup buildSliderGroup(QGroupBox* group, const char* slider, int max, int 
 
 }  // namespace
 
+FormatPanel* createLamePanel(QWidget* parent) {
+    return new LamePanel(parent);
+}
+
 LamePanel::LamePanel(QWidget* parent) : FormatPanel(parent, "PageControlConfig", 314) {
     buildBasicTab();
     buildQualityTab();

@@ -8,7 +8,7 @@
 #include "app/long_hints.h"
 #include "controls/digits_only.h"
 #include "platform/qt/hints.h"
-#include "support/gui_test.h"
+#include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {

@@ -1,7 +1,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "support/gui_test.h"
+#include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {

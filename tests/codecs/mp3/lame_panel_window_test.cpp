@@ -7,7 +7,7 @@
 
 #include "controls/tag.h"
 #include "controls/up_down.h"
-#include "support/gui_test.h"
+#include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {

@@ -2,7 +2,7 @@
 #include <QTabWidget>
 #include <filesystem>
 
-#include "support/gui_test.h"
+#include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/gui_test.h"
+#include "support/gui_fixture.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include <QCheckBox>
 
-#include "support/gui_test.h"
+#include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {
