@@ -1,9 +1,11 @@
 #include "app/main_form.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSlider>
 #include <optional>
 
 #include "app/file_filter.h"
@@ -13,7 +15,9 @@
 #include "controls/build.h"
 #include "controls/digits_only.h"
 #include "controls/list_box.h"
+#include "controls/slider_family.h"
 #include "controls/speed_button.h"
+#include "controls/tag.h"
 #include "job/batch.h"
 #include "platform/qt/application.h"
 #include "platform/qt/dialogs.h"
@@ -62,6 +66,32 @@ constexpr std::optional<OutputFormat> kPanelOrder[] = {
     OutputFormat::Nero,    OutputFormat::Mp3, OutputFormat::Faac, OutputFormat::Wav,
     OutputFormat::WavPack, std::nullopt,      OutputFormat::Tta};
 
+// The "変換状況を確認する" boxes of the panels, all bound to CheckBoxCheckClick.
+constexpr const char* kProgressBoxes[] = {"CheckBoxCheck", "CheckBoxAAC_Check", "CheckBoxNeroCheck",
+                                          "CheckBoxDecode_check"};
+
+// The change handler of each slider of the family.
+void (TMainForm::*handlerOf(SliderHandler handler))(QObject*) {
+    switch (handler) {
+        case SliderHandler::TrackBarAACChange:
+            return &TMainForm::TrackBarAACChange;
+        case SliderHandler::TrackBarNeroChange:
+            return &TMainForm::TrackBarNeroChange;
+        case SliderHandler::TrackBarCBRChange:
+            break;
+    }
+    return &TMainForm::TrackBarCBRChange;
+}
+
+// Marks a control as bound to the shared handlers; false when it was already.
+bool markBound(QObject* control) {
+    if (control->property("sharedHandlersBound").toBool()) {
+        return false;
+    }
+    control->setProperty("sharedHandlersBound", true);
+    return true;
+}
+
 }  // namespace
 
 TMainForm::TMainForm(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
@@ -85,6 +115,7 @@ TMainForm::TMainForm(Host& host, QWidget* parent) : QWidget(parent), host_(host)
     // The input group lies above the panel area, so that its large view covers the panels.
     GroupBox_input->raise();
     connectHandlers();
+    bindSharedHandlers();
 
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -183,6 +214,39 @@ void TMainForm::connectHandlers() {
     // Picking an item runs the handler, even when it is the item already chosen.
     connect(ComboBoxFormat, &QComboBox::activated, this,
             guarded([this](int) { ComboBoxFormatChange(); }));
+}
+
+void TMainForm::bindSharedHandlers() {
+    const auto find = [this](const char* name) {
+        return findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    for (const SliderFamilyRow& row : kSliderFamily) {
+        if (auto* slider = qobject_cast<QSlider*>(find(row.slider)); slider && markBound(slider)) {
+            // The family's Tags and step sizes hold whichever panel built the slider.
+            setTag(slider, row.tag);
+            slider->setSingleStep(row.lineSize);
+            slider->setPageStep(row.lineSize);
+            connect(slider, &QSlider::valueChanged, this,
+                    guarded([this, slider, handler = handlerOf(row.handler)] {
+                        (this->*handler)(slider);
+                    }));
+        }
+        for (const auto& [name, tag] :
+             {std::pair(row.minus, row.minusTag), std::pair(row.plus, row.plusTag)}) {
+            if (auto* button = qobject_cast<QAbstractButton*>(find(name));
+                button && markBound(button)) {
+                setTag(button, tag);
+                connect(button, &QAbstractButton::clicked, this,
+                        guarded([this, button] { SpeedButtonSpeed_minusClick(button); }));
+            }
+        }
+    }
+    for (const char* name : kProgressBoxes) {
+        if (auto* box = qobject_cast<QCheckBox*>(find(name)); box && markBound(box)) {
+            connect(box, &QCheckBox::toggled, this,
+                    guarded([this, box] { CheckBoxCheckClick(box); }));
+        }
+    }
 }
 
 void TMainForm::FormCreate() {
@@ -337,6 +401,34 @@ void TMainForm::ComboBoxFormatChange() {
 
     ListBox_input->setVisible(format != OutputFormat::Wav);
     ListBox_input2->setVisible(format == OutputFormat::Wav);
+}
+
+void TMainForm::TrackBarCBRChange(QObject* sender) {
+    if (const SliderFamilyRow* row = trackBarCBRChangeRow(tagOf(sender))) {
+        showSliderPosition(this, *row);
+    }
+}
+
+void TMainForm::TrackBarAACChange(QObject* /*sender*/) {
+    showSliderPosition(this, *sliderFamilyRow("TrackBarAAC"));
+}
+
+void TMainForm::TrackBarNeroChange(QObject* /*sender*/) {
+    showSliderPosition(this, *sliderFamilyRow("TrackBarNero"));
+}
+
+void TMainForm::SpeedButtonSpeed_minusClick(QObject* sender) {
+    if (const std::optional<StepTarget> target = stepButtonTarget(tagOf(sender))) {
+        stepSlider(this, *target->row, target->step);
+    }
+}
+
+void TMainForm::CheckBoxCheckClick(QObject* /*sender*/) {
+    const auto* check = findChild<QCheckBox*>(QStringLiteral("CheckBoxCheck"));
+    auto* noHistogram = findChild<QCheckBox*>(QStringLiteral("CheckBoxNohist"));
+    if (check != nullptr && noHistogram != nullptr) {
+        noHistogram->setEnabled(check->isChecked());
+    }
 }
 
 }  // namespace korvalen

@@ -51,6 +51,17 @@ class TMainForm : public QWidget {
     void SpeedButton_outputClick();
     void ComboBoxFormatChange();
 
+    // Handlers that the panels share; sender is the control that raised the event.
+    void TrackBarCBRChange(QObject* sender);
+    void TrackBarAACChange(QObject* sender);
+    void TrackBarNeroChange(QObject* sender);
+    void SpeedButtonSpeed_minusClick(QObject* sender);
+    void CheckBoxCheckClick(QObject* sender);
+
+    // Binds the shared handlers to the controls of every panel, found by name; a control that
+    // is absent is skipped, one bound before is left as it is. The window runs it when built.
+    void bindSharedHandlers();
+
   private:
     void buildCommonControls();
     void buildCodecPanel();

@@ -1,6 +1,7 @@
 #include "codecs/mp3/lame_panel.h"
 
 #include "controls/build.h"
+#include "controls/slider_family.h"
 #include "controls/speed_button.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
@@ -23,21 +24,15 @@ struct SliderGroup {
     QLabel* label;
 };
 
-SliderGroup buildSliderGroup(QGroupBox* group, const char* slider, int max, int position,
-                             const char* label, const QString& caption, const char* minus,
-                             int minusTag, const char* plus, const char* leftName,
-                             const QString& left, const char* rightName, const QString& right) {
+SliderGroup buildSliderGroup(QGroupBox* group, const char* slider, const char* minus,
+                             const char* plus, const char* leftName, const QString& left,
+                             const char* rightName, const QString& right) {
     SliderGroup built{};
-    built.slider = makeTrackBar(group, slider, 0, max, position, {8, 16, 284, 30});
+    built.slider = makeFamilySlider(group, slider, {8, 16, 284, 30});
     makeLabel(group, leftName, left, {8, 57, 84, 13});
-    auto* minusButton =
-        new SpeedButton(group, minus, QStringLiteral(":/icons/step_minus.svg"), {96, 52, 22, 22});
-    setTag(minusButton, minusTag);
-    built.label = makeLabel(group, label, caption, {120, 57, 60, 13});
-    built.label->setAlignment(Qt::AlignCenter);
-    auto* plusButton =
-        new SpeedButton(group, plus, QStringLiteral(":/icons/step_plus.svg"), {182, 52, 22, 22});
-    setTag(plusButton, minusTag + 1);
+    makeStepButton(group, minus, {96, 52, 22, 22});
+    built.label = makeFamilyLabel(group, slider, {120, 57, 60, 13});
+    makeStepButton(group, plus, {182, 52, 22, 22});
     auto* rightText = makeLabel(group, rightName, right, {208, 57, 84, 13});
     rightText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return built;
@@ -64,12 +59,10 @@ void LamePanel::buildBasicTab() {
     GroupBoxVBR =
         hidden(makeGroupBox(sheet, "GroupBoxVBR", QStringLiteral("VBR 音質"), {3, 95, 300, 82}));
     const SliderGroup vbr = buildSliderGroup(
-        GroupBoxVBR, "TrackBarVBR", 9, 4, "LabelLame_v", QStringLiteral("標準(4)"),
-        "SpeedButtonVBR_minus", 4, "SpeedButtonVBR_plus", "StaticText6",
+        GroupBoxVBR, "TrackBarVBR", "SpeedButtonVBR_minus", "SpeedButtonVBR_plus", "StaticText6",
         QStringLiteral("高音質・低圧縮"), "StaticText7", QStringLiteral("低音質・高圧縮"));
     TrackBarVBR = vbr.slider;
     LabelLame_v = vbr.label;
-    setTag(TrackBarVBR, 4);
 
     GroupBoxABR = hidden(
         makeGroupBox(sheet, "GroupBoxABR", QStringLiteral("ABR ビットレート"), {3, 95, 300, 55}));
@@ -79,23 +72,20 @@ void LamePanel::buildBasicTab() {
 
     GroupBoxCBR =
         makeGroupBox(sheet, "GroupBoxCBR", QStringLiteral("CBR ビットレート"), {3, 95, 300, 82});
-    const SliderGroup cbr =
-        buildSliderGroup(GroupBoxCBR, "TrackBarCBR", 13, 8, "LabelCBR", QStringLiteral("128kbps"),
-                         "SpeedButtonCBR_minus", 0, "SpeedButtonCBR_plus", "StaticText2",
-                         QStringLiteral("低音質"), "StaticText1", QStringLiteral("高音質"));
+    const SliderGroup cbr = buildSliderGroup(
+        GroupBoxCBR, "TrackBarCBR", "SpeedButtonCBR_minus", "SpeedButtonCBR_plus", "StaticText2",
+        QStringLiteral("低音質"), "StaticText1", QStringLiteral("高音質"));
     TrackBarCBR = cbr.slider;
     LabelCBR = cbr.label;
-    setTag(TrackBarCBR, 0);
 
     GroupBoxSpeed = makeGroupBox(sheet, "GroupBoxSpeed", QStringLiteral("エンコードクオリティ"),
                                  {3, 183, 300, 82});
-    const SliderGroup speed = buildSliderGroup(
-        GroupBoxSpeed, "TrackBarSpeed", 9, 5, "LabelLame_q", QStringLiteral("標準(5)"),
-        "SpeedButtonSpeed_minus", 2, "SpeedButtonSpeed_plus", "StaticText3",
-        QStringLiteral("低速・高品質"), "StaticText4", QStringLiteral("高速・低品質"));
+    const SliderGroup speed =
+        buildSliderGroup(GroupBoxSpeed, "TrackBarSpeed", "SpeedButtonSpeed_minus",
+                         "SpeedButtonSpeed_plus", "StaticText3", QStringLiteral("低速・高品質"),
+                         "StaticText4", QStringLiteral("高速・低品質"));
     TrackBarSpeed = speed.slider;
     LabelLame_q = speed.label;
-    setTag(TrackBarSpeed, 3);
 
     makeGroupBox(sheet, "RadioGroup1", QStringLiteral("エンコードモード"), {3, 0, 150, 90});
     RadioButtonCBR = makeRadioButton(

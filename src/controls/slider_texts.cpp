@@ -1,0 +1,86 @@
+#include "controls/slider_texts.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+namespace korvalen {
+namespace {
+
+// LabelCBR by position: MPEG-1 (and the automatic version), then MPEG-2 and MPEG-2.5.
+// Numbers below 100 carry one leading blank.
+constexpr std::array<std::array<std::string_view, 2>, 14> kCbrTexts{{
+    {" 32kbps", " 8kbps"},
+    {" 40kbps", " 16kbps"},
+    {" 48kbps", " 24kbps"},
+    {" 56kbps", " 32kbps"},
+    {" 64kbps", " 40kbps"},
+    {" 80kbps", " 48kbps"},
+    {" 96kbps", " 56kbps"},
+    {"112kbps", " 64kbps"},
+    {"128kbps", " 80kbps"},
+    {"160kbps", " 96kbps"},
+    {"192kbps", "112kbps"},
+    {"224kbps", "128kbps"},
+    {"256kbps", "144kbps"},
+    {"320kbps", "160kbps"},
+}};
+
+constexpr std::array<std::string_view, 4> kWavPackQualityTexts{"   高速", "   普通", "  高品質",
+                                                               "最高品質"};
+
+// A quality slider's label: the standard position by name, the others as five blanks and
+// the position.
+std::string qualityText(int position, int standard, std::string_view standardName) {
+    if (position == standard) {
+        return std::string(standardName);
+    }
+    return "     " + std::to_string(position);
+}
+
+}  // namespace
+
+std::string cbrBitrateText(int position, int mpegVersion) {
+    if (position < 0 || position >= static_cast<int>(kCbrTexts.size())) {
+        return {};
+    }
+    const bool mpeg2 = mpegVersion == 1 || mpegVersion == 2;
+    return std::string(kCbrTexts[static_cast<std::size_t>(position)][mpeg2 ? 1 : 0]);
+}
+
+std::string lameQualityText(int position) {
+    return qualityText(position, 5, "標準(5)");
+}
+
+std::string lameVbrQualityText(int position) {
+    return qualityText(position, 4, "標準(4)");
+}
+
+std::string faacQualityText(int position) {
+    return std::to_string(position);
+}
+
+std::string wavPackQualityText(int position) {
+    if (position < 0 || position >= static_cast<int>(kWavPackQualityTexts.size())) {
+        return {};
+    }
+    return std::string(kWavPackQualityTexts[static_cast<std::size_t>(position)]);
+}
+
+std::string wavPackNoiseShapingText(int position) {
+    if (position == 10) {
+        return "無効";
+    }
+    // (position - 10) / 10 with one decimal, written from whole tenths so that no rounding
+    // of a binary fraction can creep in.
+    const int tenths = position - 10;
+    const int magnitude = std::abs(tenths);
+    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
+           std::to_string(magnitude % 10);
+}
+
+std::string neroBitrateText(int position) {
+    return std::to_string(position) + "kbps";
+}
+
+}  // namespace korvalen

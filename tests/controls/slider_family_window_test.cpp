@@ -1,0 +1,204 @@
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+
+#include "controls/slider_family.h"
+#include "controls/slider_texts.h"
+#include "controls/speed_button.h"
+#include "controls/tag.h"
+#include "support/gui_fixture.h"
+
+namespace korvalen {
+namespace {
+
+// One slider of the family as the user meets it.
+struct FamilyCase {
+    const char* slider;
+    const char* label;
+    const char* minus;
+    const char* plus;
+    int min;
+    int max;
+    int start;
+    const char* startText;
+    int lineSize;
+    std::string (*text)(int position);  // with the MPEG version at its start, 自動
+};
+
+std::string cbrAtStartVersion(int position) {
+    return cbrBitrateText(position, 3);
+}
+
+const FamilyCase kFamily[] = {
+    {"TrackBarCBR", "LabelCBR", "SpeedButtonCBR_minus", "SpeedButtonCBR_plus", 0, 13, 8, "128kbps",
+     1, cbrAtStartVersion},
+    {"TrackBarSpeed", "LabelLame_q", "SpeedButtonSpeed_minus", "SpeedButtonSpeed_plus", 0, 9, 5,
+     "標準(5)", 1, lameQualityText},
+    {"TrackBarVBR", "LabelLame_v", "SpeedButtonVBR_minus", "SpeedButtonVBR_plus", 0, 9, 4,
+     "標準(4)", 1, lameVbrQualityText},
+    {"TrackBarAAC", "LabelAAC", "SpeedButtonAAC_left", "SpeedButtonAAC_right", 10, 500, 100, "100",
+     10, faacQualityText},
+    {"TrackBarWV", "LabelWV_q", "SpeedButtonWV_minus", "SpeedButtonWV_plus", 0, 3, 2, "  高品質", 1,
+     wavPackQualityText},
+    {"TrackBarWV_sn", "LabelWV_sn", "SpeedButtonWV_sn_minus", "SpeedButtonWV_sn_plus", 0, 20, 10,
+     "無効", 1, wavPackNoiseShapingText},
+    {"TrackBarNero", "LabelNero", "SpeedButtonNero_minus", "SpeedButtonNero_plus", 16, 512, 128,
+     "128kbps", 10, neroBitrateText},
+};
+
+// The window with every slider of the family in it: a slider whose panel does not build it
+// (yet) is built here with the family's builders and bound like the panels' own.
+class SliderFamily : public test::GuiTest, public testing::WithParamInterface<FamilyCase> {
+  protected:
+    SliderFamily() {
+        const FamilyCase& c = GetParam();
+        if (form->findChild<QSlider*>(QString::fromLatin1(c.slider)) == nullptr) {
+            auto* group = new QWidget(form.get());
+            group->setGeometry(0, 0, 300, 80);
+            makeFamilySlider(group, c.slider, {8, 8, 284, 30});
+            makeStepButton(group, c.minus, {96, 44, 22, 22});
+            makeFamilyLabel(group, c.slider, {120, 48, 60, 13});
+            makeStepButton(group, c.plus, {182, 44, 22, 22});
+            group->show();
+            form->bindSharedHandlers();
+        }
+        slider = find<QSlider>(c.slider);
+        label = find<QLabel>(c.label);
+        minus = find<QAbstractButton>(c.minus);
+        plus = find<QAbstractButton>(c.plus);
+    }
+
+    QString textAt(int position) const { return QString::fromStdString(GetParam().text(position)); }
+
+    // Position, label and which step buttons are enabled, as one value to compare.
+    std::tuple<int, QString, bool, bool> state() const {
+        return {slider->value(), label->text(), minus->isEnabled(), plus->isEnabled()};
+    }
+
+    QSlider* slider = nullptr;
+    QLabel* label = nullptr;
+    QAbstractButton* minus = nullptr;
+    QAbstractButton* plus = nullptr;
+};
+
+TEST_P(SliderFamily, StartsInsideItsRangeWithItsTextAndBothButtonsEnabled) {
+    const FamilyCase& c = GetParam();
+    EXPECT_EQ(std::tuple(slider->minimum(), slider->maximum()), std::tuple(c.min, c.max));
+    EXPECT_EQ(state(), std::tuple(c.start, QString::fromUtf8(c.startText), true, true));
+    EXPECT_EQ(std::tuple(slider->singleStep(), slider->pageStep()),
+              std::tuple(c.lineSize, c.lineSize));
+}
+
+TEST_P(SliderFamily, MinusButtonStepsOneDownToTheMinimumThenIsDisabled) {
+    const FamilyCase& c = GetParam();
+    for (int position = c.start - 1; position >= c.min; --position) {
+        minus->click();
+        ASSERT_EQ(state(), std::tuple(position, textAt(position), position > c.min, true));
+    }
+    QSignalSpy changes(slider, &QSlider::valueChanged);
+    minus->click();
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_P(SliderFamily, PlusButtonStepsOneUpToTheMaximumThenIsDisabled) {
+    const FamilyCase& c = GetParam();
+    for (int position = c.start + 1; position <= c.max; ++position) {
+        plus->click();
+        ASSERT_EQ(state(), std::tuple(position, textAt(position), true, position < c.max));
+    }
+}
+
+TEST_P(SliderFamily, EndAndHomeJumpFromOneEndToTheOtherInOneChange) {
+    const FamilyCase& c = GetParam();
+    slider->setValue(c.min);
+    ASSERT_EQ(state(), std::tuple(c.min, textAt(c.min), false, true));
+    QSignalSpy changes(slider, &QSlider::valueChanged);
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(state(), std::tuple(c.max, textAt(c.max), true, false));
+    QTest::keyClick(slider, Qt::Key_Home);
+    EXPECT_EQ(state(), std::tuple(c.min, textAt(c.min), false, true));
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_P(SliderFamily, ArrowAndPageKeysMoveByTheLineSizeWhileButtonsStepByOne) {
+    const FamilyCase& c = GetParam();
+    slider->setValue(c.min);
+    QTest::keyClick(slider, Qt::Key_Right);
+    const int line = c.min + c.lineSize;
+    EXPECT_EQ(state(), std::tuple(line, textAt(line), true, true));
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    const int page = line + c.lineSize;
+    EXPECT_EQ(state(), std::tuple(page, textAt(page), true, page < c.max));
+    minus->click();
+    EXPECT_EQ(state(), std::tuple(page - 1, textAt(page - 1), true, true));
+}
+
+TEST_P(SliderFamily, AStepBeyondAnEndChangesNothing) {
+    const FamilyCase& c = GetParam();
+    for (const auto& [end, button] : {std::pair(c.max, plus), std::pair(c.min, minus)}) {
+        slider->setValue(end);
+        const auto before = state();
+        QSignalSpy changes(slider, &QSlider::valueChanged);
+        // The button is disabled at its end, so the click comes straight to the handler.
+        form->SpeedButtonSpeed_minusClick(button);
+        EXPECT_EQ(changes.count(), 0);
+        EXPECT_EQ(state(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SevenSliders, SliderFamily, testing::ValuesIn(kFamily),
+                         [](const auto& row) { return std::string(row.param.slider); });
+
+using SliderHandlers = test::GuiTest;
+
+TEST_F(SliderHandlers, TheCbrLabelTakesTheVersionChosenAtTheMomentOfTheChange) {
+    find<QComboBox>("ComboBoxLame")->setCurrentIndex(1);
+    auto* slider = find<QSlider>("TrackBarCBR");
+    slider->setValue(1);
+    EXPECT_EQ(find<QLabel>("LabelCBR")->text(), " 16kbps");
+    click("SpeedButtonCBR_minus");
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(find<QLabel>("LabelCBR")->text(), " 8kbps");
+    EXPECT_FALSE(find<QWidget>("SpeedButtonCBR_minus")->isEnabled());
+    EXPECT_TRUE(find<QWidget>("SpeedButtonCBR_plus")->isEnabled());
+}
+
+TEST_F(SliderHandlers, ASliderWithATagTheChangeHandlerDoesNotKnowIsLeftAlone) {
+    auto* slider = find<QSlider>("TrackBarSpeed");
+    setTag(slider, 9);
+    slider->setValue(0);
+    EXPECT_EQ(find<QLabel>("LabelLame_q")->text(), "標準(5)");
+    EXPECT_TRUE(find<QWidget>("SpeedButtonSpeed_minus")->isEnabled());
+}
+
+TEST_F(SliderHandlers, AStepButtonWithATagNoButtonCarriesMovesNothing) {
+    const char* const sliders[] = {"TrackBarCBR", "TrackBarSpeed", "TrackBarVBR"};
+    std::vector<int> before;
+    for (const char* name : sliders) {
+        before.push_back(find<QSlider>(name)->value());
+    }
+    auto* button = find<QAbstractButton>("SpeedButtonSpeed_plus");
+    for (const int tag : {-1, 14, 100}) {
+        setTag(button, tag);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    std::vector<int> after;
+    for (const char* name : sliders) {
+        after.push_back(find<QSlider>(name)->value());
+    }
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(SliderHandlers, RealClicksOnTheStepButtonsMoveTheirOwnSliderOnly) {
+    click("SpeedButtonSpeed_plus");
+    click("SpeedButtonCBR_plus");
+    click("SpeedButtonCBR_plus");
+    EXPECT_EQ(find<QSlider>("TrackBarSpeed")->value(), 6);
+    EXPECT_EQ(find<QLabel>("LabelLame_q")->text(), "     6");
+    EXPECT_EQ(find<QSlider>("TrackBarCBR")->value(), 10);
+    EXPECT_EQ(find<QLabel>("LabelCBR")->text(), "192kbps");
+    EXPECT_EQ(find<QSlider>("TrackBarVBR")->value(), 4);
+}
+
+}  // namespace
+}  // namespace korvalen
