@@ -303,6 +303,11 @@ std::string TMainForm::ComposeLameCommand(int i) {
     return formatPanel(OutputFormat::Mp3)->composer(job)(static_cast<std::size_t>(i));
 }
 
+std::string TMainForm::ComposeDecodeCommand(int i) {
+    Job job = makeJob(*ListBox_input2);
+    return formatPanel(OutputFormat::Wav)->composer(job)(static_cast<std::size_t>(i));
+}
+
 void TMainForm::SpeedButton_convertClick() {
     const OutputFormat format = outputFormat();
     const ListBox* list = currentList();

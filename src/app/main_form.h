@@ -38,6 +38,8 @@ class TMainForm : public QWidget {
 
     // The line of item i of the encode list with the MP3 panel's settings.
     std::string ComposeLameCommand(int i);
+    // The line of item i of the decode list with the decoder its extension calls for.
+    std::string ComposeDecodeCommand(int i);
 
     void FormCreate();
     void SpeedButton_convertClick();
