@@ -95,7 +95,9 @@ std::string composeWvUnpackCommand(const DecodeSettings& settings, const Job& jo
         }
     }
     appendInputFile(line, job, i);
-    appendOutputFile(line, job, i, kWav);
+    // wvunpack on POSIX systems reads every plain name as another input and writes beside
+    // it; the output file has to follow -o there.
+    appendOutputFile(line, job, i, kWav, job.style == PathStyle::Posix ? "-o " : "");
     return line;
 }
 

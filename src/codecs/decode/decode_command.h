@@ -49,7 +49,8 @@ std::string decodeItemExtension(const Job& job, std::size_t i);
 std::string composeDecodeCommand(const DecodeSettings& settings, const Job& job, std::size_t i);
 
 // The decoder lines of item i. Each writes the file-name part of the item with ".wav" as its
-// extension into the output folder.
+// extension into the output folder. In the POSIX style the wvunpack line gives that file
+// after " -o ", as wvunpack there requires.
 std::string composeLameDecodeCommand(const DecodeSettings& settings, const Job& job, std::size_t i);
 std::string composeWvUnpackCommand(const DecodeSettings& settings, const Job& job, std::size_t i);
 std::string composeTtaDecodeCommand(const DecodeSettings& settings, const Job& job, std::size_t i);

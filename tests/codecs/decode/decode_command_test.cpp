@@ -57,15 +57,22 @@ std::string quotedText(const std::string& text) {
     return '"' + text + '"';
 }
 
+// What stands before the quoted output: wvunpack on POSIX systems takes it after -o.
+std::string outputWord(PathStyle style, Decoder decoder) {
+    if (decoder == Decoder::Nero) {
+        return " -of ";
+    }
+    return decoder == Decoder::WvUnpack && style == PathStyle::Posix ? " -o " : " ";
+}
+
 // The whole line a decoder writes for the item name with these options, in a style.
 std::string lineOf(PathStyle style, Decoder decoder, const std::string& options,
                    const std::string& name, const std::string& outName) {
     const Place place = placeOf(style);
     static const char* const kPrograms[] = {"lame", "wvunpack", "ttaenc", "neroAacDec"};
-    const bool nero = decoder == Decoder::Nero;
     return quotedText(place.codec + kPrograms[static_cast<int>(decoder)] + place.exe) + options +
-           (nero ? " -if " : " ") + quotedText(place.in + inStyle(name, style)) +
-           (nero ? " -of " : " ") +
+           (decoder == Decoder::Nero ? " -if " : " ") +
+           quotedText(place.in + inStyle(name, style)) + outputWord(style, decoder) +
            quotedText(place.out + separator(style) + inStyle(outName, style));
 }
 
@@ -101,6 +108,13 @@ TEST(DecodeExamples, WvUnpackLinesAsWritten) {
     EXPECT_EQ(
         composeDecodeCommand(visible, job, 0),
         R"("C:\Tools\Codec\wvunpack.exe" -b -d -i -q -r -t -y "C:\Music\a.wv" "D:\Out\a.wav")");
+}
+
+TEST(DecodeExamples, PosixWvUnpackNamesItsOutputAfterO) {
+    DecodeSettings settings;
+    settings.wvUnpack.y = true;
+    EXPECT_EQ(composeDecodeCommand(settings, jobFor(PathStyle::Posix, {"a.wv"}), 0),
+              R"("/opt/korvalen/Codec/wvunpack" -y "/music/a.wv" -o "/out/a.wav")");
 }
 
 TEST(DecodeExamples, TtaAndNeroLinesAsWritten) {
@@ -280,7 +294,9 @@ TEST_P(DecodeList, MissingDecodersGiveEmptyQuotedPaths) {
     const std::string out = placeOf(style).out + separator(style);
     EXPECT_EQ(composeDecodeCommand({}, job, 0),
               R"("" --decode ")" + in + R"(a.mp3" ")" + out + R"(a.wav")");
-    EXPECT_EQ(composeDecodeCommand({}, job, 1), R"("" ")" + in + R"(a.wv" ")" + out + R"(a.wav")");
+    EXPECT_EQ(composeDecodeCommand({}, job, 1), R"("" ")" + in + R"(a.wv")" +
+                                                    outputWord(style, Decoder::WvUnpack) + '"' +
+                                                    out + R"(a.wav")");
     EXPECT_EQ(composeDecodeCommand({}, job, 2),
               R"("" -d  ")" + in + R"(a.tta" ")" + out + R"(a.wav")");
     EXPECT_EQ(composeDecodeCommand({}, job, 3),
@@ -310,7 +326,7 @@ TEST(DecodeOutput, PosixShellCharactersStayInsideTheQuotes) {
     job.outputFolder = "/out $HOME";
     EXPECT_EQ(decodeItemExtension(job, 0), ".WV");
     EXPECT_EQ(composeDecodeCommand({}, job, 0),
-              R"("/opt/korvalen/Codec/wvunpack" "/music/\$(rm -r x) \"q\" \`c\`\\d.wv" )"
+              R"("/opt/korvalen/Codec/wvunpack" "/music/\$(rm -r x) \"q\" \`c\`\\d.wv" -o )"
               R"("/out \$HOME/\$(rm -r x) \"q\" \`c\`\\d.wav")");
 }
 

@@ -142,12 +142,12 @@ TEST_F(DecodePanel, ConvertWritesEachItemsDecoderLineWithTheTabsOptions) {
     EXPECT_TRUE(Dialogs::messages().empty());
     EXPECT_EQ(batchBytes(),
               "\"" + codec("lame") + "\" --decode -t -x \"/m/a.mp3\" \"/out/a.wav\"\n\"" +
-                  codec("wvunpack") + "\" -d -t -y \"/m/b.WV\" \"/out/b.wav\"\n\"" +
+                  codec("wvunpack") + "\" -d -t -y \"/m/b.WV\" -o \"/out/b.wav\"\n\"" +
                   codec("ttaenc") + "\" -dx  -s  \"/m/c.tta\" \"/out/c.wav\"\n\"" +
                   codec("neroAacDec") + "\" -if \"/m/d.mp4\" -of \"/out/d.wav\"\n\"" +
                   codec("neroAacDec") + "\" -if \"/m/My.Music/e\" -of \"/out/e.wav\"\n");
     EXPECT_EQ(form->ComposeDecodeCommand(1),
-              "\"" + codec("wvunpack") + "\" -d -t -y \"/m/b.WV\" \"/out/b.wav\"");
+              "\"" + codec("wvunpack") + "\" -d -t -y \"/m/b.WV\" -o \"/out/b.wav\"");
 }
 
 struct ShowCase {
