@@ -123,17 +123,17 @@ void FaacPanel::buildOptionsTab() {
     ComboBoxMpeg->setGeometry(gap.left() + 1, gap.center().y() - 10, gap.width() - 2, 21);
     ComboBoxMpeg->setEnabled(false);
 
-    makeGroupBox(advanced, "RadioGroup4", QStringLiteral("ブロックタイプ"), {8, 88, 284, 86});
+    makeGroupBox(advanced, "RadioGroup4", QStringLiteral("ブロックタイプ"), {4, 88, 292, 86});
     RadioButtonAAC_both =
         makeRadioButton(advanced, "RadioButtonAAC_both",
                         QStringLiteral("ロングブロックとショートブロックを両方利用 (標準)"),
-                        {16, 106, 272, 17}, true);
+                        {10, 106, 286, 17}, true);
     RadioButtonAAC_noshort =
         makeRadioButton(advanced, "RadioButtonAAC_noshort",
-                        QStringLiteral("ショートブロックを利用しない"), {16, 128, 272, 17});
+                        QStringLiteral("ショートブロックを利用しない"), {10, 128, 286, 17});
     RadioButtonAAC_nolong =
         makeRadioButton(advanced, "RadioButtonAAC_nolong",
-                        QStringLiteral("ロングブロックを利用しない"), {16, 150, 272, 17});
+                        QStringLiteral("ロングブロックを利用しない"), {10, 150, 286, 17});
     CheckBoxRAW = hinted(makeCheckBox(advanced, "CheckBoxRAW",
                                       QStringLiteral("RAW AAC 形式で出力する"), {8, 180, 284, 17}),
                          QStringLiteral("RAW AAC形式にて出力します。"));

@@ -114,7 +114,7 @@ void NeroPanel::buildBasicTab() {
     CheckBoxNero2pass = makeCheckBox(GroupBoxNero2pass, "CheckBoxNero2pass",
                                      QStringLiteral("2-passエンコーディング"), {8, 20, 284, 17});
     CheckBoxNero2pass2 =
-        makeCheckBox(GroupBoxNero2pass, "CheckBoxNero2pass2", kPeriodCaption, {8, 44, 284, 17});
+        makeCheckBox(GroupBoxNero2pass, "CheckBoxNero2pass2", kPeriodCaption, {6, 44, 292, 17});
     CheckBoxNero2pass2->setEnabled(false);
     const QRect gap = captionGap(CheckBoxNero2pass2, 0, kPeriodGapLength);
     EditNero2pass = makeEdit(GroupBoxNero2pass, "EditNero2pass", QStringLiteral("0"),
