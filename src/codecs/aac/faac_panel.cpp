@@ -47,9 +47,9 @@ void FaacPanel::buildBasicTab() {
     makeGroupBox(sheet, "RadioGroup3", QStringLiteral("エンコードモード"), {3, 0, 300, 66});
     RadioButtonAAC_vbr =
         makeRadioButton(sheet, "RadioButtonAAC_vbr", QStringLiteral("VBR : 可変ビットレート"),
-                        {11, 18, 284, 17}, true);
+                        {11, 18, 140, 17}, true);
     RadioButtonAAC_abr = makeRadioButton(
-        sheet, "RadioButtonAAC_abr", QStringLiteral("ABR : 平均ビットレート"), {11, 42, 284, 17});
+        sheet, "RadioButtonAAC_abr", QStringLiteral("ABR : 平均ビットレート"), {11, 42, 140, 17});
     setTag(RadioButtonAAC_vbr, 0);
     setTag(RadioButtonAAC_abr, 1);
 
@@ -110,11 +110,11 @@ void FaacPanel::buildOptionsTab() {
         makeGroupBox(sheet, "GroupBox8", QStringLiteral("高度な設定"), {3, 0, 300, 206});
     CheckBoxMidside =
         hinted(makeCheckBox(advanced, "CheckBoxMidside", QStringLiteral("M/Sステレオを使わない"),
-                            {8, 20, 284, 17}),
+                            {8, 20, 160, 17}),
                QStringLiteral("M/Sステレオを利用しません。"));
     CheckBoxTNS =
         makeCheckBox(advanced, "CheckBoxTNS", QStringLiteral("TNS(Temporal Noise Shaping)を利用"),
-                     {8, 42, 284, 17});
+                     {8, 42, 220, 17});
     CheckBoxMpeg = hinted(makeCheckBox(advanced, "CheckBoxMpeg", kMpegCaption, {8, 64, 284, 17}),
                           QStringLiteral("強制的にAACのMPEGバージョンを指定します。"));
     ComboBoxMpeg = makeDropDownList(advanced, "ComboBoxMpeg",
@@ -130,12 +130,12 @@ void FaacPanel::buildOptionsTab() {
                         {10, 106, 286, 17}, true);
     RadioButtonAAC_noshort =
         makeRadioButton(advanced, "RadioButtonAAC_noshort",
-                        QStringLiteral("ショートブロックを利用しない"), {10, 128, 286, 17});
+                        QStringLiteral("ショートブロックを利用しない"), {10, 128, 200, 17});
     RadioButtonAAC_nolong =
         makeRadioButton(advanced, "RadioButtonAAC_nolong",
-                        QStringLiteral("ロングブロックを利用しない"), {10, 150, 286, 17});
+                        QStringLiteral("ロングブロックを利用しない"), {10, 150, 200, 17});
     CheckBoxRAW = hinted(makeCheckBox(advanced, "CheckBoxRAW",
-                                      QStringLiteral("RAW AAC 形式で出力する"), {8, 180, 284, 17}),
+                                      QStringLiteral("RAW AAC 形式で出力する"), {8, 180, 160, 17}),
                          QStringLiteral("RAW AAC形式にて出力します。"));
 
     auto* operation =

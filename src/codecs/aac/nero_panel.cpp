@@ -112,7 +112,7 @@ void NeroPanel::buildBasicTab() {
     GroupBoxNero2pass = hidden(makeGroupBox(
         sheet, "GroupBoxNero2pass", QStringLiteral("2-passエンコーディング"), {3, 203, 300, 70}));
     CheckBoxNero2pass = makeCheckBox(GroupBoxNero2pass, "CheckBoxNero2pass",
-                                     QStringLiteral("2-passエンコーディング"), {8, 20, 284, 17});
+                                     QStringLiteral("2-passエンコーディング"), {8, 20, 180, 17});
     CheckBoxNero2pass2 =
         makeCheckBox(GroupBoxNero2pass, "CheckBoxNero2pass2", kPeriodCaption, {6, 44, 292, 17});
     CheckBoxNero2pass2->setEnabled(false);
@@ -139,10 +139,10 @@ void NeroPanel::buildOptionsTab() {
     QWidget* sheet = addTabSheet(this, "TabSheet20", QStringLiteral("オプション"));
     makeGroupBox(sheet, "RadioGroup5", QStringLiteral("高度な設定"), {3, 0, 300, 70});
     CheckBoxNeroHint = makeCheckBox(sheet, "CheckBoxNeroHint",
-                                    QStringLiteral("ヒントトラックを生成する"), {11, 20, 284, 17});
+                                    QStringLiteral("ヒントトラックを生成する"), {11, 20, 200, 17});
     CheckBoxNeroWav =
         makeCheckBox(sheet, "CheckBoxNeroWav",
-                     QStringLiteral("WAVファイルのヘッダの長さを無視する"), {11, 44, 284, 17});
+                     QStringLiteral("WAVファイルのヘッダの長さを無視する"), {11, 44, 240, 17});
 
     auto* operation =
         makeGroupBox(sheet, "GroupBox1", QStringLiteral("操作オプション"), {3, 76, 300, 47});
