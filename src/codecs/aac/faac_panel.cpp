@@ -2,8 +2,8 @@
 
 #include "controls/build.h"
 #include "controls/caption_gap.h"
+#include "controls/slider_family.h"
 #include "controls/slider_tip.h"
-#include "controls/speed_button.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
 #include "platform/qt/application.h"
@@ -55,19 +55,12 @@ void FaacPanel::buildBasicTab() {
 
     GroupBoxAAC_VBR = makeGroupBox(sheet, "GroupBoxAAC_VBR", QStringLiteral("エンコードクオリティ"),
                                    {3, 71, 300, 82});
-    TrackBarAAC =
-        makeTrackBar(GroupBoxAAC_VBR, "TrackBarAAC", 10, 500, 100, {8, 16, 284, 30}, 10, 10);
-    setTag(TrackBarAAC, 1);
+    TrackBarAAC = makeFamilySlider(GroupBoxAAC_VBR, "TrackBarAAC", {8, 16, 284, 30});
     showPositionWhileDragged(TrackBarAAC);
     makeLabel(GroupBoxAAC_VBR, "StaticText10", QStringLiteral("低速・高品質"), {8, 57, 84, 13});
-    auto* left = new SpeedButton(GroupBoxAAC_VBR, "SpeedButtonAAC_left",
-                                 QStringLiteral(":/icons/step_minus.svg"), {96, 52, 22, 22});
-    setTag(left, 6);
-    LabelAAC = makeLabel(GroupBoxAAC_VBR, "LabelAAC", QStringLiteral("100"), {120, 57, 60, 13});
-    LabelAAC->setAlignment(Qt::AlignCenter);
-    auto* right = new SpeedButton(GroupBoxAAC_VBR, "SpeedButtonAAC_right",
-                                  QStringLiteral(":/icons/step_plus.svg"), {182, 52, 22, 22});
-    setTag(right, 7);
+    makeStepButton(GroupBoxAAC_VBR, "SpeedButtonAAC_left", {96, 52, 22, 22});
+    LabelAAC = makeFamilyLabel(GroupBoxAAC_VBR, "TrackBarAAC", {120, 57, 60, 13});
+    makeStepButton(GroupBoxAAC_VBR, "SpeedButtonAAC_right", {182, 52, 22, 22});
     auto* rightEnd = makeLabel(GroupBoxAAC_VBR, "StaticText11", QStringLiteral("高速・低音質"),
                                {208, 57, 84, 13});
     rightEnd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -6,8 +6,8 @@
 
 #include "controls/build.h"
 #include "controls/caption_gap.h"
+#include "controls/slider_family.h"
 #include "controls/slider_tip.h"
-#include "controls/speed_button.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
 #include "platform/qt/application.h"
@@ -84,20 +84,12 @@ void NeroPanel::buildBasicTab() {
 
     GroupBoxNeroABRCBR = hidden(makeGroupBox(
         sheet, "GroupBoxNeroABRCBR", QStringLiteral("ABR/CBR ビットレート"), {3, 88, 300, 82}));
-    TrackBarNero =
-        makeTrackBar(GroupBoxNeroABRCBR, "TrackBarNero", 16, 512, 128, {8, 16, 284, 30}, 10, 10);
-    setTag(TrackBarNero, 1);
+    TrackBarNero = makeFamilySlider(GroupBoxNeroABRCBR, "TrackBarNero", {8, 16, 284, 30});
     showPositionWhileDragged(TrackBarNero);
     makeLabel(GroupBoxNeroABRCBR, "StaticText15", QStringLiteral("低品質"), {8, 57, 84, 13});
-    auto* minus = new SpeedButton(GroupBoxNeroABRCBR, "SpeedButtonNero_minus",
-                                  QStringLiteral(":/icons/step_minus.svg"), {96, 52, 22, 22});
-    setTag(minus, 12);
-    LabelNero =
-        makeLabel(GroupBoxNeroABRCBR, "LabelNero", QStringLiteral("128kbps"), {120, 57, 60, 13});
-    LabelNero->setAlignment(Qt::AlignCenter);
-    auto* plus = new SpeedButton(GroupBoxNeroABRCBR, "SpeedButtonNero_plus",
-                                 QStringLiteral(":/icons/step_plus.svg"), {182, 52, 22, 22});
-    setTag(plus, 13);
+    makeStepButton(GroupBoxNeroABRCBR, "SpeedButtonNero_minus", {96, 52, 22, 22});
+    LabelNero = makeFamilyLabel(GroupBoxNeroABRCBR, "TrackBarNero", {120, 57, 60, 13});
+    makeStepButton(GroupBoxNeroABRCBR, "SpeedButtonNero_plus", {182, 52, 22, 22});
     auto* rightEnd =
         makeLabel(GroupBoxNeroABRCBR, "StaticText16", QStringLiteral("高音質"), {208, 57, 84, 13});
     rightEnd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -7,6 +7,8 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QToolTip>
 
 #include "codecs/aac/faac_panel.h"
 #include "controls/digits_only.h"
@@ -296,6 +298,43 @@ TEST_F(FaacPanel, ConvertAtTheDefaultsWritesTheDefaultLine) {
         << "no faac in Codec: the line starts with two double quotes";
     ASSERT_EQ(host.launches.size(), 1u);
     EXPECT_EQ(host.launches[0].show, ShowCommand::Normal);
+}
+
+TEST_F(FaacPanel, AStepButtonMovesTheQualityByOneWhileTheKeysMoveItByTen) {
+    auto* slider = find<QSlider>("TrackBarAAC");
+    click("SpeedButtonAAC_right");
+    EXPECT_EQ(slider->value(), 101);
+    EXPECT_EQ(find<QLabel>("LabelAAC")->text(), "101");
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Left);
+    EXPECT_EQ(slider->value(), 91);
+    EXPECT_EQ(find<QLabel>("LabelAAC")->text(), "91");
+
+    addFiles({"/m/a.wav"});
+    setOutputFolder("/out");
+    click("SpeedButton_convert");
+    EXPECT_EQ(batchLine(),
+              R"("" -q 91 -c 16000 --obj-type LC --shortctl 0 "/m/a.wav" "/out/a.aac")");
+}
+
+TEST_F(FaacPanel, DraggingTheThumbShowsThePositionBesideIt) {
+    auto* slider = find<QSlider>("TrackBarAAC");
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->value();
+    option.orientation = Qt::Horizontal;
+    const QRect thumb = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                        QStyle::SC_SliderHandle, slider);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, thumb.center());
+    QTest::mouseMove(slider, thumb.center() + QPoint(40, 0));
+    ASSERT_GT(slider->value(), 100);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+    EXPECT_EQ(QToolTip::text(), QString::number(slider->value()));
+    EXPECT_EQ(find<QLabel>("LabelAAC")->text(), QString::number(slider->value()));
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, thumb.center() + QPoint(40, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
@@ -294,6 +295,16 @@ TEST_F(NeroPanel, AfterTheConversionErrorTheEntryGoesOn) {
     EXPECT_EQ(Dialogs::messages().size(), 1u);
 }
 
+TEST_F(NeroPanel, TheQualityKeepsItsFullStopUnderADecimalCommaLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    find<QLineEdit>("EditNeroVBR_true")->setText("0.7");
+    arrow(+1);
+    QLocale::setDefault(before);
+    EXPECT_EQ(quality(), "0.701");
+    EXPECT_TRUE(Dialogs::messages().empty());
+}
+
 TEST_F(NeroPanel, ConvertWritesTheLineOfTheChosenBuildAndSetsItsPath) {
     installCodec("neroAacEnc_SSE2", "");
     addFiles({"/m/b.c.wav", "/m/a.wav"});
@@ -345,6 +356,19 @@ TEST_F(NeroPanel, CbrIgnoresTheTwoPassBoxesCheckedInAbr) {
     click("SpeedButton_convert");
     EXPECT_EQ(batchText(), "\"" + encoder("neroAacEnc_SSE2") +
                                "\" -cbr 16000 -if \"/m/a.wav\" -of \"/out/a.mp4\"\n");
+}
+
+TEST_F(NeroPanel, TheStepButtonsMoveTheBitrateByOneKbps) {
+    click("RadioButtonNeroC");
+    click("SpeedButtonNero_minus");
+    click("SpeedButtonNero_minus");
+    EXPECT_EQ(find<QSlider>("TrackBarNero")->value(), 126);
+    EXPECT_EQ(find<QLabel>("LabelNero")->text(), "126kbps");
+    addFiles({"/m/a.wav"});
+    setOutputFolder("/out");
+    click("SpeedButton_convert");
+    EXPECT_EQ(batchText(), "\"" + encoder("neroAacEnc_SSE2") +
+                               "\" -cbr 126000 -if \"/m/a.wav\" -of \"/out/a.mp4\"\n");
 }
 
 }  // namespace
