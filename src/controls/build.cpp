@@ -1,5 +1,11 @@
 #include "controls/build.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+
 namespace korvalen {
 namespace {
 
@@ -71,6 +77,38 @@ QWidget* addTabSheet(QTabWidget* pageControl, const char* name, const QString& c
     sheet->setObjectName(QString::fromLatin1(name));
     pageControl->addTab(sheet, caption);
     return sheet;
+}
+
+void coverLikeTabSheet(QWidget* control) {
+    // The style paints the sheet's colour with the frame of the page control; a frame drawn
+    // larger than a small image leaves only that colour in it.
+    QImage probe(8, 8, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter painter(&probe);
+        QStyleOptionTabWidgetFrame frame;
+        frame.initFrom(control);
+        frame.rect = QRect(-8, -8, 24, 24);
+        control->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, control);
+    }
+    QColor sheet = probe.pixelColor(4, 4);
+    if (sheet.alpha() != 255) {
+        sheet = control->palette().color(QPalette::Window);
+    }
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, sheet);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+void setFontColour(QWidget* control, FontColour colour) {
+    const QPalette system = QApplication::palette();
+    const QColor text = colour == FontColour::WindowText
+                            ? system.color(QPalette::Active, QPalette::WindowText)
+                            : system.color(QPalette::Disabled, QPalette::WindowText);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, text);
+    control->setPalette(palette);
 }
 
 }  // namespace korvalen

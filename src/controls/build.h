@@ -34,6 +34,15 @@ QFrame* makeBevel(QWidget* parent, const char* name, QRect place, bool vertical 
 // A tab sheet added as the last page of a page control.
 QWidget* addTabSheet(QTabWidget* pageControl, const char* name, const QString& caption);
 
+// The system colours a control's font can take: the text of windows, and the dimmed text
+// of an inactive caption (what a label beside a disabled edit shows).
+enum class FontColour { WindowText, InactiveCaptionText };
+void setFontColour(QWidget* control, FontColour colour);
+
+// Makes a control on a tab sheet opaque in the sheet's own colour, so that it covers the
+// controls beneath it (Qt draws a control with no background of its own transparent).
+void coverLikeTabSheet(QWidget* control);
+
 // Hides a control, as a Visible false in the window's tables.
 template <typename W>
 W* hidden(W* control) {

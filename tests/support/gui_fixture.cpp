@@ -1,6 +1,7 @@
 #include "support/gui_fixture.h"
 
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace korvalen::test {
 
@@ -36,6 +37,20 @@ void GuiTest::addFiles(const QStringList& files) const {
 
 void GuiTest::setOutputFolder(const QString& text) const {
     find<QComboBox>("ComboBox_output")->setEditText(text);
+}
+
+void GuiTest::bringToFront(const char* name) const {
+    for (QWidget* control = find<QWidget>(name); control != nullptr;
+         control = control->parentWidget()) {
+        // A tab sheet's parent is the page control's stack of sheets.
+        QWidget* stack = control->parentWidget();
+        if (auto* pages =
+                qobject_cast<QTabWidget*>(stack != nullptr ? stack->parentWidget() : nullptr)) {
+            if (pages->indexOf(control) >= 0) {
+                pages->setCurrentWidget(control);
+            }
+        }
+    }
 }
 
 bool GuiTest::shown(const char* name) const {

@@ -40,6 +40,8 @@ class GuiTest : public testing::Test {
     // Confirms the file-open dialog with these files and presses the add button.
     void addFiles(const QStringList& files) const;
     void setOutputFolder(const QString& text) const;
+    // Brings the tab sheets that hold the control to the front, as the user does to reach it.
+    void bringToFront(const char* name) const;
     // Whether the control is set visible itself, whatever its parents are.
     bool shown(const char* name) const;
     // Puts an executable file into the Codec folder.

@@ -1,10 +1,17 @@
 #include "codecs/mp3/lame_panel.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <array>
+
 #include "controls/build.h"
 #include "controls/slider_family.h"
+#include "controls/slider_texts.h"
 #include "controls/speed_button.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
+#include "platform/qt/application.h"
 
 namespace korvalen {
 namespace {
@@ -38,6 +45,86 @@ SliderGroup buildSliderGroup(QGroupBox* group, const char* slider, const char* m
     return built;
 }
 
+// The run of blanks in a check box's caption, in the coordinates of the box's parent: a
+// control placed there reads as part of the caption.
+QRect captionGap(const QCheckBox* box) {
+    const QString caption = box->text();
+    const qsizetype start = caption.indexOf(QStringLiteral("  "));
+    qsizetype end = start;
+    while (end < caption.size() && caption[end] == u' ') {
+        ++end;
+    }
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = caption;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    const QFontMetrics metrics(box->font());
+    return {box->x() + contents.x() + metrics.horizontalAdvance(caption.left(start)), box->y(),
+            metrics.horizontalAdvance(caption.mid(start, end - start)), box->height()};
+}
+
+// The quality group's Top below the bitrate group, and over the CBR slider group, which it
+// covers with free-format CBR.
+constexpr int kSpeedTopBelowCbr = 183;
+constexpr int kSpeedTopOverCbr = 95;
+
+// What a mode button does to a control: show it, hide it or leave it; move it to a Top or
+// leave it there.
+enum class Show { Keep, Shown, Hidden };
+constexpr int kKeep = -1;
+struct ModeRow {
+    const char* control;
+    std::array<Show, 3> show;  // by Tag: CBR, ABR, VBR
+    std::array<int, 3> top;
+};
+constexpr Show K = Show::Keep;
+constexpr Show S = Show::Shown;
+constexpr Show H = Show::Hidden;
+constexpr ModeRow kModeLayout[] = {
+    {"GroupBoxCBR", {S, H, H}, {kKeep, kKeep, kKeep}},
+    {"GroupBoxABR", {H, S, H}, {kKeep, kKeep, kKeep}},
+    {"GroupBoxVBR", {H, H, S}, {kKeep, kKeep, kKeep}},
+    {"GroupBoxLimit", {H, S, S}, {kKeep, 244, 271}},
+    {"GroupBoxSpeed", {K, K, K}, {kSpeedTopBelowCbr, 156, 183}},
+    {"GroupBoxMode", {K, K, K}, {81, 53, 181}},
+    {"GroupBoxVBRABR", {H, S, S}, {kKeep, 0, 128}},
+    {"GroupBoxVBR_opp", {H, H, S}, {kKeep, kKeep, 0}},
+    {"RadioGroupVBR_a", {H, H, S}, {kKeep, kKeep, 43}},
+    {"RadioButtonVBR_OLD", {H, H, S}, {kKeep, kKeep, 62}},
+    {"RadioButtonVBR_NEW", {H, H, S}, {kKeep, kKeep, 85}},
+    {"GroupBoxCBR_opp", {S, H, H}, {kKeep, kKeep, kKeep}},
+};
+
+// The lists an MPEG version shows (ComboBoxLame's item index; the last row for any other).
+struct VersionLists {
+    const char* frequency;
+    const char* max;
+    const char* min;
+};
+constexpr VersionLists kVersionLists[] = {
+    {"ComboBoxLame1", "ComboBoxMax", "ComboBoxMin"},
+    {"ComboBoxLame2", "ComboBoxMax2", "ComboBoxMin2"},
+    {"ComboBoxLame25", "ComboBoxMax2", "ComboBoxMin2"},
+    {"ComboBoxLame_re", "ComboBoxMax3", "ComboBoxMin3"},
+};
+
+// The limit lists that the automatic version shows, by ComboBoxLame_re's item index: the
+// MPEG-2 ladder from 8 to 24 kHz (and for no selection), the MPEG-1 ladder from 32 to 48 kHz,
+// the whole ladder for 自動.
+struct LimitLists {
+    const char* max;
+    const char* min;
+};
+constexpr LimitLists kMpeg1Limits{"ComboBoxMax", "ComboBoxMin"};
+constexpr LimitLists kMpeg2Limits{"ComboBoxMax2", "ComboBoxMin2"};
+constexpr LimitLists kAutomaticLimits{"ComboBoxMax3", "ComboBoxMin3"};
+constexpr std::array<LimitLists, 10> kLimitsOfFrequency{
+    kMpeg2Limits, kMpeg2Limits, kMpeg2Limits, kMpeg2Limits, kMpeg2Limits,
+    kMpeg2Limits, kMpeg1Limits, kMpeg1Limits, kMpeg1Limits, kAutomaticLimits};
+
+constexpr std::initializer_list<const char*> kLimitLists = {
+    "ComboBoxMax", "ComboBoxMin", "ComboBoxMax2", "ComboBoxMin2", "ComboBoxMax3", "ComboBoxMin3"};
+
 }  // namespace
 
 FormatPanel* createLamePanel(QWidget* parent) {
@@ -49,6 +136,7 @@ LamePanel::LamePanel(QWidget* parent) : FormatPanel(parent, "PageControlConfig",
     buildQualityTab();
     buildOptionsTab();
     setCurrentIndex(0);
+    connectHandlers();
 }
 
 void LamePanel::buildBasicTab() {
@@ -79,7 +167,8 @@ void LamePanel::buildBasicTab() {
     LabelCBR = cbr.label;
 
     GroupBoxSpeed = makeGroupBox(sheet, "GroupBoxSpeed", QStringLiteral("エンコードクオリティ"),
-                                 {3, 183, 300, 82});
+                                 {3, kSpeedTopBelowCbr, 300, 82});
+    coverLikeTabSheet(GroupBoxSpeed);
     const SliderGroup speed =
         buildSliderGroup(GroupBoxSpeed, "TrackBarSpeed", "SpeedButtonSpeed_minus",
                          "SpeedButtonSpeed_plus", "StaticText3", QStringLiteral("低速・高品質"),
@@ -153,10 +242,7 @@ void LamePanel::buildQualityTab() {
     UpDownCBR = new UpDown(EditCBR_format, "UpDownCBR", 8, 640, 8);
     UpDownCBR->setEnabled(false);
     Label1 = makeLabel(GroupBoxCBR_opp, "Label1", QStringLiteral("kbps"), {98, 48, 40, 13});
-    QPalette inactive = Label1->palette();
-    inactive.setColor(QPalette::WindowText,
-                      inactive.color(QPalette::Disabled, QPalette::WindowText));
-    Label1->setPalette(inactive);
+    setFontColour(Label1, FontColour::InactiveCaptionText);
 
     GroupBoxMode = makeGroupBox(sheet, "GroupBoxMode", QStringLiteral("モード"), {3, 81, 300, 47});
     ComboBoxMode =
@@ -184,7 +270,7 @@ void LamePanel::buildQualityTab() {
                                          QStringLiteral("VBR/ABR オプション"), {3, 215, 300, 47}));
     CheckBoxLimitMin = makeCheckBox(
         GroupBoxVBRABR, "CheckBoxLimitMin",
-        QStringLiteral("最低ビットレート指定を無音部分に強制的に適用する"), {8, 20, 288, 17});
+        QStringLiteral("最低ビットレート指定を無音部分に強制的に適用する"), {8, 20, 290, 17});
 }
 
 void LamePanel::buildOptionsTab() {
@@ -192,14 +278,178 @@ void LamePanel::buildOptionsTab() {
     optionPages_ = new QTabWidget(sheet);
     optionPages_->setGeometry(0, 0, 308, 326);
     optionPages_->setUsesScrollButtons(true);
-    addTabSheet(optionPages_, "TabSheet9", QStringLiteral("高度な設定"));
-    addTabSheet(optionPages_, "TabSheet10", QStringLiteral("MP3ヘッダ/ストリームオプション"));
-    QWidget* other = addTabSheet(optionPages_, "TabSheet11", QStringLiteral("その他"));
+    buildAdvancedPage(addTabSheet(optionPages_, "TabSheet9", QStringLiteral("高度な設定")));
+    buildHeaderPage(
+        addTabSheet(optionPages_, "TabSheet10", QStringLiteral("MP3ヘッダ/ストリームオプション")));
+    buildOtherPage(addTabSheet(optionPages_, "TabSheet11", QStringLiteral("その他")));
+    optionPages_->setCurrentIndex(0);
+}
+
+void LamePanel::buildAdvancedPage(QWidget* sheet) {
+    // The psychoacoustic box adds nothing to the line; the ATH group, built after it, lies
+    // above it and covers it.
+    CheckBoxPsy = makeCheckBox(sheet, "CheckBoxPsy", QStringLiteral("心理音響モデルを使用する"),
+                               {11, 20, 200, 17}, true);
+    auto* ath = makeGroupBox(
+        sheet, "GroupBox7", QStringLiteral("ATH(Absolute Threshold of Hearing)"), {3, 3, 294, 122});
+    coverLikeTabSheet(ath);
+    CheckBoxATHonly =
+        makeCheckBox(ath, "CheckBoxATHonly",
+                     QStringLiteral("心理音響モデル無視(ATHマスキングのみ利用)"), {8, 20, 280, 17});
+    CheckBoxATHshort =
+        makeCheckBox(ath, "CheckBoxATHshort",
+                     QStringLiteral("ショートブロックでのみATHマスキング利用"), {8, 44, 280, 17});
+    CheckBoxNoATH = makeCheckBox(ath, "CheckBoxNoATH", QStringLiteral("ATHマスキングを考慮しない"),
+                                 {8, 68, 280, 17});
+    CheckBoxATHlower =
+        makeCheckBox(ath, "CheckBoxATHlower", QStringLiteral("ATHを                  dB下げる"),
+                     {8, 94, 200, 17});
+    const QRect gap = captionGap(CheckBoxATHlower);
+    constexpr int kUpDownWidth = 16;
+    EditATH =
+        makeEdit(ath, "EditATH", QStringLiteral("0"),
+                 {gap.left() + 2, gap.top() - 2, std::max(gap.width() - 4 - kUpDownWidth, 24), 21});
+    EditATH->setEnabled(false);
+    UpDownATH = new UpDown(EditATH, "UpDownATH", 0, 100, 0);
+    UpDownATH->setEnabled(false);
+
+    auto* gain = makeGroupBox(sheet, "GroupBox13", QStringLiteral("リプレイゲイン計算方法"),
+                              {3, 131, 294, 50});
+    ComboBoxGain = makeDropDownList(
+        gain, "ComboBoxGain",
+        {QStringLiteral("高速(標準)"), QStringLiteral("正確"), QStringLiteral("無し")}, 0,
+        {8, 20, 150, 21});
+}
+
+void LamePanel::buildHeaderPage(QWidget* sheet) {
+    // The longest caption needs nearly the whole width of the page.
+    CheckBoxISO = makeCheckBox(sheet, "CheckBoxISO", QStringLiteral("ISO MPEG規格に準拠させる"),
+                               {4, 10, 300, 17});
+    CheckBox_c = makeCheckBox(sheet, "CheckBox_c", QStringLiteral("著作権のあるデータとしてマーク"),
+                              {4, 34, 300, 17});
+    CheckBox_o = makeCheckBox(sheet, "CheckBox_o",
+                              QStringLiteral("データがオリジナルではなくコピーであることをマーク"),
+                              {4, 58, 300, 17});
+    CheckBox_p = hinted(
+        makeCheckBox(sheet, "CheckBox_p", QStringLiteral("転送エラーを検知可能にする"),
+                     {4, 82, 300, 17}),
+        QStringLiteral("ただし、エンコードに使用するビットを割り振るため、生成されるデータのクオリ"
+                       "ティは低下します。"));
+    CheckBox_nores =
+        hinted(makeCheckBox(sheet, "CheckBox_nores", QStringLiteral("ビットリザーバを使わない"),
+                            {4, 106, 300, 17}),
+               QStringLiteral("生成されるデータの音質は低下します。"));
+    ComboBoxDe_emphasis =
+        makeDropDownList(sheet, "ComboBoxDe_emphasis",
+                         {QStringLiteral("デエンファシスしない(標準)"),
+                          QStringLiteral("50/15 microseconds"), QStringLiteral("citt j.17")},
+                         0, {4, 134, 200, 21});
+}
+
+void LamePanel::buildOtherPage(QWidget* sheet) {
     auto* operation =
-        makeGroupBox(other, "GroupBox3", QStringLiteral("操作オプション"), {3, 3, 294, 80});
+        makeGroupBox(sheet, "GroupBox3", QStringLiteral("操作オプション"), {3, 3, 294, 80});
     CheckBoxCheck = makeCheckBox(operation, "CheckBoxCheck", QStringLiteral("変換状況を確認する"),
                                  {8, 20, 200, 17}, true);
-    optionPages_->setCurrentIndex(0);
+    // An L from below the progress box's mark down and across to the histogram box, which
+    // it gates.
+    makeBevel(operation, "Bevel1", {14, 38, 2, 20}, true);
+    makeBevel(operation, "Bevel2", {14, 56, 12, 2});
+    CheckBoxNohist =
+        makeCheckBox(operation, "CheckBoxNohist",
+                     QStringLiteral("変換表示中、VBR ヒストグラムを表示しない"), {28, 48, 260, 17});
+}
+
+void LamePanel::connectHandlers() {
+    for (QRadioButton* mode : {RadioButtonCBR, RadioButtonABR, RadioButtonVBR}) {
+        connect(mode, &QRadioButton::toggled, this, guarded([this, mode](bool checked) {
+                    if (checked) {
+                        RadioButtonCBRClick(mode);
+                    }
+                }));
+    }
+    connect(ComboBoxLame, &QComboBox::activated, this,
+            guarded([this](int) { ComboBoxLameChange(); }));
+    connect(ComboBoxLame_re, &QComboBox::activated, this,
+            guarded([this](int) { ComboBoxLame_reChange(); }));
+    connect(CheckBoxCBR_format, &QCheckBox::toggled, this,
+            guarded([this] { CheckBoxCBR_formatClick(); }));
+    connect(CheckBoxATHlower, &QCheckBox::toggled, this,
+            guarded([this] { CheckBoxATHlowerClick(); }));
+}
+
+QWidget* LamePanel::control(const char* name) const {
+    return findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+void LamePanel::showOnly(std::initializer_list<const char*> set,
+                         std::initializer_list<const char*> shown) const {
+    for (const char* name : set) {
+        const bool show = std::any_of(shown.begin(), shown.end(), [name](const char* other) {
+            return std::string_view(name) == other;
+        });
+        control(name)->setVisible(show);
+    }
+}
+
+void LamePanel::RadioButtonCBRClick(QObject* sender) {
+    const int mode = tagOf(sender);
+    if (mode < 0 || mode > 2) {
+        return;
+    }
+    const auto column = static_cast<std::size_t>(mode);
+    for (const ModeRow& row : kModeLayout) {
+        QWidget* widget = control(row.control);
+        if (row.show[column] != Show::Keep) {
+            widget->setVisible(row.show[column] == Show::Shown);
+        }
+        if (row.top[column] != kKeep) {
+            widget->move(widget->x(), row.top[column]);
+        }
+    }
+    CheckBoxCBR_format->setEnabled(mode == 0);
+    if (mode == 0 && CheckBoxCBR_format->isChecked()) {
+        GroupBoxSpeed->move(GroupBoxSpeed->x(), kSpeedTopOverCbr);
+    }
+}
+
+void LamePanel::ComboBoxLameChange() {
+    const int version = ComboBoxLame->currentIndex();
+    const VersionLists& lists =
+        kVersionLists[static_cast<std::size_t>(version >= 0 && version <= 2 ? version : 3)];
+    showOnly({"ComboBoxLame1", "ComboBoxLame2", "ComboBoxLame25", "ComboBoxLame_re"},
+             {lists.frequency});
+    showOnly(kLimitLists, {lists.max, lists.min});
+
+    const int position = TrackBarCBR->value();
+    LabelCBR->setText(QString::fromStdString(cbrBitrateText(position, version)));
+    if (position == TrackBarCBR->minimum()) {
+        control("SpeedButtonCBR_minus")->setEnabled(false);
+    }
+    if (position == TrackBarCBR->maximum()) {
+        control("SpeedButtonCBR_plus")->setEnabled(false);
+    }
+}
+
+void LamePanel::ComboBoxLame_reChange() {
+    const int frequency = ComboBoxLame_re->currentIndex();
+    const LimitLists& lists = frequency >= 0 && frequency < 10
+                                  ? kLimitsOfFrequency[static_cast<std::size_t>(frequency)]
+                                  : kMpeg2Limits;
+    showOnly(kLimitLists, {lists.max, lists.min});
+}
+
+void LamePanel::CheckBoxCBR_formatClick() {
+    const bool free = CheckBoxCBR_format->isChecked();
+    GroupBoxSpeed->move(GroupBoxSpeed->x(), free ? kSpeedTopOverCbr : kSpeedTopBelowCbr);
+    EditCBR_format->setEnabled(free);
+    UpDownCBR->setEnabled(free);
+    setFontColour(Label1, free ? FontColour::WindowText : FontColour::InactiveCaptionText);
+}
+
+void LamePanel::CheckBoxATHlowerClick() {
+    EditATH->setEnabled(CheckBoxATHlower->isChecked());
+    UpDownATH->setEnabled(CheckBoxATHlower->isChecked());
 }
 
 LameSettings LamePanel::settings() const {
@@ -227,7 +477,20 @@ LameSettings LamePanel::settings() const {
     s.limitMin = CheckBoxLimitMin->isChecked();
     s.speedPosition = TrackBarSpeed->value();
     s.channelMode = ComboBoxMode->currentIndex();
+    s.noAth = CheckBoxNoATH->isChecked();
+    s.athShort = CheckBoxATHshort->isChecked();
+    s.athOnly = CheckBoxATHonly->isChecked();
+    s.athLower = CheckBoxATHlower->isChecked();
+    s.athLowerBy = EditATH->text().toStdString();
+    s.iso = CheckBoxISO->isChecked();
+    s.noHistogram = CheckBoxNohist->isChecked();
     s.check = CheckBoxCheck->isChecked();
+    s.copyright = CheckBox_c->isChecked();
+    s.copy = CheckBox_o->isChecked();
+    s.errorProtection = CheckBox_p->isChecked();
+    s.noReservoir = CheckBox_nores->isChecked();
+    s.deEmphasis = ComboBoxDe_emphasis->currentIndex();
+    s.replayGain = ComboBoxGain->currentIndex();
     return s;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "app/format_panel.h"
 #include "codecs/mp3/lame_command.h"
 
@@ -26,10 +28,30 @@ class LamePanel : public FormatPanel {
     LameSettings settings() const;
     LineComposer composer(Job& job) const override;
 
+    // The panel's handlers. They show, hide, move and enable controls and rewrite the CBR
+    // label; they change no setting that the line reads.
+    // Lays the panel out for the mode of the sender's Tag: 0 CBR, 1 ABR, 2 VBR.
+    void RadioButtonCBRClick(QObject* sender);
+    // Shows the frequency and limit lists of the MPEG version and the CBR label in its ladder.
+    void ComboBoxLameChange();
+    // Shows the limit lists that go with the automatic version's frequency.
+    void ComboBoxLame_reChange();
+    // Free-format CBR: the quality group covers the CBR slider and the bitrate edit opens.
+    void CheckBoxCBR_formatClick();
+    void CheckBoxATHlowerClick();
+
   private:
     void buildBasicTab();
     void buildQualityTab();
     void buildOptionsTab();
+    void buildAdvancedPage(QWidget* sheet);
+    void buildHeaderPage(QWidget* sheet);
+    void buildOtherPage(QWidget* sheet);
+    void connectHandlers();
+    // Shows the lists of a set that are named in shown and hides the others.
+    void showOnly(std::initializer_list<const char*> set,
+                  std::initializer_list<const char*> shown) const;
+    QWidget* control(const char* name) const;
 
     QRadioButton* RadioButtonCBR = nullptr;
     QRadioButton* RadioButtonABR = nullptr;
@@ -71,7 +93,22 @@ class LamePanel : public FormatPanel {
     QCheckBox* CheckBoxLimitMin = nullptr;
 
     QTabWidget* optionPages_ = nullptr;
+    QCheckBox* CheckBoxPsy = nullptr;
+    QCheckBox* CheckBoxATHonly = nullptr;
+    QCheckBox* CheckBoxATHshort = nullptr;
+    QCheckBox* CheckBoxNoATH = nullptr;
+    QCheckBox* CheckBoxATHlower = nullptr;
+    QLineEdit* EditATH = nullptr;
+    UpDown* UpDownATH = nullptr;
+    QComboBox* ComboBoxGain = nullptr;
+    QCheckBox* CheckBoxISO = nullptr;
+    QCheckBox* CheckBox_c = nullptr;
+    QCheckBox* CheckBox_o = nullptr;
+    QCheckBox* CheckBox_p = nullptr;
+    QCheckBox* CheckBox_nores = nullptr;
+    QComboBox* ComboBoxDe_emphasis = nullptr;
     QCheckBox* CheckBoxCheck = nullptr;
+    QCheckBox* CheckBoxNohist = nullptr;
 };
 
 }  // namespace korvalen

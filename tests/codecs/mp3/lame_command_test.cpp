@@ -226,6 +226,12 @@ const OptionCase kOptionCases[] = {
     {"SpeedAtNine", [](S& s) { s.speedPosition = 9; }, " -b 128 -q 9 -m j -e n --replaygain-fast"},
     {"ChannelModeMono", [](S& s) { s.channelMode = 0; },
      " -b 128 -q 5 -m m -e n --replaygain-fast"},
+    {"ChannelModeStereo", [](S& s) { s.channelMode = 1; },
+     " -b 128 -q 5 -m s -e n --replaygain-fast"},
+    {"ChannelModeForcedMs", [](S& s) { s.channelMode = 3; },
+     " -b 128 -q 5 -m f -e n --replaygain-fast"},
+    {"ChannelModeDual", [](S& s) { s.channelMode = 4; },
+     " -b 128 -q 5 -m d -e n --replaygain-fast"},
     {"ChannelModeIntensity", [](S& s) { s.channelMode = 5; },
      " -b 128 -q 5 -m i -e n --replaygain-fast"},
     {"ChannelModeAutomatic", [](S& s) { s.channelMode = 6; },
@@ -264,6 +270,14 @@ const OptionCase kOptionCases[] = {
     {"HeaderAndStreamFlagsInOrder",
      [](S& s) { s.copyright = s.copy = s.errorProtection = s.noReservoir = true; },
      " -b 128 -q 5 -m j -c -o -pt --nores -e n --replaygain-fast"},
+    {"AthLowerAloneFollowsTheModeAndPrecedesIso",
+     [](S& s) {
+         s.athLower = true;
+         s.athLowerBy = "12";
+         s.iso = true;
+         s.channelMode = 0;
+     },
+     " -b 128 -q 5 -m m --athlower 12 --strictly-enforce-ISO -e n --replaygain-fast"},
     {"ErrorProtection", [](S& s) { s.errorProtection = true; },
      " -b 128 -q 5 -m j -pt -e n --replaygain-fast"},
     {"DeEmphasis5015", [](S& s) { s.deEmphasis = 1; }, " -b 128 -q 5 -m j -e 5 --replaygain-fast"},

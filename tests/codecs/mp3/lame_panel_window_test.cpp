@@ -1,9 +1,13 @@
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <functional>
 
 #include "controls/tag.h"
 #include "controls/up_down.h"
@@ -87,7 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
         ControlRow{"CheckBoxLimitMin", "最低ビットレート指定を無音部分に強制的に適用する", true,
                    -1},
         ControlRow{"GroupBox3", "操作オプション", true, -1},
-        ControlRow{"CheckBoxCheck", "変換状況を確認する", true, -1}),
+        ControlRow{"CheckBoxCheck", "変換状況を確認する", true, -1},
+        ControlRow{"CheckBoxPsy", "心理音響モデルを使用する", true, -1},
+        ControlRow{"GroupBox7", "ATH(Absolute Threshold of Hearing)", true, -1},
+        ControlRow{"CheckBoxATHonly", "心理音響モデル無視(ATHマスキングのみ利用)", true, -1},
+        ControlRow{"CheckBoxATHshort", "ショートブロックでのみATHマスキング利用", true, -1},
+        ControlRow{"CheckBoxNoATH", "ATHマスキングを考慮しない", true, -1},
+        ControlRow{"CheckBoxATHlower", "ATHを                  dB下げる", true, -1},
+        ControlRow{"EditATH", "0", true, -1},
+        ControlRow{"GroupBox13", "リプレイゲイン計算方法", true, -1},
+        ControlRow{"CheckBoxISO", "ISO MPEG規格に準拠させる", true, -1},
+        ControlRow{"CheckBox_c", "著作権のあるデータとしてマーク", true, -1},
+        ControlRow{"CheckBox_o", "データがオリジナルではなくコピーであることをマーク", true, -1},
+        ControlRow{"CheckBox_p", "転送エラーを検知可能にする", true, -1},
+        ControlRow{"CheckBox_nores", "ビットリザーバを使わない", true, -1},
+        ControlRow{"CheckBoxNohist", "変換表示中、VBR ヒストグラムを表示しない", true, -1}),
     [](const auto& row) { return row.param.name; });
 
 struct ListRow {
@@ -141,6 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ListRow{"ComboBoxMin2", kMpeg2Limits, 14, false},
                     ListRow{"ComboBoxMax3", kAutoLimits, 18, true},
                     ListRow{"ComboBoxMin3", kAutoLimits, 18, true},
+                    ListRow{"ComboBoxGain", {"高速(標準)", "正確", "無し"}, 0, true},
+                    ListRow{"ComboBoxDe_emphasis",
+                            {"デエンファシスしない(標準)", "50/15 microseconds", "citt j.17"},
+                            0,
+                            true},
                     ListRow{"ComboBoxMode",
                             {"モノラル", "ステレオ", "M/Sジョイントステレオ(推奨)",
                              "強制M/Sステレオ", "二重音声", "インテンシティステレオ", "自動"},
@@ -200,6 +223,184 @@ TEST_F(LamePanel, RangesTagsAndStartStates) {
     EXPECT_TRUE(find<QRadioButton>("RadioButtonVBR_OLD")->isChecked());
     EXPECT_TRUE(find<QCheckBox>("CheckBoxCheck")->isChecked());
 }
+
+TEST_F(LamePanel, OptionPagesStartWithTheirDefaults) {
+    EXPECT_TRUE(find<QCheckBox>("CheckBoxPsy")->isChecked());
+    for (const char* box :
+         {"CheckBoxATHonly", "CheckBoxATHshort", "CheckBoxNoATH", "CheckBoxATHlower", "CheckBoxISO",
+          "CheckBox_c", "CheckBox_o", "CheckBox_p", "CheckBox_nores", "CheckBoxNohist"}) {
+        EXPECT_FALSE(find<QCheckBox>(box)->isChecked()) << box;
+    }
+    EXPECT_TRUE(find<QWidget>("CheckBoxNohist")->isEnabled());
+    EXPECT_FALSE(find<QWidget>("EditATH")->isEnabled());
+    auto* ath = find<UpDown>("UpDownATH");
+    EXPECT_EQ(std::tuple(ath->minimum(), ath->maximum(), ath->position(), ath->isEnabled()),
+              std::tuple(0, 100, 0, false));
+    EXPECT_EQ(ath->associate(), find<QLineEdit>("EditATH"));
+    EXPECT_EQ(
+        find<QWidget>("CheckBox_p")->toolTip(),
+        "ただし、エンコードに使用するビットを割り振るため、生成されるデータのクオリティは低下し"
+        "ます。");
+    EXPECT_EQ(find<QWidget>("CheckBox_nores")->toolTip(), "生成されるデータの音質は低下します。");
+}
+
+// The controls of a page, top to bottom in the order given, all in one parent.
+void expectTopToBottom(const QWidget& form, std::initializer_list<const char*> names,
+                       const char* parent) {
+    int last = -1;
+    for (const char* name : names) {
+        const auto* control = form.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->parentWidget()->objectName(), parent) << name;
+        EXPECT_GT(control->y(), last) << name;
+        last = control->y();
+    }
+}
+
+TEST_F(LamePanel, OptionPagesHoldTheirControlsInOrder) {
+    expectTopToBottom(*form,
+                      {"CheckBoxATHonly", "CheckBoxATHshort", "CheckBoxNoATH", "CheckBoxATHlower"},
+                      "GroupBox7");
+    expectTopToBottom(*form,
+                      {"CheckBoxISO", "CheckBox_c", "CheckBox_o", "CheckBox_p", "CheckBox_nores",
+                       "ComboBoxDe_emphasis"},
+                      "TabSheet10");
+    expectTopToBottom(*form, {"GroupBox7", "GroupBox13"}, "TabSheet9");
+    EXPECT_EQ(find<QWidget>("ComboBoxGain")->parentWidget()->objectName(), "GroupBox13");
+    expectTopToBottom(*form, {"CheckBoxCheck", "CheckBoxNohist"}, "GroupBox3");
+}
+
+TEST_F(LamePanel, EveryOptionCaptionFitsItsPage) {
+    for (const char* name :
+         {"CheckBoxPsy", "CheckBoxATHonly", "CheckBoxATHshort", "CheckBoxNoATH", "CheckBoxATHlower",
+          "CheckBoxISO", "CheckBox_c", "CheckBox_o", "CheckBox_p", "CheckBox_nores",
+          "CheckBoxCheck", "CheckBoxNohist", "CheckBoxCBR_format", "CheckBoxLimitMin"}) {
+        bringToFront(name);
+        const auto* box = find<QCheckBox>(name);
+        EXPECT_GE(box->width(), box->sizeHint().width()) << name;
+        EXPECT_LE(box->x() + box->sizeHint().width(), box->parentWidget()->width()) << name;
+    }
+}
+
+TEST_F(LamePanel, ThePsychoacousticBoxLiesBeneathTheAthGroup) {
+    bringToFront("CheckBoxPsy");
+    auto* psy = find<QWidget>("CheckBoxPsy");
+    auto* ath = find<QWidget>("GroupBox7");
+    EXPECT_EQ(psy->parentWidget(), ath->parentWidget());
+    EXPECT_TRUE(ath->geometry().contains(psy->geometry()));
+    QWidget* seen = psy->parentWidget()->childAt(psy->geometry().center());
+    EXPECT_TRUE(seen == ath || ath->isAncestorOf(seen));
+}
+
+TEST_F(LamePanel, TheAthEditSitsInTheGapOfItsCaption) {
+    const auto* box = find<QCheckBox>("CheckBoxATHlower");
+    const auto* edit = find<QLineEdit>("EditATH");
+    const auto* upDown = find<QWidget>("UpDownATH");
+    EXPECT_EQ(edit->parentWidget(), box->parentWidget());
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const int textLeft =
+        box->x() + box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).x();
+    const QFontMetrics metrics(box->font());
+    EXPECT_GE(edit->x(), textLeft + metrics.horizontalAdvance(QStringLiteral("ATHを")));
+    EXPECT_LE(upDown->geometry().right(), textLeft + metrics.horizontalAdvance(box->text().section(
+                                                         QStringLiteral("dB"), 0, 0)));
+    EXPECT_LT(std::abs(edit->geometry().center().y() - box->geometry().center().y()), 3);
+}
+
+TEST_F(LamePanel, AnLConnectsTheProgressBoxToTheHistogramBox) {
+    const QRect check = find<QWidget>("CheckBoxCheck")->geometry();
+    const QRect histogram = find<QWidget>("CheckBoxNohist")->geometry();
+    const auto* down = find<QFrame>("Bevel1");
+    const auto* across = find<QFrame>("Bevel2");
+    EXPECT_EQ(down->frameShape(), QFrame::VLine);
+    EXPECT_EQ(across->frameShape(), QFrame::HLine);
+    EXPECT_GT(histogram.left(), check.left()) << "indented under the progress box";
+    EXPECT_GE(down->geometry().top(), check.bottom() - 2);
+    EXPECT_GE(down->geometry().bottom(), across->geometry().top());
+    EXPECT_LE(std::abs(across->geometry().center().y() - histogram.center().y()), 2);
+    EXPECT_LE(across->geometry().left(), down->geometry().right());
+    EXPECT_GE(across->geometry().right(), histogram.left() - 3);
+}
+
+struct OptionRow {
+    const char* name;
+    std::function<void(QWidget&)> set;
+    const char* options;  // between the quoted encoder and the quoted input
+};
+
+class LamePanelOptions : public test::GuiTest, public testing::WithParamInterface<OptionRow> {};
+
+TEST_P(LamePanelOptions, ReachTheLine) {
+    addFiles({"/m/a.wav"});
+    setOutputFolder("/o");
+    GetParam().set(*form);
+    EXPECT_EQ(form->ComposeLameCommand(0),
+              std::string("\"\"") + GetParam().options + R"( "/m/a.wav" "/o/a.mp3")");
+}
+
+std::function<void(QWidget&)> checking(std::vector<const char*> boxes) {
+    return [boxes](QWidget& t) {
+        for (const char* box : boxes) {
+            t.findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(true);
+        }
+    };
+}
+
+std::function<void(QWidget&)> picking(const char* list, int index) {
+    return [list, index](QWidget& t) {
+        t.findChild<QComboBox*>(QString::fromLatin1(list))->setCurrentIndex(index);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryControl, LamePanelOptions,
+    testing::Values(
+        OptionRow{"Defaults", [](QWidget&) {}, " -b 128 -q 5 -m j -e n --replaygain-fast"},
+        OptionRow{
+            "PsyClearedAddsNothing",
+            [](QWidget& window) {
+                window.findChild<QCheckBox*>(QStringLiteral("CheckBoxPsy"))->setChecked(false);
+            },
+            " -b 128 -q 5 -m j -e n --replaygain-fast"},
+        OptionRow{"NoAth", checking({"CheckBoxNoATH"}),
+                  " -b 128 -q 5 -m j --noath -e n --replaygain-fast"},
+        OptionRow{"AthShort", checking({"CheckBoxATHshort"}),
+                  " -b 128 -q 5 -m j --athshort -e n --replaygain-fast"},
+        OptionRow{"AthOnly", checking({"CheckBoxATHonly"}),
+                  " -b 128 -q 5 -m j --athonly -e n --replaygain-fast"},
+        OptionRow{"AthLowerWithItsNumber",
+                  [](QWidget& window) {
+                      checking({"CheckBoxATHlower"})(window);
+                      window.findChild<QLineEdit*>(QStringLiteral("EditATH"))->setText("3");
+                  },
+                  " -b 128 -q 5 -m j --athlower 3 -e n --replaygain-fast"},
+        OptionRow{
+            "AllFourAthBoxes",
+            checking({"CheckBoxATHlower", "CheckBoxATHonly", "CheckBoxATHshort", "CheckBoxNoATH"}),
+            " -b 128 -q 5 -m j --noath --athshort --athonly --athlower 0 -e n "
+            "--replaygain-fast"},
+        OptionRow{"Iso", checking({"CheckBoxISO"}),
+                  " -b 128 -q 5 -m j --strictly-enforce-ISO -e n --replaygain-fast"},
+        OptionRow{"NoHistogram", checking({"CheckBoxNohist"}),
+                  " -b 128 -q 5 -m j --nohist -e n --replaygain-fast"},
+        OptionRow{"Copyright", checking({"CheckBox_c"}),
+                  " -b 128 -q 5 -m j -c -e n --replaygain-fast"},
+        OptionRow{"Copy", checking({"CheckBox_o"}), " -b 128 -q 5 -m j -o -e n --replaygain-fast"},
+        OptionRow{"ErrorProtection", checking({"CheckBox_p"}),
+                  " -b 128 -q 5 -m j -pt -e n --replaygain-fast"},
+        OptionRow{"NoReservoir", checking({"CheckBox_nores"}),
+                  " -b 128 -q 5 -m j --nores -e n --replaygain-fast"},
+        OptionRow{"DeEmphasis5015", picking("ComboBoxDe_emphasis", 1),
+                  " -b 128 -q 5 -m j -e 5 --replaygain-fast"},
+        OptionRow{"DeEmphasisCitt", picking("ComboBoxDe_emphasis", 2),
+                  " -b 128 -q 5 -m j -e c --replaygain-fast"},
+        OptionRow{"ReplayGainAccurate", picking("ComboBoxGain", 1),
+                  " -b 128 -q 5 -m j -e n --replaygain-accurate"},
+        OptionRow{"ReplayGainNone", picking("ComboBoxGain", 2),
+                  " -b 128 -q 5 -m j -e n --noreplaygain"}),
+    [](const auto& row) { return row.param.name; });
 
 TEST_F(LamePanel, TheTwoRadioGroupsAreApart) {
     find<QRadioButton>("RadioButtonVBR_NEW")->setChecked(true);
