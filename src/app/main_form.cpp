@@ -10,6 +10,7 @@
 
 #include "app/file_filter.h"
 #include "app/format_panel.h"
+#include "app/info_form.h"
 #include "app/long_hints.h"
 #include "codecs/mp3/lame_panel.h"
 #include "controls/build.h"
@@ -202,6 +203,7 @@ void TMainForm::connectHandlers() {
                 guarded([this, handler] { (this->*handler)(); }));
     };
     on(SpeedButton_convert, &TMainForm::SpeedButton_convertClick);
+    on(SpeedButton_info, &TMainForm::SpeedButton_infoClick);
     on(SpeedButton_poweroff, &TMainForm::SpeedButton_poweroffClick);
     on(SpeedButton_input, &TMainForm::SpeedButton_inputClick);
     on(SpeedButton_remove, &TMainForm::SpeedButton_removeClick);
@@ -343,6 +345,11 @@ void TMainForm::SpeedButtonCodecClick() {
 
 void TMainForm::SpeedButtonCodecSearchClick() {
     SearchCodecs();
+}
+
+void TMainForm::SpeedButton_infoClick() {
+    FormInfo = new TFormInfo(this);
+    FormInfo->exec();
 }
 
 void TMainForm::SpeedButton_poweroffClick() {

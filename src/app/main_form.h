@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -18,6 +19,7 @@ namespace korvalen {
 class FormatPanel;
 class ListBox;
 class SpeedButton;
+class TFormInfo;
 
 // The main window: the input lists and output folder on the left, the settings panel of the
 // chosen format (or the codec panel) on the right, the format choice and the three large
@@ -45,6 +47,8 @@ class TMainForm : public QWidget {
     void SpeedButton_convertClick();
     void SpeedButtonCodecClick();
     void SpeedButtonCodecSearchClick();
+    // Opens a new about window and returns when it closes.
+    void SpeedButton_infoClick();
     void SpeedButton_poweroffClick();
     void SpeedButton_inputClick();
     void SpeedButton_removeClick();
@@ -76,6 +80,8 @@ class TMainForm : public QWidget {
     CodecPaths codecs_;
     std::array<FormatPanel*, kOutputFormatCount> panels_{};
     QString openFilter_;
+    // The about window last opened, while it exists.
+    QPointer<TFormInfo> FormInfo;
 
     SpeedButton* SpeedButton_convert = nullptr;
     SpeedButton* SpeedButton_info = nullptr;

@@ -3,10 +3,13 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "platform/qt/desktop.h"
+
 namespace korvalen::test {
 
 GuiTest::GuiTest() {
     Dialogs::clearMessages();
+    Desktop::clearOpened();
     form = std::make_unique<TMainForm>(host);
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -15,6 +18,7 @@ GuiTest::GuiTest() {
 GuiTest::~GuiTest() {
     form.reset();
     Dialogs::clearMessages();
+    Desktop::clearOpened();
 }
 
 void GuiTest::click(const char* name) const {

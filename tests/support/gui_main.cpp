@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/application.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/dialogs.h"
 
 // The window tests run in one application object set up as the program's own; dialogs
-// answer from the test's script and messages are recorded.
+// answer from the test's script, and messages and opened links are recorded.
 // Qt draws offscreen unless told otherwise; a display, where there is one, serves the
 // terminals that the end-to-end tests launch.
 int main(int argc, char** argv) {
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     korvalen::Application application(argc, argv);
     korvalen::setUpApplication(application);
     korvalen::Dialogs::setScripted(true);
+    korvalen::Desktop::setRecording(true);
     return RUN_ALL_TESTS();
 }

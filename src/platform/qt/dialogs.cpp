@@ -36,11 +36,16 @@ QStringList Dialogs::openFileNames(QWidget* parent, const QString& filter) {
     // chosen files and their folder exist.
     QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    return dialog.selectedFiles();
+    // The paths as the system writes them, so that a file name is found after the last
+    // separator on every system.
+    QStringList files = dialog.selectedFiles();
+    for (QString& file : files) {
+        file = QDir::toNativeSeparators(file);
+    }
+    return files;
 }
 
 std::optional<QString> Dialogs::existingFolder(QWidget* parent, const QString& instruction) {
@@ -59,6 +64,12 @@ std::optional<QString> Dialogs::existingFolder(QWidget* parent, const QString& i
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setLabelText(QFileDialog::LookIn, instruction);
     dialog.setSizeGripEnabled(true);
+    // Choosing only: no folder is made, renamed or deleted here. Read-only takes that from
+    // the menus; Qt's own dialog also shows a new-folder button, which goes.
+    dialog.setOption(QFileDialog::ReadOnly, true);
+    if (auto* newFolder = dialog.findChild<QWidget*>(QStringLiteral("newFolderButton"))) {
+        newFolder->hide();
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
