@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "controls/build.h"
 #include "controls/speed_button.h"
