@@ -310,6 +310,16 @@ std::string TMainForm::ComposeDecodeCommand(int i) {
     return formatPanel(OutputFormat::Wav)->composer(job)(static_cast<std::size_t>(i));
 }
 
+std::string TMainForm::ComposeWavPackCommand(int i) {
+    Job job = makeJob(*ListBox_input);
+    return formatPanel(OutputFormat::WavPack)->composer(job)(static_cast<std::size_t>(i));
+}
+
+std::string TMainForm::ComposeTtaCommand(int i) {
+    Job job = makeJob(*ListBox_input);
+    return formatPanel(OutputFormat::Tta)->composer(job)(static_cast<std::size_t>(i));
+}
+
 void TMainForm::SpeedButton_convertClick() {
     const OutputFormat format = outputFormat();
     const ListBox* list = currentList();

@@ -42,6 +42,10 @@ class TMainForm : public QWidget {
     std::string ComposeLameCommand(int i);
     // The line of item i of the decode list with the decoder its extension calls for.
     std::string ComposeDecodeCommand(int i);
+    // The line of item i of the encode list with the WavPack panel's settings.
+    std::string ComposeWavPackCommand(int i);
+    // The line of item i of the encode list with the TTA panel's settings.
+    std::string ComposeTtaCommand(int i);
 
     void FormCreate();
     void SpeedButton_convertClick();

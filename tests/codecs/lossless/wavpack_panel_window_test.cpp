@@ -1,0 +1,350 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "controls/digits_only.h"
+#include "controls/tag.h"
+#include "controls/up_down.h"
+#include "support/gui_fixture.h"
+
+namespace korvalen {
+namespace {
+
+QString captionOf(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        return group->title();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+        return edit->text();
+    }
+    return {};
+}
+
+// The WavPack panel on the screen, on the tab that holds the controls a test drives.
+class WavPackPanel : public test::GuiTest {
+  protected:
+    WavPackPanel() { pickFormat(OutputFormat::WavPack); }
+
+    void showTab(int index) const { find<QTabWidget>("PageControlWV")->setCurrentIndex(index); }
+    // A click on a check box or radio button on the tab that holds it.
+    void tick(const char* name, int tab) const {
+        showTab(tab);
+        GuiTest::tick(name);
+    }
+    void mode(const char* radioButton) const { tick(radioButton, 0); }
+    // The options of item 0's line: what stands between the quoted encoder and the input.
+    std::string options() const {
+        const std::string line = form->ComposeWavPackCommand(0);
+        const std::string head = "\"" + form->codecPaths().wavPack + "\"";
+        const std::string tail = " \"/m/song.wav\" -o \"/out/song.wv\"";
+        EXPECT_TRUE(line.starts_with(head)) << line;
+        EXPECT_TRUE(line.ends_with(tail)) << line;
+        return line.substr(head.size(), line.size() - head.size() - tail.size());
+    }
+    void addSong() const {
+        addFiles({"/m/song.wav"});
+        setOutputFolder("/out");
+    }
+};
+
+struct ControlRow {
+    const char* name;
+    const char* parent;
+    const char* caption;
+    bool visible;
+    int top;  // -1 where the window's tables give none
+};
+
+class WavPackPanelControls : public test::GuiTest,
+                             public testing::WithParamInterface<ControlRow> {};
+
+TEST_P(WavPackPanelControls, StartWithTheirParentCaptionVisibilityAndTop) {
+    const ControlRow& row = GetParam();
+    const auto* control = find<QWidget>(row.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(row.parent));
+    EXPECT_EQ(captionOf(control), QString::fromUtf8(row.caption));
+    EXPECT_EQ(!control->isHidden(), row.visible);
+    if (row.top >= 0) {
+        EXPECT_EQ(control->y(), row.top);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, WavPackPanelControls,
+    testing::Values(
+        ControlRow{"RadioGroupWV", "TabSheet12", "エンコードモード", true, 0},
+        ControlRow{"RadioButtonWV_loss", "TabSheet12", "可逆圧縮", true, -1},
+        ControlRow{"RadioButtonWV_hybrid", "TabSheet12", "ハイブリッド", true, -1},
+        ControlRow{"GroupBoxWV_q", "TabSheet12", "クオリティ", true, 81},
+        ControlRow{"LabelWV_q", "GroupBoxWV_q", "  高品質", true, -1},
+        ControlRow{"StaticText14", "GroupBoxWV_q", "低音質", true, -1},
+        ControlRow{"StaticText13", "GroupBoxWV_q", "高音質", true, -1},
+        ControlRow{"GroupBoxWV_bit", "TabSheet12", "ビットレート", false, 81},
+        ControlRow{"EditWV", "GroupBoxWV_bit", "320", true, -1},
+        ControlRow{"StaticTextWV", "GroupBoxWV_bit", "kbps (24-9600)", true, -1},
+        ControlRow{"GroupBoxWV_self", "TabSheet12", "オプション", true, 169},
+        ControlRow{"CheckBoxWV_self", "GroupBoxWV_self", "自己解凍を可能にする(wvselfx.exeが必要)",
+                   true, 20},
+        ControlRow{"CheckBoxWV_c", "GroupBoxWV_self", "差分ファイル(.WVC)を生成する", false, 43},
+        ControlRow{"CheckBoxWV_cc", "GroupBoxWV_self", "圧縮率を最高にする", false, 66},
+        ControlRow{"GroupBoxWV_extra", "TabSheet12", "拡張モード", true, 218},
+        ControlRow{"GroupBox15", "TabSheet13", "モード", true, 0},
+        ControlRow{"GroupBoxWV_opp", "TabSheet13", "高度な設定", true, 57},
+        ControlRow{"CheckBoxWV_i", "GroupBoxWV_opp", "WAVファイルのヘッダの長さを無視する", true,
+                   20},
+        ControlRow{"CheckBoxWV_r", "GroupBoxWV_opp", "新しいRIFFヘッダを生成する", false, 43},
+        ControlRow{"CheckBoxWV_n", "GroupBoxWV_opp", "量子化雑音の平均値と最高値を計算する", false,
+                   66},
+        ControlRow{"GroupBoxWV_sn", "GroupBoxWV_opp", "ノイズシェイピング", false, -1},
+        ControlRow{"LabelWV_sn", "GroupBoxWV_sn", "無効", true, -1},
+        ControlRow{"GroupBoxWV_blocksize", "GroupBoxWV_opp", "ブロックサイズ", true, 43},
+        ControlRow{"CheckBoxWV_blocksize", "GroupBoxWV_blocksize",
+                   "サンプリング中のブロックサイズを指定", true, -1},
+        ControlRow{"EditWV_blocksize", "GroupBoxWV_blocksize", "1", true, -1},
+        ControlRow{"StaticTextWV_blocksize", "GroupBoxWV_blocksize", "(1-131072)", true, -1},
+        ControlRow{"GroupBoxWV_other", "TabSheet15", "その他", true, 0},
+        ControlRow{"CheckBoxWV_m", "GroupBoxWV_other", "生の音声データにMD5シグネチャを保存する",
+                   true, -1},
+        ControlRow{"CheckBoxWV_t", "GroupBoxWV_other", "入力元のタイムスタンプを出力先にコピーする",
+                   true, -1},
+        ControlRow{"CheckBoxWV_d", "GroupBoxWV_other", "入力ファイルを変換後削除する", true, -1},
+        ControlRow{"GroupBox6", "TabSheet15", "操作オプション", true, -1},
+        ControlRow{"CheckBoxWV_q", "GroupBox6", "出力中状況は最小化する", true, -1},
+        ControlRow{"CheckBoxWV_y", "GroupBox6", "警告に対して全て自動的に「はい」と応答する", true,
+                   -1}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(WavPackPanel, TabsListsRangesAndStartStates) {
+    auto* pages = find<QTabWidget>("PageControlWV");
+    EXPECT_EQ(pages->width(), 315);
+    ASSERT_EQ(pages->count(), 3);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    const char* const sheets[] = {"TabSheet12", "TabSheet13", "TabSheet15"};
+    const char* const captions[] = {"基本設定", "音質オプション", "オプション"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pages->widget(i)->objectName(), sheets[i]);
+        EXPECT_EQ(pages->tabText(i), QString::fromUtf8(captions[i]));
+    }
+
+    const auto items = [this](const char* name) {
+        QStringList list;
+        const auto* box = find<QComboBox>(name);
+        for (int i = 0; i < box->count(); ++i) {
+            list << box->itemText(i);
+        }
+        EXPECT_EQ(box->currentIndex(), 0) << name;
+        EXPECT_FALSE(box->isEditable()) << name;
+        return list;
+    };
+    EXPECT_EQ(items("ComboBoxWV_extra"),
+              (QStringList{"無し", "1  ↑高速", "2", "3", "4", "5", "6  ↓低速"}));
+    EXPECT_EQ(items("ComboBoxWV_j"),
+              (QStringList{"M/Sジョイントステレオ-有効", "M/Sジョイントステレオ-無効"}));
+
+    const auto* quality = find<QSlider>("TrackBarWV");
+    EXPECT_EQ(std::tuple(quality->minimum(), quality->maximum(), quality->value(),
+                         quality->pageStep(), tagOf(quality)),
+              std::tuple(0, 3, 2, 1, 1));
+    const auto* shaping = find<QSlider>("TrackBarWV_sn");
+    EXPECT_EQ(std::tuple(shaping->minimum(), shaping->maximum(), shaping->value(),
+                         shaping->pageStep(), tagOf(shaping)),
+              std::tuple(0, 20, 10, 1, 2));
+    int tag = 8;
+    for (const char* button : {"SpeedButtonWV_minus", "SpeedButtonWV_plus",
+                               "SpeedButtonWV_sn_minus", "SpeedButtonWV_sn_plus"}) {
+        EXPECT_EQ(tagOf(find<QWidget>(button)), tag++) << button;
+        EXPECT_TRUE(find<QWidget>(button)->isEnabled()) << button;
+    }
+    EXPECT_EQ(find<QWidget>("SpeedButtonWV_minus")->parentWidget()->objectName(), "GroupBoxWV_q");
+    EXPECT_EQ(find<QWidget>("SpeedButtonWV_sn_plus")->parentWidget()->objectName(),
+              "GroupBoxWV_sn");
+
+    auto* bitrate = find<UpDown>("UpDownWV");
+    EXPECT_EQ(std::tuple(bitrate->minimum(), bitrate->maximum(), bitrate->position()),
+              std::tuple(24, 9600, 320));
+    EXPECT_EQ(bitrate->associate(), find<QLineEdit>("EditWV"));
+    EXPECT_EQ(find<QLineEdit>("EditWV")->maxLength(), 4);
+    EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditWV")));
+    EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditWV_blocksize")));
+    EXPECT_FALSE(find<QWidget>("EditWV_blocksize")->isEnabled());
+    EXPECT_FALSE(find<QWidget>("StaticTextWV_blocksize")->isEnabled());
+    EXPECT_TRUE(find<QRadioButton>("RadioButtonWV_loss")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>("RadioButtonWV_hybrid")->isChecked());
+    EXPECT_EQ(find<QWidget>("CheckBoxWV_cc")->toolTip(),
+              "非可逆の音質とデコード速度を犠牲にして圧縮率を高めます。");
+}
+
+TEST_F(WavPackPanel, TheDefaultLineAndEveryCommonOptionReachTheLine) {
+    installCodec("wavpack", "");
+    addSong();
+    EXPECT_EQ(options(), " -h -j1");
+
+    pick("ComboBoxWV_extra", 6);
+    tick("CheckBoxWV_self", 0);
+    pick("ComboBoxWV_j", 1);
+    tick("CheckBoxWV_i", 1);
+    for (const char* box :
+         {"CheckBoxWV_m", "CheckBoxWV_t", "CheckBoxWV_d", "CheckBoxWV_q", "CheckBoxWV_y"}) {
+        tick(box, 2);
+    }
+    EXPECT_EQ(form->ComposeWavPackCommand(0),
+              "\"" + form->codecPaths().wavPack +
+                  "\" -h -x6 -e -j0 -i -m -t -d -q -y \"/m/song.wav\" -o \"/out/song.exe\"");
+}
+
+// Where each mode puts the panel's controls.
+struct Placement {
+    const char* name;
+    bool visible;
+    int top;     // -1: not checked
+    int height;  // -1: not checked
+};
+
+struct ModeColumn {
+    const char* name;
+    const char* radioButton;
+    std::vector<Placement> placements;
+};
+
+class WavPackModeSwitch : public WavPackPanel, public testing::WithParamInterface<ModeColumn> {
+  protected:
+    void expectLayout() const {
+        for (const Placement& p : GetParam().placements) {
+            const auto* control = find<QWidget>(p.name);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(!control->isHidden(), p.visible) << p.name;
+            if (p.top >= 0) {
+                EXPECT_EQ(control->y(), p.top) << p.name;
+            }
+            if (p.height >= 0) {
+                EXPECT_EQ(control->height(), p.height) << p.name;
+            }
+        }
+    }
+};
+
+TEST_P(WavPackModeSwitch, LaysThePanelOutForTheModeEachTime) {
+    const ModeColumn& column = GetParam();
+    const bool lossless = std::string_view(column.radioButton) == "RadioButtonWV_loss";
+    if (lossless) {
+        expectLayout();  // the form starts in lossless mode without a call of the handler
+    }
+    mode(lossless ? "RadioButtonWV_hybrid" : "RadioButtonWV_loss");
+    mode(column.radioButton);
+    expectLayout();
+    mode(lossless ? "RadioButtonWV_hybrid" : "RadioButtonWV_loss");
+    mode(column.radioButton);
+    expectLayout();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WavPackModeSwitch,
+                         testing::Values(ModeColumn{"Lossless",
+                                                    "RadioButtonWV_loss",
+                                                    {{"GroupBoxWV_q", true, 81, -1},
+                                                     {"GroupBoxWV_bit", false, 81, -1},
+                                                     {"GroupBoxWV_self", true, 169, 44},
+                                                     {"CheckBoxWV_self", true, 20, -1},
+                                                     {"CheckBoxWV_c", false, -1, -1},
+                                                     {"CheckBoxWV_cc", false, -1, -1},
+                                                     {"GroupBoxWV_extra", true, 218, -1},
+                                                     {"CheckBoxWV_i", true, 20, -1},
+                                                     {"CheckBoxWV_r", false, -1, -1},
+                                                     {"CheckBoxWV_n", false, -1, -1},
+                                                     {"GroupBoxWV_sn", false, 89, 75},
+                                                     {"GroupBoxWV_blocksize", true, 43, 79},
+                                                     {"GroupBoxWV_opp", true, 57, 129}}},
+                                         ModeColumn{"Hybrid",
+                                                    "RadioButtonWV_hybrid",
+                                                    {{"GroupBoxWV_q", false, 81, -1},
+                                                     {"GroupBoxWV_bit", true, 81, 57},
+                                                     {"GroupBoxWV_self", true, 144, 96},
+                                                     {"CheckBoxWV_self", true, 20, -1},
+                                                     {"CheckBoxWV_c", true, 43, -1},
+                                                     {"CheckBoxWV_cc", true, 66, -1},
+                                                     {"GroupBoxWV_extra", true, 246, -1},
+                                                     {"CheckBoxWV_i", true, 20, -1},
+                                                     {"CheckBoxWV_r", true, 43, -1},
+                                                     {"CheckBoxWV_n", true, 66, -1},
+                                                     {"GroupBoxWV_sn", true, 89, 75},
+                                                     {"GroupBoxWV_blocksize", true, 170, 79},
+                                                     {"GroupBoxWV_opp", true, 57, 259}}}),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(WavPackPanel, TheSwitchKeepsEverySettingAndEachModeReadsOnlyItsOwn) {
+    installCodec("wavpack", "");
+    addSong();
+    mode("RadioButtonWV_hybrid");
+    auto* bitrate = find<QLineEdit>("EditWV");
+    bitrate->selectAll();
+    QTest::keyClicks(bitrate, "128");
+    tick("CheckBoxWV_c", 0);
+    tick("CheckBoxWV_cc", 0);
+    tick("CheckBoxWV_n", 1);
+    tick("CheckBoxWV_r", 1);
+    EXPECT_EQ(options(), " -b128 -c -cc -n -r -s0 -j1");
+
+    mode("RadioButtonWV_loss");
+    EXPECT_EQ(options(), " -h -j1");
+    find<QSlider>("TrackBarWV")->setValue(0);
+    EXPECT_EQ(options(), " -f -j1");
+
+    mode("RadioButtonWV_hybrid");
+    EXPECT_EQ(options(), " -b128 -c -cc -n -r -s0 -j1");
+    for (const char* box : {"CheckBoxWV_c", "CheckBoxWV_cc", "CheckBoxWV_n", "CheckBoxWV_r"}) {
+        EXPECT_TRUE(find<QCheckBox>(box)->isChecked()) << box;
+    }
+    EXPECT_EQ(find<QSlider>("TrackBarWV")->value(), 0);
+    EXPECT_EQ(bitrate->text(), "128");
+}
+
+TEST_F(WavPackPanel, TheBlockSizeCountsOnlyWhileItsBoxIsChecked) {
+    installCodec("wavpack", "");
+    addSong();
+    auto* edit = find<QLineEdit>("EditWV_blocksize");
+    tick("CheckBoxWV_blocksize", 1);
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(find<QWidget>("StaticTextWV_blocksize")->isEnabled());
+    edit->selectAll();
+    QTest::keyClicks(edit, "40x96");
+    EXPECT_EQ(edit->text(), "4096") << "a letter is refused";
+    EXPECT_EQ(options(), " -h -j1 --blocksize=4096");
+
+    tick("CheckBoxWV_blocksize", 1);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(find<QWidget>("StaticTextWV_blocksize")->isEnabled());
+    EXPECT_EQ(edit->text(), "4096");
+    EXPECT_EQ(options(), " -h -j1");
+
+    tick("CheckBoxWV_blocksize", 1);
+    EXPECT_EQ(options(), " -h -j1 --blocksize=4096");
+}
+
+TEST_F(WavPackPanel, TheBitrateUpDownStepsTheEditThatTheLineReads) {
+    installCodec("wavpack", "");
+    addSong();
+    mode("RadioButtonWV_hybrid");
+    auto* bitrate = find<QLineEdit>("EditWV");
+    bitrate->selectAll();
+    QTest::keyClicks(bitrate, "9600");
+    find<UpDown>("UpDownWV")->step(+1);
+    EXPECT_EQ(bitrate->text(), "9600");
+    bitrate->selectAll();
+    QTest::keyClicks(bitrate, "24");
+    find<UpDown>("UpDownWV")->step(-1);
+    EXPECT_EQ(bitrate->text(), "24");
+    find<UpDown>("UpDownWV")->step(+1);
+    EXPECT_EQ(options(), " -b25 -s0 -j1");
+}
+
+}  // namespace
+}  // namespace korvalen
