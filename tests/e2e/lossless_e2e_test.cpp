@@ -85,9 +85,14 @@ TEST_F(WavPackEndToEnd, LosslessFilesUnpackToTheVerySamples) {
     EXPECT_EQ(outputCount(), 2u);
 }
 
-TEST_F(WavPackEndToEnd, HybridFilesDecodeToAsManySamples) {
+TEST_F(WavPackEndToEnd, HybridFilesWithNoiseShapingDecodeToAsManySamples) {
     hybrid();
+    find<QTabWidget>("PageControlWV")->setCurrentIndex(1);
+    for (int i = 0; i < 5; ++i) {
+        click("SpeedButtonWV_sn_minus");
+    }
     click("SpeedButton_convert");
+    ASSERT_NE(test::readFile(program.path() / "temp.sh").find(" -s-0.5 "), std::string::npos);
     for (std::size_t i = 0; i < 2; ++i) {
         const fs::path wv = output(i == 0 ? "first take.wv" : "表 $2.wv");
         ASSERT_TRUE(fs::exists(wv)) << wv;

@@ -3,8 +3,7 @@
 #include <optional>
 
 #include "controls/build.h"
-#include "controls/speed_button.h"
-#include "controls/tag.h"
+#include "controls/slider_family.h"
 #include "controls/up_down.h"
 #include "platform/qt/application.h"
 
@@ -34,17 +33,6 @@ void setTopAndHeight(QWidget* control, int top, int height) {
     control->setGeometry(control->x(), top, control->width(), height);
 }
 
-// A pair of step buttons for a slider's label, left and right of it.
-void makeStepButtons(QWidget* parent, const char* minus, const char* plus, int minusTag, int left,
-                     int top) {
-    auto* minusButton = new SpeedButton(parent, minus, QStringLiteral(":/icons/step_minus.svg"),
-                                        {left, top, 22, 22});
-    setTag(minusButton, minusTag);
-    auto* plusButton = new SpeedButton(parent, plus, QStringLiteral(":/icons/step_plus.svg"),
-                                       {left + 86, top, 22, 22});
-    setTag(plusButton, minusTag + 1);
-}
-
 }  // namespace
 
 FormatPanel* createWavPackPanel(QWidget* parent) {
@@ -70,13 +58,11 @@ void WavPackPanel::buildBasicTab() {
 
     GroupBoxWV_q =
         makeGroupBox(sheet, "GroupBoxWV_q", QStringLiteral("クオリティ"), {3, 81, 300, 82});
-    TrackBarWV = makeTrackBar(GroupBoxWV_q, "TrackBarWV", 0, 3, 2, {8, 16, 284, 30});
-    setTag(TrackBarWV, 1);
+    TrackBarWV = makeFamilySlider(GroupBoxWV_q, "TrackBarWV", {8, 16, 284, 30});
     makeLabel(GroupBoxWV_q, "StaticText14", QStringLiteral("低音質"), {8, 57, 84, 13});
-    makeStepButtons(GroupBoxWV_q, "SpeedButtonWV_minus", "SpeedButtonWV_plus", 8, 96, 52);
-    auto* quality =
-        makeLabel(GroupBoxWV_q, "LabelWV_q", QStringLiteral("  高品質"), {120, 57, 60, 13});
-    quality->setAlignment(Qt::AlignCenter);
+    makeStepButton(GroupBoxWV_q, "SpeedButtonWV_minus", {96, 52, 22, 22});
+    makeFamilyLabel(GroupBoxWV_q, "TrackBarWV", {120, 57, 60, 13});
+    makeStepButton(GroupBoxWV_q, "SpeedButtonWV_plus", {182, 52, 22, 22});
     makeLabel(GroupBoxWV_q, "StaticText13", QStringLiteral("高音質"), {208, 57, 84, 13})
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -132,11 +118,10 @@ void WavPackPanel::buildQualityTab() {
 
     GroupBoxWV_sn = hidden(makeGroupBox(GroupBoxWV_opp, "GroupBoxWV_sn",
                                         QStringLiteral("ノイズシェイピング"), {8, 89, 284, 75}));
-    TrackBarWV_sn = makeTrackBar(GroupBoxWV_sn, "TrackBarWV_sn", 0, 20, 10, {8, 16, 268, 30});
-    setTag(TrackBarWV_sn, 2);
-    makeStepButtons(GroupBoxWV_sn, "SpeedButtonWV_sn_minus", "SpeedButtonWV_sn_plus", 10, 88, 48);
-    LabelWV_sn = makeLabel(GroupBoxWV_sn, "LabelWV_sn", QStringLiteral("無効"), {112, 53, 60, 13});
-    LabelWV_sn->setAlignment(Qt::AlignCenter);
+    TrackBarWV_sn = makeFamilySlider(GroupBoxWV_sn, "TrackBarWV_sn", {8, 16, 268, 30});
+    makeStepButton(GroupBoxWV_sn, "SpeedButtonWV_sn_minus", {88, 48, 22, 22});
+    LabelWV_sn = makeFamilyLabel(GroupBoxWV_sn, "TrackBarWV_sn", {112, 53, 60, 13});
+    makeStepButton(GroupBoxWV_sn, "SpeedButtonWV_sn_plus", {174, 48, 22, 22});
 
     GroupBoxWV_blocksize = makeGroupBox(GroupBoxWV_opp, "GroupBoxWV_blocksize",
                                         QStringLiteral("ブロックサイズ"), {8, 43, 284, 79});

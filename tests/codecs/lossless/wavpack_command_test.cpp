@@ -75,12 +75,13 @@ TEST_P(WavPackOptions, ComposeTheWholeLine) {
 
 using S = WavPackSettings;
 
-// Hybrid mode with the noise-shaping slider at a position and the caption its label shows.
-std::function<void(S&)> shaping(int position, const char* caption) {
+// Hybrid mode with the noise-shaping slider at a position and its label showing the text
+// of that position.
+std::function<void(S&)> shaping(int position) {
     return [=](S& s) {
         s.lossless = false;
         s.noiseShaping = position;
-        s.noiseShapingText = caption;
+        s.noiseShapingText = wavPackNoiseShapingText(position);
     };
 }
 
@@ -124,11 +125,17 @@ const OptionCase kOptionCases[] = {
          s.newRiffHeader = true;
      },
      " -b320 -n -r -s0 -j1"},
-    {"ShapingLowest", shaping(0, "-1.0"), " -b320 -s-1.0 -j1"},
-    {"ShapingJustBelowOff", shaping(9, "-0.1"), " -b320 -s-0.1 -j1"},
-    {"ShapingJustAboveOff", shaping(11, "0.1"), " -b320 -s0.1 -j1"},
-    {"ShapingHighest", shaping(20, "1.0"), " -b320 -s1.0 -j1"},
-    {"ShapingOffNeverReadsTheCaption", shaping(10, "0.3"), " -b320 -s0 -j1"},
+    {"ShapingLowest", shaping(0), " -b320 -s-1.0 -j1"},
+    {"ShapingJustBelowOff", shaping(9), " -b320 -s-0.1 -j1"},
+    {"ShapingOff", shaping(10), " -b320 -s0 -j1"},
+    {"ShapingJustAboveOff", shaping(11), " -b320 -s0.1 -j1"},
+    {"ShapingHighest", shaping(20), " -b320 -s1.0 -j1"},
+    {"ShapingOffNeverReadsTheCaption",
+     [](S& s) {
+         s.lossless = false;
+         s.noiseShapingText = "0.3";
+     },
+     " -b320 -s0 -j1"},
     {"HybridSettingsCountForNothingInLossless",
      [](S& s) {
          s.correctionFile = true;

@@ -291,7 +291,10 @@ TEST_F(WavPackPanel, TheSwitchKeepsEverySettingAndEachModeReadsOnlyItsOwn) {
     tick("CheckBoxWV_cc", 0);
     tick("CheckBoxWV_n", 1);
     tick("CheckBoxWV_r", 1);
-    EXPECT_EQ(options(), " -b128 -c -cc -n -r -s0 -j1");
+    for (int i = 0; i < 5; ++i) {
+        click("SpeedButtonWV_sn_plus");
+    }
+    EXPECT_EQ(options(), " -b128 -c -cc -n -r -s0.5 -j1");
 
     mode("RadioButtonWV_loss");
     EXPECT_EQ(options(), " -h -j1");
@@ -299,12 +302,54 @@ TEST_F(WavPackPanel, TheSwitchKeepsEverySettingAndEachModeReadsOnlyItsOwn) {
     EXPECT_EQ(options(), " -f -j1");
 
     mode("RadioButtonWV_hybrid");
-    EXPECT_EQ(options(), " -b128 -c -cc -n -r -s0 -j1");
+    EXPECT_EQ(options(), " -b128 -c -cc -n -r -s0.5 -j1");
+    EXPECT_EQ(find<QLabel>("LabelWV_sn")->text(), "0.5");
     for (const char* box : {"CheckBoxWV_c", "CheckBoxWV_cc", "CheckBoxWV_n", "CheckBoxWV_r"}) {
         EXPECT_TRUE(find<QCheckBox>(box)->isChecked()) << box;
     }
     EXPECT_EQ(find<QSlider>("TrackBarWV")->value(), 0);
     EXPECT_EQ(bitrate->text(), "128");
+}
+
+TEST_F(WavPackPanel, TheQualityStepsReachTheLine) {
+    installCodec("wavpack", "");
+    addSong();
+    click("SpeedButtonWV_minus");
+    EXPECT_EQ(options(), " -j1");
+    click("SpeedButtonWV_minus");
+    EXPECT_EQ(find<QLabel>("LabelWV_q")->text(), "   高速");
+    EXPECT_FALSE(find<QWidget>("SpeedButtonWV_minus")->isEnabled());
+    EXPECT_EQ(options(), " -f -j1");
+    QTest::keyClick(find<QSlider>("TrackBarWV"), Qt::Key_End);
+    EXPECT_EQ(find<QLabel>("LabelWV_q")->text(), "最高品質");
+    EXPECT_EQ(options(), " -hh -j1");
+}
+
+// The line carries the noise shaping that the label shows, and -s0 where it shows 無効.
+TEST_F(WavPackPanel, TheNoiseShapingTheLabelShowsReachesTheLine) {
+    installCodec("wavpack", "");
+    addSong();
+    mode("RadioButtonWV_hybrid");
+    showTab(1);
+    auto* label = find<QLabel>("LabelWV_sn");
+    click("SpeedButtonWV_sn_minus");
+    EXPECT_EQ(label->text(), "-0.1");
+    EXPECT_EQ(options(), " -b320 -s-0.1 -j1");
+    QTest::keyClick(find<QSlider>("TrackBarWV_sn"), Qt::Key_Home);
+    EXPECT_EQ(label->text(), "-1.0");
+    EXPECT_FALSE(find<QWidget>("SpeedButtonWV_sn_minus")->isEnabled());
+    EXPECT_EQ(options(), " -b320 -s-1.0 -j1");
+    for (int i = 0; i < 10; ++i) {
+        click("SpeedButtonWV_sn_plus");
+    }
+    EXPECT_EQ(label->text(), "無効");
+    EXPECT_EQ(options(), " -b320 -s0 -j1");
+    click("SpeedButtonWV_sn_plus");
+    EXPECT_EQ(options(), " -b320 -s0.1 -j1");
+    QTest::keyClick(find<QSlider>("TrackBarWV_sn"), Qt::Key_End);
+    EXPECT_EQ(label->text(), "1.0");
+    EXPECT_FALSE(find<QWidget>("SpeedButtonWV_sn_plus")->isEnabled());
+    EXPECT_EQ(options(), " -b320 -s1.0 -j1");
 }
 
 TEST_F(WavPackPanel, TheBlockSizeCountsOnlyWhileItsBoxIsChecked) {
