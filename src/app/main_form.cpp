@@ -337,8 +337,9 @@ void TMainForm::SpeedButton_convertClick() {
     const ShowRule rule = showRule(format);
     const auto* box = panel->findChild<QCheckBox*>(fromUtf8(rule.control));
     const ShowCommand show = showCommand(rule, box != nullptr && box->isChecked());
-    writeAndLaunch(host_, batchPath(job.programFolder, job.style), batchText(commands, job.style),
-                   show);
+    // Encoded before any file is touched: a line the code page cannot hold stops Convert here.
+    const std::string bytes = encodeBatch(host_, commands, job.items, job.style);
+    writeAndLaunch(host_, batchPath(job.programFolder, job.style), bytes, show);
 }
 
 void TMainForm::SpeedButtonCodecClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,19 @@ std::string batchPath(std::string_view programFolder, PathStyle style);
 // The batch file's text: every line followed by CR LF and each % doubled (Windows style), or
 // by LF (POSIX style). Nothing else.
 std::string batchText(const std::vector<std::string>& lines, PathStyle style);
+
+// A command line holds a character that the batch file's code page cannot represent: the
+// line would name a file that does not exist. The text names the item and the character.
+class CodePageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The batch file's bytes: the lines in the host's batch code page, ended and escaped as
+// batchText does it. lines[i] was composed for items[i]. Throws CodePageError for the first
+// line the code page cannot hold; it touches no file, so Convert stops before writing.
+std::string encodeBatch(const Host& host, const std::vector<std::string>& lines,
+                        const std::vector<std::string>& items, PathStyle style);
 
 // The check box that decides how the batch window opens for a format, and whether checking
 // it means a normal window (true) or a minimised one (false).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ class Host {
     virtual void writeFile(const std::string& path, const std::string& bytes) = 0;
     // Runs the batch file in a console window of its own and returns at once.
     virtual void launch(const std::string& path, ShowCommand show) = 0;
+    // The UTF-8 text in the 8-bit code page the batch file is written in; nullopt when a
+    // character of it has no form there. Here UTF-8 stays as it is.
+    virtual std::optional<std::string> toBatchCodePage(std::string_view utf8) const;
 };
 
 // The real operating system.
@@ -51,6 +55,8 @@ class SystemHost : public Host {
     void setAttributes(const std::string& path, FileAttributes attributes) override;
     void writeFile(const std::string& path, const std::string& bytes) override;
     void launch(const std::string& path, ShowCommand show) override;
+    // UTF-8 on POSIX; the ANSI code page on Windows, without best-fit substitutes.
+    std::optional<std::string> toBatchCodePage(std::string_view utf8) const override;
 
   private:
     std::string programFolder_;

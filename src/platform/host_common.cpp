@@ -2,6 +2,10 @@
 
 namespace korvalen {
 
+std::optional<std::string> Host::toBatchCodePage(std::string_view utf8) const {
+    return std::string(utf8);
+}
+
 SystemHost::SystemHost() : programFolder_(folderOf(executablePath())) {}
 
 SystemHost::SystemHost(std::string programFolder) : programFolder_(std::move(programFolder)) {}

@@ -138,6 +138,10 @@ void SystemHost::writeFile(const std::string& path, const std::string& bytes) {
     }
 }
 
+std::optional<std::string> SystemHost::toBatchCodePage(std::string_view utf8) const {
+    return std::string(utf8);
+}
+
 void SystemHost::launch(const std::string& path, ShowCommand show) {
     spawnDetached(posixLaunchCommand(path, show, hasDisplay(), findInPath));
 }

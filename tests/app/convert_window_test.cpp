@@ -151,5 +151,22 @@ TEST_F(Convert, AFailedWriteShowsTheErrorLaunchesNothingAndGoesOn) {
     EXPECT_EQ(host.launches.size(), 1u);
 }
 
+TEST_F(Convert, ALineTheCodePageCannotHoldStopsBeforeAnyFileIsTouched) {
+    program.write("temp.sh", "old\n");
+    fs::permissions(batch(), fs::perms::owner_read);
+    host.unrepresentable = "\u00e9";
+    addFiles({"/m/a.wav", "/m/caf\u00e9.wav", "/m/b.wav"});
+    setOutputFolder("/out");
+    click("SpeedButton_convert");
+    ASSERT_EQ(Dialogs::messages().size(), 1u);
+    EXPECT_EQ(Dialogs::messages()[0].icon, Dialogs::Icon::Stop);
+    EXPECT_EQ(Dialogs::messages()[0].text.toStdString(),
+              "\"/m/caf\u00e9.wav\" のコマンド行には、システムの文字コードで表せない文字 "
+              "\"\u00e9\" (U+00E9) があるため、変換を中止しました。");
+    EXPECT_TRUE(host.calls.empty()) << "not even made normal";
+    EXPECT_EQ(batchBytes(), "old\n");
+    EXPECT_EQ(fs::status(batch()).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
 }  // namespace
 }  // namespace korvalen

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string_view>
 
 namespace korvalen {
 namespace {
@@ -75,6 +77,23 @@ class FakeHost : public Host {
         files.insert(path);
     }
     void launch(const std::string&, ShowCommand) override { calls.push_back("launch"); }
+    // A small double-byte code page: 表 is 0x95 0x5C, é and 😀 are not in it.
+    std::optional<std::string> toBatchCodePage(std::string_view utf8) const override {
+        std::string bytes;
+        for (std::size_t at = 0; at < utf8.size();) {
+            const std::string_view rest = utf8.substr(at);
+            if (rest.starts_with("表")) {
+                bytes += "\x95\x5C";
+                at += std::string_view("表").size();
+            } else if (static_cast<unsigned char>(rest[0]) < 0x80) {
+                bytes += rest[0];
+                ++at;
+            } else {
+                return std::nullopt;
+            }
+        }
+        return bytes;
+    }
 
     std::set<std::string> files;
     std::vector<std::string> calls;
@@ -106,6 +125,47 @@ TEST(WriteAndLaunch, AFailedWriteLaunchesNothing) {
     EXPECT_THROW(writeAndLaunch(host, "/p/temp.sh", "x\n", ShowCommand::Normal), FileWriteError);
     EXPECT_EQ(host.calls, (Calls{"normal", "write"}));
 }
+
+TEST(EncodeBatch, EndsAndEscapesTheLinesAfterConvertingThem) {
+    const FakeHost host;
+    EXPECT_EQ(encodeBatch(host, {R"("C:\表\100%.wav")", "b"}, {"x", "y"}, PathStyle::Windows),
+              "\"C:\\\x95\x5C\\100%%.wav\"\r\nb\r\n");
+}
+
+struct UnrepresentableCase {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* message;
+};
+
+class EncodeBatchStops : public testing::TestWithParam<UnrepresentableCase> {};
+
+TEST_P(EncodeBatchStops, AtTheFirstLineNamingItsItemAndTheCharacter) {
+    const UnrepresentableCase& c = GetParam();
+    FakeHost host;
+    const std::vector<std::string> items{R"(C:\in\one.wav)", R"(C:\in\two.wav)",
+                                         R"(C:\in\three.wav)"};
+    try {
+        encodeBatch(host, c.lines, items, PathStyle::Windows);
+        FAIL() << "the batch should not be made";
+    } catch (const CodePageError& error) {
+        EXPECT_STREQ(error.what(), c.message);
+    }
+    EXPECT_TRUE(host.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, EncodeBatchStops,
+    testing::Values(
+        UnrepresentableCase{"InTheSecondItem",
+                            {"lame one.wav", "lame tw\u00e9.wav", "lame thr\u00e9e.wav"},
+                            "\"C:\\in\\two.wav\" のコマンド行には、システムの文字コードで表せない"
+                            "文字 \"\u00e9\" (U+00E9) があるため、変換を中止しました。"},
+        UnrepresentableCase{"OutsideTheBasicPlaneInTheOutputFolder",
+                            {"lame one.wav \"D:\\\U0001F600\\one.mp3\""},
+                            "\"C:\\in\\one.wav\" のコマンド行には、システムの文字コードで表せない"
+                            "文字 \"\U0001F600\" (U+1F600) があるため、変換を中止しました。"}),
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace korvalen

@@ -25,4 +25,11 @@ void RecordingHost::launch(const std::string& path, ShowCommand show) {
     }
 }
 
+std::optional<std::string> RecordingHost::toBatchCodePage(std::string_view utf8) const {
+    if (!unrepresentable.empty() && utf8.find(unrepresentable) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return SystemHost::toBatchCodePage(utf8);
+}
+
 }  // namespace korvalen::test

@@ -22,12 +22,16 @@ class RecordingHost : public SystemHost {
     void setAttributes(const std::string& path, FileAttributes attributes) override;
     void writeFile(const std::string& path, const std::string& bytes) override;
     void launch(const std::string& path, ShowCommand show) override;
+    // The text unchanged, unless it holds the character of unrepresentable.
+    std::optional<std::string> toBatchCodePage(std::string_view utf8) const override;
 
     // "write", "launch", "normal" and "hidden", in the order they happened.
     std::vector<std::string> calls;
     std::vector<Launch> launches;
     enum class LaunchMode { Record, RunHere, Real };
     LaunchMode mode = LaunchMode::Record;
+    // A character the pretend batch code page lacks; none when empty.
+    std::string unrepresentable;
 };
 
 }  // namespace korvalen::test
