@@ -9,6 +9,10 @@ KORVALEN_PACKAGES=(
     lame wavpack
 )
 
+# What the Windows build and its tests under Wine need besides: MinGW-w64, wine64 and the
+# tools to make a Japanese locale (Wine takes its ANSI code page from the locale).
+KORVALEN_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine64 locales)
+
 # Prints the packages of the arguments that are not installed.
 missing_packages() {
     local package
@@ -34,6 +38,21 @@ ensure_packages() {
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
+}
+
+# Makes the locale of the argument, such as ja_JP.UTF-8, when the system lacks it.
+ensure_locale() {
+    local name=$1
+    local listed=${name/UTF-8/utf8}
+    if locale -a 2>/dev/null | grep -qx "$listed"; then
+        return 0
+    fi
+    echo "Making the locale $name"
+    local sudo=()
+    if ((EUID != 0)); then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" localedef -i "${name%%.*}" -f "${name#*.}" "$name"
 }
 
 # The number of parallel build jobs.

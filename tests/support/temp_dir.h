@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace korvalen::test {
 
@@ -16,13 +17,18 @@ class TempDir {
 
     const std::filesystem::path& path() const { return path_; }
     // The folder as text, ending in a separator, as a program folder is written.
-    std::string folder() const { return path_.string() + "/"; }
+    std::string folder() const {
+        return path_.string() + static_cast<char>(std::filesystem::path::preferred_separator);
+    }
     // Writes a file below the folder (creating its folders) and returns its path.
     std::filesystem::path write(const std::string& relative, const std::string& bytes = {}) const;
 
   private:
     std::filesystem::path path_;
 };
+
+// A path from the program's UTF-8 text (on Windows a plain string would be read otherwise).
+std::filesystem::path utf8Path(std::string_view text);
 
 // The whole content of a file; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
