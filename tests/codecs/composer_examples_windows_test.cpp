@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codecs/decode/decode_command.h"
 #include "codecs/mp3/lame_command.h"
 #include "job/batch.h"
 #include "platform/host.h"
@@ -13,37 +14,50 @@ namespace {
 
 // What an example's line reads besides the settings.
 struct Files {
-    std::string codec = R"(C:\Korvalen\Codec\lame.exe)";
-    std::string item = R"(C:\in\song.wav)";
-    std::string folder = R"(D:\out)";
+    std::string program = R"(C:\Tools\)";  // empty: no program was found in its Codec folder
+    std::string item = R"(C:\Music\a.wav)";
+    std::string folder = R"(D:\Out)";
 };
 
 Job windowsJob(const Files& files) {
     Job job;
     job.style = PathStyle::Windows;
-    job.codecs.lame = files.codec;
+    if (!files.program.empty()) {
+        const std::string codec = files.program + "Codec\\";
+        job.codecs = {codec + "lame.exe",      codec + "faac.exe",   codec + "wavpack.exe",
+                      codec + "wvunpack.exe",  codec + "ttaenc.exe", codec + "neroAacEnc.exe",
+                      codec + "neroAacDec.exe"};
+    }
     job.items = {files.item};
     job.outputFolder = files.folder;
     return job;
 }
 
-template <typename Settings>
-using Change = void (*)(Settings&);
-
-using S = LameSettings;
-
-std::string lame(Change<S> change, const Files& files = {}) {
-    S settings;
+// The line of a composer for the settings that change makes of the defaults.
+template <typename Settings, typename Composer>
+std::string line(Composer compose, void (*change)(Settings&), const Files& files) {
+    Settings settings;
     if (change != nullptr) {
         change(settings);
     }
-    return composeLameCommand(settings, windowsJob(files), 0);
+    return compose(settings, windowsJob(files), 0);
+}
+
+using S = LameSettings;
+using D = DecodeSettings;
+
+std::string lame(void (*change)(S&), const Files& files = {}) {
+    return line(composeLameCommand, change, files);
+}
+
+std::string decode(void (*change)(D&), const Files& files) {
+    return line(composeDecodeCommand, change, files);
 }
 
 // The LAME line of the default files with these options between encoder and files.
 std::string lameWith(std::string_view options) {
-    return R"("C:\Korvalen\Codec\lame.exe")" + std::string(options) +
-           R"( "C:\in\song.wav" "D:\out\song.mp3")";
+    return R"("C:\Tools\Codec\lame.exe")" + std::string(options) +
+           R"( "C:\Music\a.wav" "D:\Out\a.mp3")";
 }
 
 struct Example {
@@ -56,7 +70,7 @@ class ComposerExamples : public testing::TestWithParam<Example> {};
 
 TEST_P(ComposerExamples, HoldInCodePage932ByteForByte) {
     ASSERT_EQ(::GetACP(), 932u) << "the tests run with a Japanese locale";
-    const SystemHost host(R"(C:\Korvalen\)");
+    const SystemHost host(R"(C:\Tools\)");
     const std::optional<std::string> bytes = host.toBatchCodePage(GetParam().line);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(*bytes, GetParam().bytes);
@@ -64,7 +78,7 @@ TEST_P(ComposerExamples, HoldInCodePage932ByteForByte) {
 
 const Example kExamples[] = {
     {"Mp3StartUp", lame(nullptr),
-     R"("C:\Korvalen\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast "C:\in\song.wav" "D:\out\song.mp3")"},
+     R"("C:\Tools\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast "C:\Music\a.wav" "D:\Out\a.mp3")"},
     {"Mp3Mpeg1SliderAtZero", lame([](S& s) {
          s.mpegVersion = 0;
          s.cbrPosition = 0;
@@ -140,45 +154,75 @@ const Example kExamples[] = {
          s.replayGain = 2;
      }),
      lameWith(" -b 128 -q 5 -m j -e n --noreplaygain")},
-    {"Mp3OnlyTheLastExtensionIsReplaced", lame(nullptr, {.item = R"(C:\in\b.c.wav)"}),
-     R"("C:\Korvalen\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast "C:\in\b.c.wav" "D:\out\b.c.mp3")"},
-    {"Mp3NoExtension", lame(nullptr, {.item = R"(C:\in\noext)"}),
-     R"("C:\Korvalen\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast "C:\in\noext" "D:\out\noext.mp3")"},
-    {"Mp3OnlyAnExtension", lame(nullptr, {.item = R"(C:\in\.wav)"}),
-     R"("C:\Korvalen\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast "C:\in\.wav" "D:\out\.mp3")"},
-    {"Mp3DriveRoot", lame(nullptr, {.item = R"(C:\in\b.c.wav)", .folder = R"(D:\)"}),
-     R"("C:\Korvalen\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast "C:\in\b.c.wav" "D:\\b.c.mp3")"},
-    {"Mp3EmptyEncoderPath", lame(nullptr, {.codec = ""}),
-     R"("" -b 128 -q 5 -m j -e n --replaygain-fast "C:\in\song.wav" "D:\out\song.mp3")"},
+    {"Mp3OnlyTheLastExtensionIsReplaced", lame(nullptr, {.item = R"(C:\Music\b.c.wav)"}),
+     R"("C:\Tools\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast "C:\Music\b.c.wav" "D:\Out\b.c.mp3")"},
+    {"Mp3NoExtension", lame(nullptr, {.item = R"(C:\Music\noext)"}),
+     R"("C:\Tools\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast "C:\Music\noext" "D:\Out\noext.mp3")"},
+    {"Mp3OnlyAnExtension", lame(nullptr, {.item = R"(C:\Music\.wav)"}),
+     R"("C:\Tools\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast "C:\Music\.wav" "D:\Out\.mp3")"},
+    {"Mp3DriveRoot", lame(nullptr, {.item = R"(C:\Music\b.c.wav)", .folder = R"(D:\)"}),
+     R"("C:\Tools\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast "C:\Music\b.c.wav" "D:\\b.c.mp3")"},
+    {"Mp3EmptyEncoderPath", lame(nullptr, {.program = ""}),
+     R"("" -b 128 -q 5 -m j -e n --replaygain-fast "C:\Music\a.wav" "D:\Out\a.mp3")"},
     {"Mp3SpacesPercentAndJapanese",
-     lame(nullptr, {.codec = R"(C:\Program Files\K\Codec\lame.exe)",
+     lame(nullptr, {.program = R"(C:\Program Files\K\)",
                     .item = R"(C:\my music\100% 曲.wav)",
                     .folder = R"(D:\出力 先)"}),
      "\"C:\\Program Files\\K\\Codec\\lame.exe\" -b 128 -q 5 -m j -e n --replaygain-fast "
      "\"C:\\my music\\100% \x8B\xC8.wav\" \"D:\\\x8F\x6F\x97\xCD \x90\xE6\\100% \x8B\xC8.mp3\""},
     {"Mp3SecondByteBackslashStaysWhole",
-     lame(nullptr, {.codec = R"(C:\表\Codec\lame.exe)", .item = R"(C:\表\表.wav)"}),
+     lame(nullptr, {.program = R"(C:\表\)", .item = R"(C:\表\表.wav)"}),
      "\"C:\\\x95\x5C\\Codec\\lame.exe\" -b 128 -q 5 -m j -e n --replaygain-fast "
-     "\"C:\\\x95\x5C\\\x95\x5C.wav\" \"D:\\out\\\x95\x5C.mp3\""},
+     "\"C:\\\x95\x5C\\\x95\x5C.wav\" \"D:\\Out\\\x95\x5C.mp3\""},
+    {"DecodeMp3", decode(nullptr, {.item = R"(C:\Music\a.mp3)"}),
+     R"("C:\Tools\Codec\lame.exe" --decode "C:\Music\a.mp3" "D:\Out\a.wav")"},
+    {"DecodeMp3BothBoxes",
+     decode([](D& d) { d.lameNoHeader = d.lameByteSwap = true; }, {.item = R"(C:\Music\B.MP3)"}),
+     R"("C:\Tools\Codec\lame.exe" --decode -t -x "C:\Music\B.MP3" "D:\Out\B.wav")"},
+    {"DecodeWavPack", decode(nullptr, {.item = R"(C:\Music\a.wv)"}),
+     R"("C:\Tools\Codec\wvunpack.exe" "C:\Music\a.wv" "D:\Out\a.wav")"},
+    {"DecodeWavPackAllVisibleBoxes",
+     decode(
+         [](D& d) {
+             auto& o = d.wvUnpack;
+             o.b = o.d = o.i = o.q = o.r = o.t = o.y = true;
+         },
+         {.item = R"(C:\Music\a.wv)"}),
+     R"("C:\Tools\Codec\wvunpack.exe" -b -d -i -q -r -t -y "C:\Music\a.wv" "D:\Out\a.wav")"},
+    {"DecodeWavPackOfAnMp3Name", decode(nullptr, {.item = R"(C:\Music\a.mp3.wv)"}),
+     R"("C:\Tools\Codec\wvunpack.exe" "C:\Music\a.mp3.wv" "D:\Out\a.mp3.wav")"},
+    {"DecodeTta", decode(nullptr, {.item = R"(C:\Music\a.tta)"}),
+     R"("C:\Tools\Codec\ttaenc.exe" -d  "C:\Music\a.tta" "D:\Out\a.wav")"},
+    {"DecodeTtaAllThreeBoxes",
+     decode([](D& d) { d.ttaExtensible = d.ttaQuiet = d.ttaDeleteInput = true; },
+            {.item = R"(C:\Music\a.tta)"}),
+     R"("C:\Tools\Codec\ttaenc.exe" -dx  -u  -s  "C:\Music\a.tta" "D:\Out\a.wav")"},
+    {"DecodeNero", decode(nullptr, {.item = R"(C:\Music\b.mp4)"}),
+     R"("C:\Tools\Codec\neroAacDec.exe" -if "C:\Music\b.mp4" -of "D:\Out\b.wav")"},
+    {"DecodeNeroForAFolderWithAFullStop", decode(nullptr, {.item = R"(C:\My.Music\track)"}),
+     R"("C:\Tools\Codec\neroAacDec.exe" -if "C:\My.Music\track" -of "D:\Out\track.wav")"},
+    {"DecodeSecondByteBackslashStaysWhole", decode(nullptr, {.item = R"(C:\表\表.MP3)"}),
+     "\"C:\\Tools\\Codec\\lame.exe\" --decode \"C:\\\x95\x5C\\\x95\x5C.MP3\" "
+     "\"D:\\Out\\\x95\x5C.wav\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ComposerExamples, testing::ValuesIn(kExamples),
                          [](const auto& row) { return row.param.name; });
 
 TEST(ComposerExamples, ThreeFilesMakeThreeCrLfLinesInTheCodePage) {
-    const SystemHost host(R"(C:\Korvalen\)");
+    const SystemHost host(R"(C:\Tools\)");
     Job job = windowsJob({});
-    job.items = {R"(C:\m\a.wav)", R"(C:\m\100%.wav)", R"(C:\m\表.wav)"};
+    job.items = {R"(C:\M\a.wav)", R"(C:\M\100%.wav)", R"(C:\M\表.wav)"};
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < job.items.size(); ++i) {
         lines.push_back(composeLameCommand({}, job, i));
     }
     const std::string head =
-        R"("C:\Korvalen\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast )";
+        R"("C:\Tools\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast )";
     EXPECT_EQ(encodeBatch(host, lines, job.items, PathStyle::Windows),
-              head + R"("C:\m\a.wav" "D:\out\a.mp3")" + "\r\n" +  //
-                  head + R"("C:\m\100%%.wav" "D:\out\100%%.mp3")" + "\r\n" + head +
-                  "\"C:\\m\\\x95\x5C.wav\" \"D:\\out\\\x95\x5C.mp3\"\r\n");
+              head + R"("C:\M\a.wav" "D:\Out\a.mp3")" + "\r\n" +  //
+                  head + R"("C:\M\100%%.wav" "D:\Out\100%%.mp3")" + "\r\n" + head +
+                  "\"C:\\M\\\x95\x5C.wav\" \"D:\\Out\\\x95\x5C.mp3\"\r\n");
 }
 
 }  // namespace
