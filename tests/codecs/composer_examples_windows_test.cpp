@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "codecs/decode/decode_command.h"
+#include "codecs/lossless/tta_command.h"
+#include "codecs/lossless/wavpack_command.h"
 #include "codecs/mp3/lame_command.h"
 #include "job/batch.h"
 #include "platform/host.h"
@@ -52,6 +54,17 @@ std::string lame(void (*change)(S&), const Files& files = {}) {
 
 std::string decode(void (*change)(D&), const Files& files) {
     return line(composeDecodeCommand, change, files);
+}
+
+using W = WavPackSettings;
+using T = TtaSettings;
+
+std::string wavPack(void (*change)(W&), const Files& files = {}) {
+    return line(composeWavPackCommand, change, files);
+}
+
+std::string tta(void (*change)(T&), const Files& files = {}) {
+    return line(composeTtaCommand, change, files);
 }
 
 // The LAME line of the default files with these options between encoder and files.
@@ -204,6 +217,33 @@ const Example kExamples[] = {
     {"DecodeSecondByteBackslashStaysWhole", decode(nullptr, {.item = R"(C:\表\表.MP3)"}),
      "\"C:\\Tools\\Codec\\lame.exe\" --decode \"C:\\\x95\x5C\\\x95\x5C.MP3\" "
      "\"D:\\Out\\\x95\x5C.wav\""},
+    {"WavPackStartUp", wavPack(nullptr),
+     R"("C:\Tools\Codec\wavpack.exe" -h -j1 "C:\Music\a.wav" "D:\Out\a.wv")"},
+    {"WavPackHybrid", wavPack([](W& w) { w.lossless = false; }),
+     R"("C:\Tools\Codec\wavpack.exe" -b320 -s0 -j1 "C:\Music\a.wav" "D:\Out\a.wv")"},
+    {"WavPackBestSelfExtracting", wavPack([](W& w) {
+         w.quality = 3;
+         w.extraMode = 6;
+         w.selfExtracting = true;
+     }),
+     R"("C:\Tools\Codec\wavpack.exe" -hh -x6 -e -j1 "C:\Music\a.wav" "D:\Out\a.exe")"},
+    {"WavPackOnlyTheLastExtensionIsReplaced",
+     wavPack(nullptr, {.item = R"(C:\Music\live.take2.wav)", .folder = R"(D:\)"}),
+     R"("C:\Tools\Codec\wavpack.exe" -h -j1 "C:\Music\live.take2.wav" "D:\\live.take2.wv")"},
+    {"WavPackSecondByteBackslashStaysWhole", wavPack(nullptr, {.item = R"(C:\表\ソ.wav)"}),
+     "\"C:\\Tools\\Codec\\wavpack.exe\" -h -j1 \"C:\\\x95\x5C\\\x83\x5C.wav\" "
+     "\"D:\\Out\\\x83\x5C.wv\""},
+    {"TtaBothBoxes",
+     tta([](T& t) { t.silent = t.deleteInput = true; },
+         {.item = R"(C:\in\song.wav)", .folder = R"(D:\out)"}),
+     R"("C:\Tools\Codec\ttaenc.exe" -e  -u  -s  "C:\in\song.wav" "D:\out\song.tta")"},
+    {"TtaStartUp", tta(nullptr),
+     R"("C:\Tools\Codec\ttaenc.exe" -e  "C:\Music\a.wav" "D:\Out\a.tta")"},
+    {"TtaSilentOnly", tta([](T& t) { t.silent = true; }, {.item = R"(C:\Music\b.c.wav)"}),
+     R"("C:\Tools\Codec\ttaenc.exe" -e  -s  "C:\Music\b.c.wav" "D:\Out\b.c.tta")"},
+    {"TtaSecondByteBackslashStaysWhole", tta(nullptr, {.item = R"(C:\能\表.wav)"}),
+     "\"C:\\Tools\\Codec\\ttaenc.exe\" -e  \"C:\\\x94\x5C\\\x95\x5C.wav\" "
+     "\"D:\\Out\\\x95\x5C.tta\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ComposerExamples, testing::ValuesIn(kExamples),
