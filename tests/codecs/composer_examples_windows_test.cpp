@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "codecs/aac/faac_command.h"
+#include "codecs/aac/nero_command.h"
 #include "codecs/decode/decode_command.h"
 #include "codecs/lossless/tta_command.h"
 #include "codecs/lossless/wavpack_command.h"
@@ -26,10 +28,12 @@ Job windowsJob(const Files& files) {
     job.style = PathStyle::Windows;
     if (!files.program.empty()) {
         const std::string codec = files.program + "Codec\\";
+        // As a scan finds them with only the SSE2 build of the Nero encoder present.
         job.codecs = {codec + "lame.exe",      codec + "faac.exe",   codec + "wavpack.exe",
-                      codec + "wvunpack.exe",  codec + "ttaenc.exe", codec + "neroAacEnc.exe",
+                      codec + "wvunpack.exe",  codec + "ttaenc.exe", codec + "neroAacEnc_SSE2.exe",
                       codec + "neroAacDec.exe"};
     }
+    job.programFolder = files.program;
     job.items = {files.item};
     job.outputFolder = files.folder;
     return job;
@@ -54,6 +58,17 @@ std::string lame(void (*change)(S&), const Files& files = {}) {
 
 std::string decode(void (*change)(D&), const Files& files) {
     return line(composeDecodeCommand, change, files);
+}
+
+using F = FaacSettings;
+using N = NeroSettings;
+
+std::string faac(void (*change)(F&), const Files& files = {}) {
+    return line(composeFaacCommand, change, files);
+}
+
+std::string nero(void (*change)(N&), const Files& files = {}) {
+    return line(composeNeroCommand, change, files);
 }
 
 using W = WavPackSettings;
@@ -217,6 +232,69 @@ const Example kExamples[] = {
     {"DecodeSecondByteBackslashStaysWhole", decode(nullptr, {.item = R"(C:\表\表.MP3)"}),
      "\"C:\\Tools\\Codec\\lame.exe\" --decode \"C:\\\x95\x5C\\\x95\x5C.MP3\" "
      "\"D:\\Out\\\x95\x5C.wav\""},
+    {"FaacStartUp", faac(nullptr, {.item = R"(C:\in\song.wav)", .folder = R"(D:\out)"}),
+     R"("C:\Tools\Codec\faac.exe" -q 100 -c 16000 --obj-type LC --shortctl 0 "C:\in\song.wav" "D:\out\song.aac")"},
+    {"FaacAbr64", faac([](F& f) {
+         f.vbr = false;
+         f.abrBitrate = "64";
+     }),
+     R"("C:\Tools\Codec\faac.exe" -b 64 -c 16000 --obj-type LC --shortctl 0 "C:\Music\a.wav" "D:\Out\a.aac")"},
+    {"FaacAbrAboveTheRange", faac([](F& f) {
+         f.vbr = false;
+         f.abrBitrate = "200";
+     }),
+     R"("C:\Tools\Codec\faac.exe" -b 200 -c 16000 --obj-type LC --shortctl 0 "C:\Music\a.wav" "D:\Out\a.aac")"},
+    {"FaacMpeg4", faac([](F& f) {
+         f.forceMpeg = true;
+         f.mpegVersion = "4";
+     }),
+     R"("C:\Tools\Codec\faac.exe" -q 100 -c 16000 --obj-type LC --mpeg-vers 4 --shortctl 0 "C:\Music\a.wav" "D:\Out\a.aac")"},
+    {"FaacNoLong", faac([](F& f) { f.blockType = F::BlockType::NoLong; }),
+     R"("C:\Tools\Codec\faac.exe" -q 100 -c 16000 --obj-type LC --shortctl 2 "C:\Music\a.wav" "D:\Out\a.aac")"},
+    {"FaacNoShortRaw", faac([](F& f) {
+         f.blockType = F::BlockType::NoShort;
+         f.raw = true;
+     }),
+     R"("C:\Tools\Codec\faac.exe" -q 100 -c 16000 --obj-type LC --shortctl 1 -r "C:\Music\a.wav" "D:\Out\a.aac")"},
+    {"FaacOnlyTheLastExtensionIsReplaced", faac(nullptr, {.item = R"(C:\Music\b.c.wav)"}),
+     R"("C:\Tools\Codec\faac.exe" -q 100 -c 16000 --obj-type LC --shortctl 0 "C:\Music\b.c.wav" "D:\Out\b.c.aac")"},
+    {"FaacSecondByteBackslashStaysWhole", faac(nullptr, {.item = R"(C:\Music\表.wav)"}),
+     "\"C:\\Tools\\Codec\\faac.exe\" -q 100 -c 16000 --obj-type LC --shortctl 0 "
+     "\"C:\\Music\\\x95\x5C.wav\" \"D:\\Out\\\x95\x5C.aac\""},
+    {"NeroStartUp", nero(nullptr, {.item = R"(C:\in\song.wav)", .folder = R"(D:\out)"}),
+     R"("C:\Tools\Codec\neroAacEnc_SSE2.exe" -q 0.500 -if "C:\in\song.wav" -of "D:\out\song.mp4")"},
+    {"NeroPlainBuildEvenWhenOnlySse2WasFound", nero([](N& n) { n.sse2 = false; }),
+     R"("C:\Tools\Codec\neroAacEnc.exe" -q 0.500 -if "C:\Music\a.wav" -of "D:\Out\a.mp4")"},
+    {"NeroAbrTwoPassWithPeriod", nero([](N& n) {
+         n.mode = N::Mode::Abr;
+         n.twoPass = n.twoPassPeriod = true;
+         n.period = "500";
+         n.profile = 1;
+     }),
+     R"("C:\Tools\Codec\neroAacEnc_SSE2.exe" -br 128000 -2pass -2passperiod 500 -lc -if "C:\Music\a.wav" -of "D:\Out\a.mp4")"},
+    {"NeroAbrEmptiedPeriod", nero([](N& n) {
+         n.mode = N::Mode::Abr;
+         n.twoPass = n.twoPassPeriod = true;
+         n.period = "";
+     }),
+     R"("C:\Tools\Codec\neroAacEnc_SSE2.exe" -br 128000 -2pass -2passperiod 0 -if "C:\Music\a.wav" -of "D:\Out\a.mp4")"},
+    {"NeroCbr16IgnoresTwoPass", nero([](N& n) {
+         n.mode = N::Mode::Cbr;
+         n.bitrate = 16;
+         n.twoPass = true;
+     }),
+     R"("C:\Tools\Codec\neroAacEnc_SSE2.exe" -cbr 16000 -if "C:\Music\a.wav" -of "D:\Out\a.mp4")"},
+    {"NeroQualityAsTyped", nero([](N& n) {
+         n.quality = "0.7";
+         n.profile = 3;
+     }),
+     R"("C:\Tools\Codec\neroAacEnc_SSE2.exe" -q 0.7 -hev2 -if "C:\Music\a.wav" -of "D:\Out\a.mp4")"},
+    {"NeroOnlyTheLastExtensionIsReplaced", nero(nullptr, {.item = R"(C:\Music\b.c.wav)"}),
+     R"("C:\Tools\Codec\neroAacEnc_SSE2.exe" -q 0.500 -if "C:\Music\b.c.wav" -of "D:\Out\b.c.mp4")"},
+    {"NeroSecondByteBackslashStaysWhole",
+     nero(nullptr, {.program = R"(C:\表\)", .item = R"(C:\表.wav)", .folder = R"(D:\能)"}),
+     "\"C:\\\x95\x5C\\Codec\\neroAacEnc_SSE2.exe\" -q 0.500 -if \"C:\\\x95\x5C.wav\" "
+     "-of \"D:\\\x94\x5C\\\x95\x5C.mp4\""},
     {"WavPackStartUp", wavPack(nullptr),
      R"("C:\Tools\Codec\wavpack.exe" -h -j1 "C:\Music\a.wav" "D:\Out\a.wv")"},
     {"WavPackHybrid", wavPack([](W& w) { w.lossless = false; }),
