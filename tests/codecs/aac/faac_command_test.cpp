@@ -4,23 +4,10 @@
 
 #include <functional>
 
+#include "support/composer_cases.h"
+
 namespace korvalen {
 namespace {
-
-Job jobFor(PathStyle style) {
-    Job job;
-    job.style = style;
-    if (style == PathStyle::Windows) {
-        job.codecs.faac = R"(C:\Tools\Codec\faac.exe)";
-        job.items = {R"(C:\in\song.wav)"};
-        job.outputFolder = R"(D:\out)";
-    } else {
-        job.codecs.faac = "/opt/korvalen/Codec/faac";
-        job.items = {"/in/song.wav"};
-        job.outputFolder = "/out";
-    }
-    return job;
-}
 
 std::string lineWith(PathStyle style, const std::string& options) {
     if (style == PathStyle::Windows) {
@@ -30,10 +17,10 @@ std::string lineWith(PathStyle style, const std::string& options) {
 }
 
 TEST(ComposeFaacCommand, StartUpSettingsGiveTheDefaultLine) {
-    EXPECT_EQ(composeFaacCommand({}, jobFor(PathStyle::Windows), 0),
+    EXPECT_EQ(composeFaacCommand({}, test::sampleJob(PathStyle::Windows), 0),
               R"("C:\Tools\Codec\faac.exe" -q 100 -c 16000 --obj-type LC --shortctl 0 )"
               R"("C:\in\song.wav" "D:\out\song.aac")");
-    EXPECT_EQ(composeFaacCommand({}, jobFor(PathStyle::Posix), 0),
+    EXPECT_EQ(composeFaacCommand({}, test::sampleJob(PathStyle::Posix), 0),
               R"("/opt/korvalen/Codec/faac" -q 100 -c 16000 --obj-type LC --shortctl 0 )"
               R"("/in/song.wav" "/out/song.aac")");
 }
@@ -50,7 +37,7 @@ TEST_P(FaacOptions, ComposeTheWholeLine) {
     const auto& [c, style] = GetParam();
     FaacSettings settings;
     c.change(settings);
-    EXPECT_EQ(composeFaacCommand(settings, jobFor(style), 0), lineWith(style, c.options));
+    EXPECT_EQ(composeFaacCommand(settings, test::sampleJob(style), 0), lineWith(style, c.options));
 }
 
 using S = FaacSettings;
@@ -117,13 +104,8 @@ const OptionCase kOptionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, FaacOptions,
-                         testing::Combine(testing::ValuesIn(kOptionCases),
-                                          testing::Values(PathStyle::Windows, PathStyle::Posix)),
-                         [](const auto& row) {
-                             return std::string(std::get<0>(row.param).name) +
-                                    (std::get<1>(row.param) == PathStyle::Windows ? "Windows"
-                                                                                  : "Posix");
-                         });
+                         testing::Combine(testing::ValuesIn(kOptionCases), test::bothStyles()),
+                         test::CaseAndStyleName());
 
 struct FileCase {
     const char* name;
@@ -177,9 +159,9 @@ TEST(ComposeFaacCommand, PosixBitrateCannotEscapeIntoTheShell) {
     settings.vbr = false;
     settings.abrBitrate = "1;touch x";
     const char* rest = " -c 16000 --obj-type LC --shortctl 0";
-    EXPECT_EQ(composeFaacCommand(settings, jobFor(PathStyle::Posix), 0),
+    EXPECT_EQ(composeFaacCommand(settings, test::sampleJob(PathStyle::Posix), 0),
               lineWith(PathStyle::Posix, std::string(R"( -b 1\;touch x)") + rest));
-    EXPECT_EQ(composeFaacCommand(settings, jobFor(PathStyle::Windows), 0),
+    EXPECT_EQ(composeFaacCommand(settings, test::sampleJob(PathStyle::Windows), 0),
               lineWith(PathStyle::Windows, std::string(" -b 1;touch x") + rest));
 }
 

@@ -14,74 +14,47 @@
 #include "controls/digits_only.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
+#include "support/control_rows.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {
 
-QString captionOf(const QWidget* control) {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
-        return group->title();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->text();
-    }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-        return edit->text();
-    }
-    return {};
-}
-
-struct ControlRow {
-    const char* name;
-    const char* caption;
-    bool visible;
-    int top;  // -1 where the window's tables give none
-};
-
-class FaacPanelControls : public test::GuiTest, public testing::WithParamInterface<ControlRow> {};
+class FaacPanelControls : public test::GuiTest,
+                          public testing::WithParamInterface<test::ControlRow> {};
 
 TEST_P(FaacPanelControls, StartWithTheirCaptionVisibilityAndTop) {
-    const ControlRow& row = GetParam();
-    const auto* control = find<QWidget>(row.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(captionOf(control), QString::fromUtf8(row.caption));
-    EXPECT_EQ(!control->isHidden(), row.visible);
-    if (row.top >= 0) {
-        EXPECT_EQ(control->y(), row.top);
-    }
+    test::expectControlRow(form.get(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, FaacPanelControls,
-    testing::Values(ControlRow{"RadioGroup3", "エンコードモード", true, -1},
-                    ControlRow{"RadioButtonAAC_vbr", "VBR : 可変ビットレート", true, -1},
-                    ControlRow{"RadioButtonAAC_abr", "ABR : 平均ビットレート", true, -1},
-                    ControlRow{"GroupBoxAAC_VBR", "エンコードクオリティ", true, 71},
-                    ControlRow{"LabelAAC", "100", true, -1},
-                    ControlRow{"StaticText10", "低速・高品質", true, -1},
-                    ControlRow{"StaticText11", "高速・低音質", true, -1},
-                    ControlRow{"GroupBoxAAC_ABR", "ABR ビットレート", false, 71},
-                    ControlRow{"EditAAC_abr", "128", true, -1},
-                    ControlRow{"StaticText12", "kbps", true, -1},
-                    ControlRow{"GroupBoxBand", "サンプリング周波数", true, 159},
-                    ControlRow{"GroupBoxProfile", "AAC Object type", true, 216},
-                    ControlRow{"GroupBox8", "高度な設定", true, -1},
-                    ControlRow{"CheckBoxMidside", "M/Sステレオを使わない", true, -1},
-                    ControlRow{"CheckBoxTNS", "TNS(Temporal Noise Shaping)を利用", true, -1},
-                    ControlRow{"CheckBoxMpeg",
-                               "強制的にMPEG-       \u3000\u3000 AAC として出力させる", true, -1},
-                    ControlRow{"RadioGroup4", "ブロックタイプ", true, -1},
-                    ControlRow{"RadioButtonAAC_both",
-                               "ロングブロックとショートブロックを両方利用 (標準)", true, -1},
-                    ControlRow{"RadioButtonAAC_noshort", "ショートブロックを利用しない", true, -1},
-                    ControlRow{"RadioButtonAAC_nolong", "ロングブロックを利用しない", true, -1},
-                    ControlRow{"CheckBoxRAW", "RAW AAC 形式で出力する", true, -1},
-                    ControlRow{"GroupBox10", "操作オプション", true, -1},
-                    ControlRow{"CheckBoxAAC_Check", "変換状況を確認する", true, -1}),
+    testing::Values(
+        test::ControlRow{"RadioGroup3", "エンコードモード", true, -1},
+        test::ControlRow{"RadioButtonAAC_vbr", "VBR : 可変ビットレート", true, -1},
+        test::ControlRow{"RadioButtonAAC_abr", "ABR : 平均ビットレート", true, -1},
+        test::ControlRow{"GroupBoxAAC_VBR", "エンコードクオリティ", true, 71},
+        test::ControlRow{"LabelAAC", "100", true, -1},
+        test::ControlRow{"StaticText10", "低速・高品質", true, -1},
+        test::ControlRow{"StaticText11", "高速・低音質", true, -1},
+        test::ControlRow{"GroupBoxAAC_ABR", "ABR ビットレート", false, 71},
+        test::ControlRow{"EditAAC_abr", "128", true, -1},
+        test::ControlRow{"StaticText12", "kbps", true, -1},
+        test::ControlRow{"GroupBoxBand", "サンプリング周波数", true, 159},
+        test::ControlRow{"GroupBoxProfile", "AAC Object type", true, 216},
+        test::ControlRow{"GroupBox8", "高度な設定", true, -1},
+        test::ControlRow{"CheckBoxMidside", "M/Sステレオを使わない", true, -1},
+        test::ControlRow{"CheckBoxTNS", "TNS(Temporal Noise Shaping)を利用", true, -1},
+        test::ControlRow{"CheckBoxMpeg", "強制的にMPEG-       \u3000\u3000 AAC として出力させる",
+                         true, -1},
+        test::ControlRow{"RadioGroup4", "ブロックタイプ", true, -1},
+        test::ControlRow{"RadioButtonAAC_both", "ロングブロックとショートブロックを両方利用 (標準)",
+                         true, -1},
+        test::ControlRow{"RadioButtonAAC_noshort", "ショートブロックを利用しない", true, -1},
+        test::ControlRow{"RadioButtonAAC_nolong", "ロングブロックを利用しない", true, -1},
+        test::ControlRow{"CheckBoxRAW", "RAW AAC 形式で出力する", true, -1},
+        test::ControlRow{"GroupBox10", "操作オプション", true, -1},
+        test::ControlRow{"CheckBoxAAC_Check", "変換状況を確認する", true, -1}),
     [](const auto& row) { return row.param.name; });
 
 struct ListRow {

@@ -4,26 +4,10 @@
 
 #include <functional>
 
+#include "support/composer_cases.h"
+
 namespace korvalen {
 namespace {
-
-// The scan found the other build, so that a line naming the chosen one shows the choice.
-Job jobFor(PathStyle style) {
-    Job job;
-    job.style = style;
-    if (style == PathStyle::Windows) {
-        job.programFolder = R"(C:\Tools\)";
-        job.codecs.neroEnc = R"(C:\Tools\Codec\neroAacEnc.exe)";
-        job.items = {R"(C:\in\song.wav)"};
-        job.outputFolder = R"(D:\out)";
-    } else {
-        job.programFolder = "/opt/korvalen/";
-        job.codecs.neroEnc = "/opt/korvalen/Codec/neroAacEnc";
-        job.items = {"/in/song.wav"};
-        job.outputFolder = "/out";
-    }
-    return job;
-}
 
 std::string lineWith(PathStyle style, const std::string& options) {
     if (style == PathStyle::Windows) {
@@ -35,10 +19,10 @@ std::string lineWith(PathStyle style, const std::string& options) {
 }
 
 TEST(ComposeNeroCommand, StartUpSettingsGiveTheDefaultLine) {
-    EXPECT_EQ(composeNeroCommand({}, jobFor(PathStyle::Windows), 0),
+    EXPECT_EQ(composeNeroCommand({}, test::sampleJob(PathStyle::Windows), 0),
               R"("C:\Tools\Codec\neroAacEnc_SSE2.exe" -q 0.500 )"
               R"(-if "C:\in\song.wav" -of "D:\out\song.mp4")");
-    EXPECT_EQ(composeNeroCommand({}, jobFor(PathStyle::Posix), 0),
+    EXPECT_EQ(composeNeroCommand({}, test::sampleJob(PathStyle::Posix), 0),
               R"("/opt/korvalen/Codec/neroAacEnc_SSE2" -q 0.500 )"
               R"(-if "/in/song.wav" -of "/out/song.mp4")");
 }
@@ -55,7 +39,7 @@ TEST_P(NeroOptions, ComposeTheWholeLine) {
     const auto& [c, style] = GetParam();
     NeroSettings settings;
     c.change(settings);
-    EXPECT_EQ(composeNeroCommand(settings, jobFor(style), 0), lineWith(style, c.options));
+    EXPECT_EQ(composeNeroCommand(settings, test::sampleJob(style), 0), lineWith(style, c.options));
 }
 
 using S = NeroSettings;
@@ -120,18 +104,13 @@ const OptionCase kOptionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, NeroOptions,
-                         testing::Combine(testing::ValuesIn(kOptionCases),
-                                          testing::Values(PathStyle::Windows, PathStyle::Posix)),
-                         [](const auto& row) {
-                             return std::string(std::get<0>(row.param).name) +
-                                    (std::get<1>(row.param) == PathStyle::Windows ? "Windows"
-                                                                                  : "Posix");
-                         });
+                         testing::Combine(testing::ValuesIn(kOptionCases), test::bothStyles()),
+                         test::CaseAndStyleName());
 
 TEST(ComposeNeroCommand, TheChosenBuildStartsTheLineWhateverTheScanFound) {
     NeroSettings plain;
     plain.sse2 = false;
-    Job windows = jobFor(PathStyle::Windows);
+    Job windows = test::sampleJob(PathStyle::Windows);
     windows.codecs.neroEnc = R"(C:\Tools\Codec\neroAacEnc_SSE2.exe)";
     EXPECT_EQ(
         composeNeroCommand(plain, windows, 0),
@@ -139,7 +118,7 @@ TEST(ComposeNeroCommand, TheChosenBuildStartsTheLineWhateverTheScanFound) {
     windows.codecs.neroEnc.clear();
     EXPECT_EQ(composeNeroCommand({}, windows, 0), lineWith(PathStyle::Windows, " -q 0.500"));
 
-    Job posix = jobFor(PathStyle::Posix);
+    Job posix = test::sampleJob(PathStyle::Posix);
     EXPECT_EQ(
         composeNeroCommand(plain, posix, 0),
         R"("/opt/korvalen/Codec/neroAacEnc" -q 0.500 -if "/in/song.wav" -of "/out/song.mp4")");
@@ -193,16 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComposeNeroCommand, PosixTypedValuesCannotEscapeIntoTheShell) {
     NeroSettings vbr;
     vbr.quality = "0.5$(touch x)";
-    EXPECT_EQ(composeNeroCommand(vbr, jobFor(PathStyle::Posix), 0),
+    EXPECT_EQ(composeNeroCommand(vbr, test::sampleJob(PathStyle::Posix), 0),
               lineWith(PathStyle::Posix, R"( -q 0.5\$\(touch x\))"));
-    EXPECT_EQ(composeNeroCommand(vbr, jobFor(PathStyle::Windows), 0),
+    EXPECT_EQ(composeNeroCommand(vbr, test::sampleJob(PathStyle::Windows), 0),
               lineWith(PathStyle::Windows, " -q 0.5$(touch x)"));
 
     NeroSettings abr;
     abr.mode = NeroSettings::Mode::Abr;
     abr.twoPass = abr.twoPassPeriod = true;
     abr.period = "5;rm y";
-    EXPECT_EQ(composeNeroCommand(abr, jobFor(PathStyle::Posix), 0),
+    EXPECT_EQ(composeNeroCommand(abr, test::sampleJob(PathStyle::Posix), 0),
               lineWith(PathStyle::Posix, R"( -br 128000 -2pass -2passperiod 5\;rm y)"));
 }
 

@@ -11,74 +11,46 @@
 #include "controls/digits_only.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
+#include "support/control_rows.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {
 
-QString captionOf(const QWidget* control) {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
-        return group->title();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->text();
-    }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-        return edit->text();
-    }
-    return {};
-}
-
-struct ControlRow {
-    const char* name;
-    const char* caption;
-    bool visible;
-    int top;  // -1 where the window's tables give none
-};
-
-class NeroPanelControls : public test::GuiTest, public testing::WithParamInterface<ControlRow> {};
+class NeroPanelControls : public test::GuiTest,
+                          public testing::WithParamInterface<test::ControlRow> {};
 
 TEST_P(NeroPanelControls, StartWithTheirCaptionVisibilityAndTop) {
-    const ControlRow& row = GetParam();
-    const auto* control = find<QWidget>(row.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(captionOf(control), QString::fromUtf8(row.caption));
-    EXPECT_EQ(!control->isHidden(), row.visible);
-    if (row.top >= 0) {
-        EXPECT_EQ(control->y(), row.top);
-    }
+    test::expectControlRow(form.get(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, NeroPanelControls,
-    testing::Values(ControlRow{"RadioGroup2", "エンコードモード", true, -1},
-                    ControlRow{"RadioButtonNeroV", "VBR : 可変ビットレート", true, -1},
-                    ControlRow{"RadioButtonNeroA", "ABR : 平均ビットレート", true, -1},
-                    ControlRow{"RadioButtonNeroC", "CBR : 固定ビットレート", true, -1},
-                    ControlRow{"RadioGroupNero", "エンコーダー", true, -1},
-                    ControlRow{"GroupBoxNeroQuality", "VBR クオリティ", true, 88},
-                    ControlRow{"EditNeroVBR_true", "0.500", true, -1},
-                    ControlRow{"EditNeroVBR", "500", true, -1},
-                    ControlRow{"Label6", "(0.001-1.000)", true, -1},
-                    ControlRow{"GroupBoxNeroABRCBR", "ABR/CBR ビットレート", false, 88},
-                    ControlRow{"LabelNero", "128kbps", true, -1},
-                    ControlRow{"StaticText15", "低品質", true, -1},
-                    ControlRow{"StaticText16", "高音質", true, -1},
-                    ControlRow{"GroupBoxNeroProfile", "AAC profile", true, 147},
-                    ControlRow{"GroupBoxNero2pass", "2-passエンコーディング", false, 203},
-                    ControlRow{"CheckBoxNero2pass", "2-passエンコーディング", true, -1},
-                    ControlRow{"CheckBoxNero2pass2",
-                               "                  ミリ秒毎に平均ビットレートになるようにする", true,
-                               -1},
-                    ControlRow{"EditNero2pass", "0", true, -1},
-                    ControlRow{"RadioGroup5", "高度な設定", true, -1},
-                    ControlRow{"CheckBoxNeroHint", "ヒントトラックを生成する", true, -1},
-                    ControlRow{"CheckBoxNeroWav", "WAVファイルのヘッダの長さを無視する", true, -1},
-                    ControlRow{"GroupBox1", "操作オプション", true, -1},
-                    ControlRow{"CheckBoxNeroCheck", "変換状況を確認する", true, -1}),
+    testing::Values(
+        test::ControlRow{"RadioGroup2", "エンコードモード", true, -1},
+        test::ControlRow{"RadioButtonNeroV", "VBR : 可変ビットレート", true, -1},
+        test::ControlRow{"RadioButtonNeroA", "ABR : 平均ビットレート", true, -1},
+        test::ControlRow{"RadioButtonNeroC", "CBR : 固定ビットレート", true, -1},
+        test::ControlRow{"RadioGroupNero", "エンコーダー", true, -1},
+        test::ControlRow{"GroupBoxNeroQuality", "VBR クオリティ", true, 88},
+        test::ControlRow{"EditNeroVBR_true", "0.500", true, -1},
+        test::ControlRow{"EditNeroVBR", "500", true, -1},
+        test::ControlRow{"Label6", "(0.001-1.000)", true, -1},
+        test::ControlRow{"GroupBoxNeroABRCBR", "ABR/CBR ビットレート", false, 88},
+        test::ControlRow{"LabelNero", "128kbps", true, -1},
+        test::ControlRow{"StaticText15", "低品質", true, -1},
+        test::ControlRow{"StaticText16", "高音質", true, -1},
+        test::ControlRow{"GroupBoxNeroProfile", "AAC profile", true, 147},
+        test::ControlRow{"GroupBoxNero2pass", "2-passエンコーディング", false, 203},
+        test::ControlRow{"CheckBoxNero2pass", "2-passエンコーディング", true, -1},
+        test::ControlRow{"CheckBoxNero2pass2",
+                         "                  ミリ秒毎に平均ビットレートになるようにする", true, -1},
+        test::ControlRow{"EditNero2pass", "0", true, -1},
+        test::ControlRow{"RadioGroup5", "高度な設定", true, -1},
+        test::ControlRow{"CheckBoxNeroHint", "ヒントトラックを生成する", true, -1},
+        test::ControlRow{"CheckBoxNeroWav", "WAVファイルのヘッダの長さを無視する", true, -1},
+        test::ControlRow{"GroupBox1", "操作オプション", true, -1},
+        test::ControlRow{"CheckBoxNeroCheck", "変換状況を確認する", true, -1}),
     [](const auto& row) { return row.param.name; });
 
 class NeroPanel : public test::GuiTest {

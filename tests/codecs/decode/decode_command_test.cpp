@@ -4,12 +4,10 @@
 
 #include <functional>
 
+#include "support/composer_cases.h"
+
 namespace korvalen {
 namespace {
-
-std::string styleName(PathStyle style) {
-    return style == PathStyle::Windows ? "Windows" : "Posix";
-}
 
 // The decoders in a Codec folder, the input folder and the output folder of each style.
 struct Place {
@@ -180,10 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
             DispatchCase{"DoubleByteName", "表.Mp3", ".MP3", Decoder::Lame, "表.wav"},
             DispatchCase{"DoubleByteExtensionIsLeftAlone", "a.ｍｐ３", ".ｍｐ３", Decoder::Nero,
                          "a.wav"}),
-        testing::Values(PathStyle::Windows, PathStyle::Posix)),
-    [](const auto& row) {
-        return std::string(std::get<0>(row.param).name) + styleName(std::get<1>(row.param));
-    });
+        test::bothStyles()),
+    test::CaseAndStyleName());
 
 // A decoder's line with one change of the panel's settings.
 struct OptionCase {
@@ -258,12 +254,8 @@ const OptionCase kOptionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, DecoderOptions,
-                         testing::Combine(testing::ValuesIn(kOptionCases),
-                                          testing::Values(PathStyle::Windows, PathStyle::Posix)),
-                         [](const auto& row) {
-                             return std::string(std::get<0>(row.param).name) +
-                                    styleName(std::get<1>(row.param));
-                         });
+                         testing::Combine(testing::ValuesIn(kOptionCases), test::bothStyles()),
+                         test::CaseAndStyleName());
 
 class DecodeList : public testing::TestWithParam<PathStyle> {};
 
@@ -304,7 +296,7 @@ TEST_P(DecodeList, MissingDecodersGiveEmptyQuotedPaths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DecodeList, testing::Values(PathStyle::Windows, PathStyle::Posix),
-                         [](const auto& row) { return styleName(row.param); });
+                         [](const auto& row) { return test::styleName(row.param); });
 
 TEST(DecodeOutput, FolderIsWrittenUnchangedAndSeparatorIsAlwaysAdded) {
     Job windows = jobFor(PathStyle::Windows, {"a.mp4", "b.wv"});

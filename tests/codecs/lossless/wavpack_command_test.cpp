@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "support/composer_cases.h"
+
 namespace korvalen {
 namespace {
 
@@ -185,13 +187,8 @@ const OptionCase kOptionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WavPackOptions,
-                         testing::Combine(testing::ValuesIn(kOptionCases),
-                                          testing::Values(PathStyle::Windows, PathStyle::Posix)),
-                         [](const auto& row) {
-                             return std::string(std::get<0>(row.param).name) +
-                                    (std::get<1>(row.param) == PathStyle::Windows ? "_Windows"
-                                                                                  : "_Posix");
-                         });
+                         testing::Combine(testing::ValuesIn(kOptionCases), test::bothStyles()),
+                         test::CaseAndStyleName());
 
 struct FileCase {
     const char* name;

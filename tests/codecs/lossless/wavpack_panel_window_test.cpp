@@ -8,26 +8,11 @@
 #include "controls/digits_only.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
+#include "support/control_rows.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {
-
-QString captionOf(const QWidget* control) {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
-        return group->title();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->text();
-    }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-        return edit->text();
-    }
-    return {};
-}
 
 // The WavPack panel on the screen, on the tab that holds the controls a test drives.
 class WavPackPanel : public test::GuiTest {
@@ -56,72 +41,58 @@ class WavPackPanel : public test::GuiTest {
     }
 };
 
-struct ControlRow {
-    const char* name;
-    const char* parent;
-    const char* caption;
-    bool visible;
-    int top;  // -1 where the window's tables give none
-};
-
 class WavPackPanelControls : public test::GuiTest,
-                             public testing::WithParamInterface<ControlRow> {};
+                             public testing::WithParamInterface<test::ControlRow> {};
 
 TEST_P(WavPackPanelControls, StartWithTheirParentCaptionVisibilityAndTop) {
-    const ControlRow& row = GetParam();
-    const auto* control = find<QWidget>(row.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(row.parent));
-    EXPECT_EQ(captionOf(control), QString::fromUtf8(row.caption));
-    EXPECT_EQ(!control->isHidden(), row.visible);
-    if (row.top >= 0) {
-        EXPECT_EQ(control->y(), row.top);
-    }
+    test::expectControlRow(form.get(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, WavPackPanelControls,
     testing::Values(
-        ControlRow{"RadioGroupWV", "TabSheet12", "エンコードモード", true, 0},
-        ControlRow{"RadioButtonWV_loss", "TabSheet12", "可逆圧縮", true, -1},
-        ControlRow{"RadioButtonWV_hybrid", "TabSheet12", "ハイブリッド", true, -1},
-        ControlRow{"GroupBoxWV_q", "TabSheet12", "クオリティ", true, 81},
-        ControlRow{"LabelWV_q", "GroupBoxWV_q", "  高品質", true, -1},
-        ControlRow{"StaticText14", "GroupBoxWV_q", "低音質", true, -1},
-        ControlRow{"StaticText13", "GroupBoxWV_q", "高音質", true, -1},
-        ControlRow{"GroupBoxWV_bit", "TabSheet12", "ビットレート", false, 81},
-        ControlRow{"EditWV", "GroupBoxWV_bit", "320", true, -1},
-        ControlRow{"StaticTextWV", "GroupBoxWV_bit", "kbps (24-9600)", true, -1},
-        ControlRow{"GroupBoxWV_self", "TabSheet12", "オプション", true, 169},
-        ControlRow{"CheckBoxWV_self", "GroupBoxWV_self", "自己解凍を可能にする(wvselfx.exeが必要)",
-                   true, 20},
-        ControlRow{"CheckBoxWV_c", "GroupBoxWV_self", "差分ファイル(.WVC)を生成する", false, 43},
-        ControlRow{"CheckBoxWV_cc", "GroupBoxWV_self", "圧縮率を最高にする", false, 66},
-        ControlRow{"GroupBoxWV_extra", "TabSheet12", "拡張モード", true, 218},
-        ControlRow{"GroupBox15", "TabSheet13", "モード", true, 0},
-        ControlRow{"GroupBoxWV_opp", "TabSheet13", "高度な設定", true, 57},
-        ControlRow{"CheckBoxWV_i", "GroupBoxWV_opp", "WAVファイルのヘッダの長さを無視する", true,
-                   20},
-        ControlRow{"CheckBoxWV_r", "GroupBoxWV_opp", "新しいRIFFヘッダを生成する", false, 43},
-        ControlRow{"CheckBoxWV_n", "GroupBoxWV_opp", "量子化雑音の平均値と最高値を計算する", false,
-                   66},
-        ControlRow{"GroupBoxWV_sn", "GroupBoxWV_opp", "ノイズシェイピング", false, -1},
-        ControlRow{"LabelWV_sn", "GroupBoxWV_sn", "無効", true, -1},
-        ControlRow{"GroupBoxWV_blocksize", "GroupBoxWV_opp", "ブロックサイズ", true, 43},
-        ControlRow{"CheckBoxWV_blocksize", "GroupBoxWV_blocksize",
-                   "サンプリング中のブロックサイズを指定", true, -1},
-        ControlRow{"EditWV_blocksize", "GroupBoxWV_blocksize", "1", true, -1},
-        ControlRow{"StaticTextWV_blocksize", "GroupBoxWV_blocksize", "(1-131072)", true, -1},
-        ControlRow{"GroupBoxWV_other", "TabSheet15", "その他", true, 0},
-        ControlRow{"CheckBoxWV_m", "GroupBoxWV_other", "生の音声データにMD5シグネチャを保存する",
-                   true, -1},
-        ControlRow{"CheckBoxWV_t", "GroupBoxWV_other", "入力元のタイムスタンプを出力先にコピーする",
-                   true, -1},
-        ControlRow{"CheckBoxWV_d", "GroupBoxWV_other", "入力ファイルを変換後削除する", true, -1},
-        ControlRow{"GroupBox6", "TabSheet15", "操作オプション", true, -1},
-        ControlRow{"CheckBoxWV_q", "GroupBox6", "出力中状況は最小化する", true, -1},
-        ControlRow{"CheckBoxWV_y", "GroupBox6", "警告に対して全て自動的に「はい」と応答する", true,
-                   -1}),
+        test::ControlRow{"RadioGroupWV", "エンコードモード", true, 0, "TabSheet12"},
+        test::ControlRow{"RadioButtonWV_loss", "可逆圧縮", true, -1, "TabSheet12"},
+        test::ControlRow{"RadioButtonWV_hybrid", "ハイブリッド", true, -1, "TabSheet12"},
+        test::ControlRow{"GroupBoxWV_q", "クオリティ", true, 81, "TabSheet12"},
+        test::ControlRow{"LabelWV_q", "  高品質", true, -1, "GroupBoxWV_q"},
+        test::ControlRow{"StaticText14", "低音質", true, -1, "GroupBoxWV_q"},
+        test::ControlRow{"StaticText13", "高音質", true, -1, "GroupBoxWV_q"},
+        test::ControlRow{"GroupBoxWV_bit", "ビットレート", false, 81, "TabSheet12"},
+        test::ControlRow{"EditWV", "320", true, -1, "GroupBoxWV_bit"},
+        test::ControlRow{"StaticTextWV", "kbps (24-9600)", true, -1, "GroupBoxWV_bit"},
+        test::ControlRow{"GroupBoxWV_self", "オプション", true, 169, "TabSheet12"},
+        test::ControlRow{"CheckBoxWV_self", "自己解凍を可能にする(wvselfx.exeが必要)", true, 20,
+                         "GroupBoxWV_self"},
+        test::ControlRow{"CheckBoxWV_c", "差分ファイル(.WVC)を生成する", false, 43,
+                         "GroupBoxWV_self"},
+        test::ControlRow{"CheckBoxWV_cc", "圧縮率を最高にする", false, 66, "GroupBoxWV_self"},
+        test::ControlRow{"GroupBoxWV_extra", "拡張モード", true, 218, "TabSheet12"},
+        test::ControlRow{"GroupBox15", "モード", true, 0, "TabSheet13"},
+        test::ControlRow{"GroupBoxWV_opp", "高度な設定", true, 57, "TabSheet13"},
+        test::ControlRow{"CheckBoxWV_i", "WAVファイルのヘッダの長さを無視する", true, 20,
+                         "GroupBoxWV_opp"},
+        test::ControlRow{"CheckBoxWV_r", "新しいRIFFヘッダを生成する", false, 43, "GroupBoxWV_opp"},
+        test::ControlRow{"CheckBoxWV_n", "量子化雑音の平均値と最高値を計算する", false, 66,
+                         "GroupBoxWV_opp"},
+        test::ControlRow{"GroupBoxWV_sn", "ノイズシェイピング", false, -1, "GroupBoxWV_opp"},
+        test::ControlRow{"LabelWV_sn", "無効", true, -1, "GroupBoxWV_sn"},
+        test::ControlRow{"GroupBoxWV_blocksize", "ブロックサイズ", true, 43, "GroupBoxWV_opp"},
+        test::ControlRow{"CheckBoxWV_blocksize", "サンプリング中のブロックサイズを指定", true, -1,
+                         "GroupBoxWV_blocksize"},
+        test::ControlRow{"EditWV_blocksize", "1", true, -1, "GroupBoxWV_blocksize"},
+        test::ControlRow{"StaticTextWV_blocksize", "(1-131072)", true, -1, "GroupBoxWV_blocksize"},
+        test::ControlRow{"GroupBoxWV_other", "その他", true, 0, "TabSheet15"},
+        test::ControlRow{"CheckBoxWV_m", "生の音声データにMD5シグネチャを保存する", true, -1,
+                         "GroupBoxWV_other"},
+        test::ControlRow{"CheckBoxWV_t", "入力元のタイムスタンプを出力先にコピーする", true, -1,
+                         "GroupBoxWV_other"},
+        test::ControlRow{"CheckBoxWV_d", "入力ファイルを変換後削除する", true, -1,
+                         "GroupBoxWV_other"},
+        test::ControlRow{"GroupBox6", "操作オプション", true, -1, "TabSheet15"},
+        test::ControlRow{"CheckBoxWV_q", "出力中状況は最小化する", true, -1, "GroupBox6"},
+        test::ControlRow{"CheckBoxWV_y", "警告に対して全て自動的に「はい」と応答する", true, -1,
+                         "GroupBox6"}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(WavPackPanel, TabsListsRangesAndStartStates) {

@@ -4,24 +4,10 @@
 
 #include <functional>
 
+#include "support/composer_cases.h"
+
 namespace korvalen {
 namespace {
-
-// The job every option case runs on, in each path style.
-Job jobFor(PathStyle style) {
-    Job job;
-    job.style = style;
-    if (style == PathStyle::Windows) {
-        job.codecs.lame = R"(C:\Tools\Codec\lame.exe)";
-        job.items = {R"(C:\in\song.wav)"};
-        job.outputFolder = R"(D:\out)";
-    } else {
-        job.codecs.lame = "/opt/korvalen/Codec/lame";
-        job.items = {"/in/song.wav"};
-        job.outputFolder = "/out";
-    }
-    return job;
-}
 
 std::string lineWith(PathStyle style, const std::string& options) {
     if (style == PathStyle::Windows) {
@@ -31,10 +17,10 @@ std::string lineWith(PathStyle style, const std::string& options) {
 }
 
 TEST(ComposeLameCommand, StartUpSettingsGiveTheDefaultLine) {
-    EXPECT_EQ(composeLameCommand({}, jobFor(PathStyle::Windows), 0),
+    EXPECT_EQ(composeLameCommand({}, test::sampleJob(PathStyle::Windows), 0),
               R"("C:\Tools\Codec\lame.exe" -b 128 -q 5 -m j -e n --replaygain-fast )"
               R"("C:\in\song.wav" "D:\out\song.mp3")");
-    EXPECT_EQ(composeLameCommand({}, jobFor(PathStyle::Posix), 0),
+    EXPECT_EQ(composeLameCommand({}, test::sampleJob(PathStyle::Posix), 0),
               R"("/opt/korvalen/Codec/lame" -b 128 -q 5 -m j -e n --replaygain-fast )"
               R"("/in/song.wav" "/out/song.mp3")");
 }
@@ -51,7 +37,7 @@ TEST_P(LameOptions, ComposeTheWholeLine) {
     const auto& [c, style] = GetParam();
     LameSettings settings;
     c.change(settings);
-    EXPECT_EQ(composeLameCommand(settings, jobFor(style), 0), lineWith(style, c.options));
+    EXPECT_EQ(composeLameCommand(settings, test::sampleJob(style), 0), lineWith(style, c.options));
 }
 
 constexpr const char* kTail = " -q 5 -m j -e n --replaygain-fast";
@@ -288,13 +274,8 @@ const OptionCase kOptionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, LameOptions,
-                         testing::Combine(testing::ValuesIn(kOptionCases),
-                                          testing::Values(PathStyle::Windows, PathStyle::Posix)),
-                         [](const auto& row) {
-                             return std::string(std::get<0>(row.param).name) +
-                                    (std::get<1>(row.param) == PathStyle::Windows ? "Windows"
-                                                                                  : "Posix");
-                         });
+                         testing::Combine(testing::ValuesIn(kOptionCases), test::bothStyles()),
+                         test::CaseAndStyleName());
 
 struct FileCase {
     const char* name;
@@ -373,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 TEST(ComposeLameCommand, TwoItemsOfTheSameNameGiveTheSameOutput) {
-    Job job = jobFor(PathStyle::Windows);
+    Job job = test::sampleJob(PathStyle::Windows);
     job.items = {R"(C:\a\song.wav)", R"(C:\b\song.wav)"};
     const std::string first = composeLameCommand({}, job, 0);
     const std::string second = composeLameCommand({}, job, 1);
@@ -386,9 +367,9 @@ TEST(ComposeLameCommand, PosixValuesCannotEscapeIntoTheShell) {
     LameSettings settings;
     settings.mode = LameSettings::Mode::Abr;
     settings.abrBitrate = "1;touch x";
-    EXPECT_EQ(composeLameCommand(settings, jobFor(PathStyle::Posix), 0),
+    EXPECT_EQ(composeLameCommand(settings, test::sampleJob(PathStyle::Posix), 0),
               lineWith(PathStyle::Posix, R"( --abr 1\;touch x)" + std::string(kTail)));
-    EXPECT_EQ(composeLameCommand(settings, jobFor(PathStyle::Windows), 0),
+    EXPECT_EQ(composeLameCommand(settings, test::sampleJob(PathStyle::Windows), 0),
               lineWith(PathStyle::Windows, tail(" --abr 1;touch x")));
 }
 

@@ -11,6 +11,7 @@
 
 #include "controls/tag.h"
 #include "controls/up_down.h"
+#include "support/control_rows.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
@@ -18,94 +19,71 @@ namespace {
 
 using LamePanel = test::GuiTest;
 
-QString captionOf(const QWidget* control) {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
-        return group->title();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->text();
-    }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-        return edit->text();
-    }
-    return {};
-}
-
-struct ControlRow {
-    const char* name;
-    const char* caption;
-    bool visible;
-    int top;  // -1 where the window's tables give none
-};
-
-class LamePanelControls : public test::GuiTest, public testing::WithParamInterface<ControlRow> {};
+class LamePanelControls : public test::GuiTest,
+                          public testing::WithParamInterface<test::ControlRow> {};
 
 TEST_P(LamePanelControls, StartWithTheirCaptionVisibilityAndTop) {
-    const ControlRow& row = GetParam();
-    const auto* control = find<QWidget>(row.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(captionOf(control), QString::fromUtf8(row.caption));
-    EXPECT_EQ(!control->isHidden(), row.visible);
-    if (row.top >= 0) {
-        EXPECT_EQ(control->y(), row.top);
-    }
+    test::expectControlRow(form.get(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, LamePanelControls,
     testing::Values(
-        ControlRow{"RadioGroup1", "エンコードモード", true, -1},
-        ControlRow{"RadioButtonCBR", "CBR : 固定ビットレート", true, -1},
-        ControlRow{"RadioButtonABR", "ABR : 平均ビットレート", true, -1},
-        ControlRow{"RadioButtonVBR", "VBR : 可変ビットレート", true, -1},
-        ControlRow{"GroupBox14", "形式/周波数", true, -1}, ControlRow{"Label2", "形式 :", true, -1},
-        ControlRow{"Label3", "周波数 :", true, -1},
-        ControlRow{"GroupBoxCBR", "CBR ビットレート", true, 95},
-        ControlRow{"LabelCBR", "128kbps", true, -1}, ControlRow{"StaticText2", "低音質", true, -1},
-        ControlRow{"StaticText1", "高音質", true, -1},
-        ControlRow{"GroupBoxABR", "ABR ビットレート", false, 95},
-        ControlRow{"EditABR", "128", true, -1}, ControlRow{"StaticText5", "kbps", true, -1},
-        ControlRow{"GroupBoxVBR", "VBR 音質", false, 95},
-        ControlRow{"LabelLame_v", "標準(4)", true, -1},
-        ControlRow{"StaticText6", "高音質・低圧縮", true, -1},
-        ControlRow{"StaticText7", "低音質・高圧縮", true, -1},
-        ControlRow{"GroupBoxSpeed", "エンコードクオリティ", true, 183},
-        ControlRow{"LabelLame_q", "標準(5)", true, -1},
-        ControlRow{"StaticText3", "低速・高品質", true, -1},
-        ControlRow{"StaticText4", "高速・低品質", true, -1},
-        ControlRow{"GroupBoxLimit", "ビットレート制限", false, 271},
-        ControlRow{"StaticText8", "Max :", true, -1}, ControlRow{"StaticText9", "Min :", true, -1},
-        ControlRow{"GroupBoxCBR_opp", "CBR オプション", true, -1},
-        ControlRow{"CheckBoxCBR_format", "任意ビットレート指定を可能にする", true, -1},
-        ControlRow{"EditCBR_format", "8", true, -1}, ControlRow{"Label1", "kbps", true, -1},
-        ControlRow{"GroupBoxMode", "モード", true, 81},
-        ControlRow{"GroupBoxVBR_opp", "VBR オプション", false, 87},
-        ControlRow{"CheckBoxTagRemove", "タグ情報を書き込まない", true, -1},
-        ControlRow{"RadioGroupVBR_a", "アルゴリズム", false, 130},
-        ControlRow{"RadioButtonVBR_OLD", "安定したアルゴリズムを用いる", false, 149},
-        ControlRow{"RadioButtonVBR_NEW", "新しいアルゴリズムを用いる", false, 172},
-        ControlRow{"GroupBoxVBRABR", "VBR/ABR オプション", false, 215},
-        ControlRow{"CheckBoxLimitMin", "最低ビットレート指定を無音部分に強制的に適用する", true,
-                   -1},
-        ControlRow{"GroupBox3", "操作オプション", true, -1},
-        ControlRow{"CheckBoxCheck", "変換状況を確認する", true, -1},
-        ControlRow{"CheckBoxPsy", "心理音響モデルを使用する", true, -1},
-        ControlRow{"GroupBox7", "ATH(Absolute Threshold of Hearing)", true, -1},
-        ControlRow{"CheckBoxATHonly", "心理音響モデル無視(ATHマスキングのみ利用)", true, -1},
-        ControlRow{"CheckBoxATHshort", "ショートブロックでのみATHマスキング利用", true, -1},
-        ControlRow{"CheckBoxNoATH", "ATHマスキングを考慮しない", true, -1},
-        ControlRow{"CheckBoxATHlower", "ATHを                  dB下げる", true, -1},
-        ControlRow{"EditATH", "0", true, -1},
-        ControlRow{"GroupBox13", "リプレイゲイン計算方法", true, -1},
-        ControlRow{"CheckBoxISO", "ISO MPEG規格に準拠させる", true, -1},
-        ControlRow{"CheckBox_c", "著作権のあるデータとしてマーク", true, -1},
-        ControlRow{"CheckBox_o", "データがオリジナルではなくコピーであることをマーク", true, -1},
-        ControlRow{"CheckBox_p", "転送エラーを検知可能にする", true, -1},
-        ControlRow{"CheckBox_nores", "ビットリザーバを使わない", true, -1},
-        ControlRow{"CheckBoxNohist", "変換表示中、VBR ヒストグラムを表示しない", true, -1}),
+        test::ControlRow{"RadioGroup1", "エンコードモード", true, -1},
+        test::ControlRow{"RadioButtonCBR", "CBR : 固定ビットレート", true, -1},
+        test::ControlRow{"RadioButtonABR", "ABR : 平均ビットレート", true, -1},
+        test::ControlRow{"RadioButtonVBR", "VBR : 可変ビットレート", true, -1},
+        test::ControlRow{"GroupBox14", "形式/周波数", true, -1},
+        test::ControlRow{"Label2", "形式 :", true, -1},
+        test::ControlRow{"Label3", "周波数 :", true, -1},
+        test::ControlRow{"GroupBoxCBR", "CBR ビットレート", true, 95},
+        test::ControlRow{"LabelCBR", "128kbps", true, -1},
+        test::ControlRow{"StaticText2", "低音質", true, -1},
+        test::ControlRow{"StaticText1", "高音質", true, -1},
+        test::ControlRow{"GroupBoxABR", "ABR ビットレート", false, 95},
+        test::ControlRow{"EditABR", "128", true, -1},
+        test::ControlRow{"StaticText5", "kbps", true, -1},
+        test::ControlRow{"GroupBoxVBR", "VBR 音質", false, 95},
+        test::ControlRow{"LabelLame_v", "標準(4)", true, -1},
+        test::ControlRow{"StaticText6", "高音質・低圧縮", true, -1},
+        test::ControlRow{"StaticText7", "低音質・高圧縮", true, -1},
+        test::ControlRow{"GroupBoxSpeed", "エンコードクオリティ", true, 183},
+        test::ControlRow{"LabelLame_q", "標準(5)", true, -1},
+        test::ControlRow{"StaticText3", "低速・高品質", true, -1},
+        test::ControlRow{"StaticText4", "高速・低品質", true, -1},
+        test::ControlRow{"GroupBoxLimit", "ビットレート制限", false, 271},
+        test::ControlRow{"StaticText8", "Max :", true, -1},
+        test::ControlRow{"StaticText9", "Min :", true, -1},
+        test::ControlRow{"GroupBoxCBR_opp", "CBR オプション", true, -1},
+        test::ControlRow{"CheckBoxCBR_format", "任意ビットレート指定を可能にする", true, -1},
+        test::ControlRow{"EditCBR_format", "8", true, -1},
+        test::ControlRow{"Label1", "kbps", true, -1},
+        test::ControlRow{"GroupBoxMode", "モード", true, 81},
+        test::ControlRow{"GroupBoxVBR_opp", "VBR オプション", false, 87},
+        test::ControlRow{"CheckBoxTagRemove", "タグ情報を書き込まない", true, -1},
+        test::ControlRow{"RadioGroupVBR_a", "アルゴリズム", false, 130},
+        test::ControlRow{"RadioButtonVBR_OLD", "安定したアルゴリズムを用いる", false, 149},
+        test::ControlRow{"RadioButtonVBR_NEW", "新しいアルゴリズムを用いる", false, 172},
+        test::ControlRow{"GroupBoxVBRABR", "VBR/ABR オプション", false, 215},
+        test::ControlRow{"CheckBoxLimitMin", "最低ビットレート指定を無音部分に強制的に適用する",
+                         true, -1},
+        test::ControlRow{"GroupBox3", "操作オプション", true, -1},
+        test::ControlRow{"CheckBoxCheck", "変換状況を確認する", true, -1},
+        test::ControlRow{"CheckBoxPsy", "心理音響モデルを使用する", true, -1},
+        test::ControlRow{"GroupBox7", "ATH(Absolute Threshold of Hearing)", true, -1},
+        test::ControlRow{"CheckBoxATHonly", "心理音響モデル無視(ATHマスキングのみ利用)", true, -1},
+        test::ControlRow{"CheckBoxATHshort", "ショートブロックでのみATHマスキング利用", true, -1},
+        test::ControlRow{"CheckBoxNoATH", "ATHマスキングを考慮しない", true, -1},
+        test::ControlRow{"CheckBoxATHlower", "ATHを                  dB下げる", true, -1},
+        test::ControlRow{"EditATH", "0", true, -1},
+        test::ControlRow{"GroupBox13", "リプレイゲイン計算方法", true, -1},
+        test::ControlRow{"CheckBoxISO", "ISO MPEG規格に準拠させる", true, -1},
+        test::ControlRow{"CheckBox_c", "著作権のあるデータとしてマーク", true, -1},
+        test::ControlRow{"CheckBox_o", "データがオリジナルではなくコピーであることをマーク", true,
+                         -1},
+        test::ControlRow{"CheckBox_p", "転送エラーを検知可能にする", true, -1},
+        test::ControlRow{"CheckBox_nores", "ビットリザーバを使わない", true, -1},
+        test::ControlRow{"CheckBoxNohist", "変換表示中、VBR ヒストグラムを表示しない", true, -1}),
     [](const auto& row) { return row.param.name; });
 
 struct ListRow {
