@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 
+#include "controls/whole_area.h"
+
 namespace korvalen {
 namespace {
 
@@ -24,14 +26,14 @@ QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& captio
 
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect place,
                         bool checked) {
-    auto* box = placed(new QCheckBox(caption, parent), name, place);
+    auto* box = placed(new WholeAreaCheckBox(caption, parent), name, place);
     box->setChecked(checked);
     return box;
 }
 
 QRadioButton* makeRadioButton(QWidget* parent, const char* name, const QString& caption,
                               QRect place, bool checked) {
-    auto* button = placed(new QRadioButton(caption, parent), name, place);
+    auto* button = placed(new WholeAreaRadioButton(caption, parent), name, place);
     button->setChecked(checked);
     return button;
 }

@@ -17,6 +17,7 @@
 namespace korvalen {
 
 QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect place);
+// Check boxes and radio buttons react to a click anywhere in their place.
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect place,
                         bool checked = false);
 QRadioButton* makeRadioButton(QWidget* parent, const char* name, const QString& caption,

@@ -80,7 +80,7 @@ class DecodeEndToEnd : public test::GuiTest {
             }
         }
         ASSERT_TRUE(box->isVisible()) << name;
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        QTest::mouseClick(box, Qt::LeftButton);
     }
 
     std::vector<fs::path> originals;

@@ -72,7 +72,7 @@ class WavPackEndToEnd : public LosslessEndToEnd {
     }
     void hybrid() const {
         find<QTabWidget>("PageControlWV")->setCurrentIndex(0);
-        tick("RadioButtonWV_hybrid");
+        click("RadioButtonWV_hybrid");
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(WavPackEndToEnd, HybridFilesWithNoiseShapingDecodeToAsManySamples) {
 
 TEST_F(WavPackEndToEnd, HybridWithACorrectionFileUnpacksToTheVerySamples) {
     hybrid();
-    tick("CheckBoxWV_c");
+    click("CheckBoxWV_c");
     click("SpeedButton_convert");
     EXPECT_TRUE(fs::exists(output("first take.wvc")));
     EXPECT_TRUE(fs::exists(output("表 $2.wvc")));
@@ -136,8 +136,8 @@ TEST_F(TtaEndToEnd, TheEncoderReceivesExactlyTheArgumentsOfEachLine) {
               call("-e\n", 0, "first take.tta") + call("-e\n", 1, "表 $2.tta"));
 
     fs::remove(program.path() / "args");
-    tick("CheckBoxTTA_s");
-    tick("CheckBoxTTA_u");
+    click("CheckBoxTTA_s");
+    click("CheckBoxTTA_u");
     click("SpeedButton_convert");
     EXPECT_EQ(test::readFile(program.path() / "args"),
               call("-e\n-u\n-s\n", 0, "first take.tta") + call("-e\n-u\n-s\n", 1, "表 $2.tta"));

@@ -27,12 +27,6 @@ void GuiTest::click(const char* name) const {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void GuiTest::tick(const char* name) const {
-    auto* button = find<QAbstractButton>(name);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
 void GuiTest::pick(const char* name, int index) const {
     auto* list = find<QComboBox>(name);
     ASSERT_NE(list, nullptr);

@@ -32,11 +32,8 @@ class GuiTest : public testing::Test {
         return control;
     }
 
-    // A left click in the middle of a button, as the user makes it.
+    // A left click in the middle of a button, check box or radio button, as the user makes it.
     void click(const char* name) const;
-    // A left click on the mark of a check box or radio button: its caption may end before
-    // the middle of the control.
-    void tick(const char* name) const;
     // The user picks item index of a drop-down list.
     void pick(const char* name, int index) const;
     void pickFormat(OutputFormat format) const { pick("ComboBoxFormat", static_cast<int>(format)); }

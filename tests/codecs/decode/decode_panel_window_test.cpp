@@ -30,7 +30,7 @@ class DecodePanel : public test::GuiTest {
         ASSERT_NE(box, nullptr);
         bringIntoView(box);
         ASSERT_TRUE(box->isVisible()) << name;
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        QTest::mouseClick(box, Qt::LeftButton);
     }
     std::string codec(const char* name) const { return program.folder() + "Codec/" + name; }
     std::string batchBytes() const { return test::readFile(program.path() / "temp.sh"); }

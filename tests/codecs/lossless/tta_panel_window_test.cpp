@@ -33,9 +33,9 @@ TEST_F(TtaPanel, TheLineWritesDeleteBeforeSilentWhateverTheirPlaces) {
     pickFormat(OutputFormat::Tta);
     const std::string head = "\"" + form->codecPaths().ttaEnc + "\"";
     EXPECT_EQ(form->ComposeTtaCommand(0), head + " -e  \"/m/song.wav\" \"/out/song.tta\"");
-    tick("CheckBoxTTA_s");
+    click("CheckBoxTTA_s");
     EXPECT_EQ(form->ComposeTtaCommand(0), head + " -e  -s  \"/m/song.wav\" \"/out/song.tta\"");
-    tick("CheckBoxTTA_u");
+    click("CheckBoxTTA_u");
     EXPECT_EQ(form->ComposeTtaCommand(0), head + " -e  -u  -s  \"/m/song.wav\" \"/out/song.tta\"");
 }
 
@@ -76,7 +76,7 @@ TEST_P(LosslessConvert, WritesTheFormatsLinesAndItsBoxMinimisesTheWindow) {
 
     find<QTabWidget>(f.format == OutputFormat::WavPack ? "PageControlWV" : "PageControlTTA")
         ->setCurrentIndex(f.minimiseTab);
-    tick(f.minimiseBox);
+    click(f.minimiseBox);
     click("SpeedButton_convert");
     ASSERT_EQ(host.launches.size(), 2u);
     EXPECT_EQ(host.launches[1].show, ShowCommand::Minimized);

@@ -21,11 +21,11 @@ class WavPackPanel : public test::GuiTest {
 
     void showTab(int index) const { find<QTabWidget>("PageControlWV")->setCurrentIndex(index); }
     // A click on a check box or radio button on the tab that holds it.
-    void tick(const char* name, int tab) const {
+    void clickOnTab(const char* name, int tab) const {
         showTab(tab);
-        GuiTest::tick(name);
+        click(name);
     }
-    void mode(const char* radioButton) const { tick(radioButton, 0); }
+    void mode(const char* radioButton) const { clickOnTab(radioButton, 0); }
     // The options of item 0's line: what stands between the quoted encoder and the input.
     std::string options() const {
         const std::string line = form->ComposeWavPackCommand(0);
@@ -161,12 +161,12 @@ TEST_F(WavPackPanel, TheDefaultLineAndEveryCommonOptionReachTheLine) {
     EXPECT_EQ(options(), " -h -j1");
 
     pick("ComboBoxWV_extra", 6);
-    tick("CheckBoxWV_self", 0);
+    clickOnTab("CheckBoxWV_self", 0);
     pick("ComboBoxWV_j", 1);
-    tick("CheckBoxWV_i", 1);
+    clickOnTab("CheckBoxWV_i", 1);
     for (const char* box :
          {"CheckBoxWV_m", "CheckBoxWV_t", "CheckBoxWV_d", "CheckBoxWV_q", "CheckBoxWV_y"}) {
-        tick(box, 2);
+        clickOnTab(box, 2);
     }
     EXPECT_EQ(form->ComposeWavPackCommand(0),
               "\"" + form->codecPaths().wavPack +
@@ -258,10 +258,10 @@ TEST_F(WavPackPanel, TheSwitchKeepsEverySettingAndEachModeReadsOnlyItsOwn) {
     auto* bitrate = find<QLineEdit>("EditWV");
     bitrate->selectAll();
     QTest::keyClicks(bitrate, "128");
-    tick("CheckBoxWV_c", 0);
-    tick("CheckBoxWV_cc", 0);
-    tick("CheckBoxWV_n", 1);
-    tick("CheckBoxWV_r", 1);
+    clickOnTab("CheckBoxWV_c", 0);
+    clickOnTab("CheckBoxWV_cc", 0);
+    clickOnTab("CheckBoxWV_n", 1);
+    clickOnTab("CheckBoxWV_r", 1);
     for (int i = 0; i < 5; ++i) {
         click("SpeedButtonWV_sn_plus");
     }
@@ -327,7 +327,7 @@ TEST_F(WavPackPanel, TheBlockSizeCountsOnlyWhileItsBoxIsChecked) {
     installCodec("wavpack", "");
     addSong();
     auto* edit = find<QLineEdit>("EditWV_blocksize");
-    tick("CheckBoxWV_blocksize", 1);
+    clickOnTab("CheckBoxWV_blocksize", 1);
     EXPECT_TRUE(edit->isEnabled());
     EXPECT_TRUE(find<QWidget>("StaticTextWV_blocksize")->isEnabled());
     edit->selectAll();
@@ -335,13 +335,13 @@ TEST_F(WavPackPanel, TheBlockSizeCountsOnlyWhileItsBoxIsChecked) {
     EXPECT_EQ(edit->text(), "4096") << "a letter is refused";
     EXPECT_EQ(options(), " -h -j1 --blocksize=4096");
 
-    tick("CheckBoxWV_blocksize", 1);
+    clickOnTab("CheckBoxWV_blocksize", 1);
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_FALSE(find<QWidget>("StaticTextWV_blocksize")->isEnabled());
     EXPECT_EQ(edit->text(), "4096");
     EXPECT_EQ(options(), " -h -j1");
 
-    tick("CheckBoxWV_blocksize", 1);
+    clickOnTab("CheckBoxWV_blocksize", 1);
     EXPECT_EQ(options(), " -h -j1 --blocksize=4096");
 }
 
