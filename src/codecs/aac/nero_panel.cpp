@@ -51,11 +51,11 @@ void NeroPanel::buildBasicTab() {
     makeGroupBox(sheet, "RadioGroup2", QStringLiteral("エンコードモード"), {3, 0, 148, 84});
     RadioButtonNeroV =
         makeRadioButton(sheet, "RadioButtonNeroV", QStringLiteral("VBR : 可変ビットレート"),
-                        {11, 18, 136, 17}, true);
+                        {11, 18, 139, 17}, true);
     RadioButtonNeroA = makeRadioButton(sheet, "RadioButtonNeroA",
-                                       QStringLiteral("ABR : 平均ビットレート"), {11, 40, 136, 17});
+                                       QStringLiteral("ABR : 平均ビットレート"), {11, 40, 139, 17});
     RadioButtonNeroC = makeRadioButton(sheet, "RadioButtonNeroC",
-                                       QStringLiteral("CBR : 固定ビットレート"), {11, 62, 136, 17});
+                                       QStringLiteral("CBR : 固定ビットレート"), {11, 62, 139, 17});
     setTag(RadioButtonNeroV, 0);
     setTag(RadioButtonNeroA, 1);
     setTag(RadioButtonNeroC, 1);
@@ -106,7 +106,7 @@ void NeroPanel::buildBasicTab() {
     CheckBoxNero2pass = makeCheckBox(GroupBoxNero2pass, "CheckBoxNero2pass",
                                      QStringLiteral("2-passエンコーディング"), {8, 20, 180, 17});
     CheckBoxNero2pass2 =
-        makeCheckBox(GroupBoxNero2pass, "CheckBoxNero2pass2", kPeriodCaption, {6, 44, 292, 17});
+        makeCheckBox(GroupBoxNero2pass, "CheckBoxNero2pass2", kPeriodCaption, {6, 44, 293, 17});
     CheckBoxNero2pass2->setEnabled(false);
     const QRect gap = captionGap(CheckBoxNero2pass2, 0, kPeriodGapLength);
     EditNero2pass = makeEdit(GroupBoxNero2pass, "EditNero2pass", QStringLiteral("0"),

@@ -2,10 +2,10 @@
 
 #include <QFont>
 #include <QIcon>
-#include <QStyleFactory>
 
 #include "platform/qt/dialogs.h"
 #include "platform/qt/hints.h"
+#include "platform/qt/style.h"
 
 namespace korvalen {
 
@@ -37,7 +37,7 @@ void setUpApplication(QApplication& application) {
                       QStringLiteral("Noto Sans CJK")});
     font.setPixelSize(11);
     QApplication::setFont(font);
-    installHintTiming(application, QStyleFactory::create(QStringLiteral("Fusion")));
+    installHintTiming(application, createProgramStyle());
 }
 
 void showException(const std::exception* exception) {
