@@ -103,6 +103,31 @@ void coverLikeTabSheet(QWidget* control) {
     control->setAutoFillBackground(true);
 }
 
+void chainTabOrder(std::initializer_list<QWidget*> controls) {
+    const QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(const_cast<QWidget*>(previous), control);
+        }
+        previous = control;
+    }
+}
+
+void setTabStops(QWidget* container, bool stops) {
+    // A control taken out keeps its own focus policy in a property until it is given back.
+    static const char* const kKept = "focusPolicyWhileCovered";
+    for (QWidget* control : container->findChildren<QWidget*>()) {
+        const QVariant kept = control->property(kKept);
+        if (stops && kept.isValid()) {
+            control->setFocusPolicy(static_cast<Qt::FocusPolicy>(kept.toInt()));
+            control->setProperty(kKept, QVariant());
+        } else if (!stops && !kept.isValid() && control->focusPolicy() != Qt::NoFocus) {
+            control->setProperty(kKept, static_cast<int>(control->focusPolicy()));
+            control->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+}
+
 void setFontColour(QWidget* control, FontColour colour) {
     const QPalette system = QApplication::palette();
     const QColor text = colour == FontColour::WindowText

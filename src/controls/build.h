@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QStringList>
 #include <QTabWidget>
+#include <initializer_list>
 
 // Builders for the controls of the window: each gives the control its objectName (the name
 // handlers and tests know it by), its parent and its place in the parent's client area.
@@ -43,6 +44,14 @@ void setFontColour(QWidget* control, FontColour colour);
 // Makes a control on a tab sheet opaque in the sheet's own colour, so that it covers the
 // controls beneath it (Qt draws a control with no background of its own transparent).
 void coverLikeTabSheet(QWidget* control);
+
+// Makes Tab visit the controls in the order given, the first staying where it is in the
+// window's order.
+void chainTabOrder(std::initializer_list<QWidget*> controls);
+
+// Takes the controls inside container out of the Tab order (a control that covers them hides
+// them from the user), or gives them back their places.
+void setTabStops(QWidget* container, bool stops);
 
 // Hides a control, as a Visible false in the window's tables.
 template <typename W>

@@ -104,6 +104,9 @@ SpeedButton* makeStepButton(QWidget* parent, const char* button, QRect place) {
             auto* built =
                 new SpeedButton(parent, button, minus ? kMinusPicture : kPlusPicture, place);
             setTag(built, minus ? row.minusTag : row.plusTag);
+            // They carry no hint; a screen reader still says what they do.
+            built->setAccessibleName(minus ? QStringLiteral("1段階下げる")
+                                           : QStringLiteral("1段階上げる"));
             return built;
         }
     }

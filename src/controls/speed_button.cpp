@@ -1,6 +1,7 @@
 #include "controls/speed_button.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace korvalen {
 
@@ -23,6 +24,15 @@ bool SpeedButton::event(QEvent* event) {
         setAccessibleName(toolTip());
     }
     return QToolButton::event(event);
+}
+
+void SpeedButton::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+        click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 }  // namespace korvalen

@@ -136,7 +136,46 @@ LamePanel::LamePanel(QWidget* parent) : FormatPanel(parent, "PageControlConfig",
     buildQualityTab();
     buildOptionsTab();
     setCurrentIndex(0);
+    setTabOrders();
     connectHandlers();
+}
+
+void LamePanel::setTabOrders() {
+    // The first tab: the mode and version frames at the top, then the groups below them as the
+    // modes stack them (the hidden ones are passed by).
+    chainTabOrder({RadioButtonCBR,
+                   RadioButtonABR,
+                   RadioButtonVBR,
+                   ComboBoxLame,
+                   ComboBoxLame1,
+                   ComboBoxLame2,
+                   ComboBoxLame25,
+                   ComboBoxLame_re,
+                   TrackBarCBR,
+                   control("SpeedButtonCBR_minus"),
+                   control("SpeedButtonCBR_plus"),
+                   EditABR,
+                   TrackBarVBR,
+                   control("SpeedButtonVBR_minus"),
+                   control("SpeedButtonVBR_plus"),
+                   TrackBarSpeed,
+                   control("SpeedButtonSpeed_minus"),
+                   control("SpeedButtonSpeed_plus"),
+                   ComboBoxMax[0],
+                   ComboBoxMin[0],
+                   ComboBoxMax[1],
+                   ComboBoxMin[1],
+                   ComboBoxMax[2],
+                   ComboBoxMin[2]});
+    // The second: the options of the mode at the top, the channel mode below them.
+    chainTabOrder({CheckBoxCBR_format, EditCBR_format, CheckBoxTagRemove, RadioButtonVBR_OLD,
+                   RadioButtonVBR_NEW, CheckBoxLimitMin, ComboBoxMode});
+}
+
+void LamePanel::coverCbrGroup() {
+    // Tab passes by the controls that the quality group covers.
+    setTabStops(GroupBoxCBR, GroupBoxSpeed->isHidden() ||
+                                 !GroupBoxSpeed->geometry().intersects(GroupBoxCBR->geometry()));
 }
 
 void LamePanel::buildBasicTab() {
@@ -287,9 +326,10 @@ void LamePanel::buildOptionsTab() {
 
 void LamePanel::buildAdvancedPage(QWidget* sheet) {
     // The psychoacoustic box adds nothing to the line; the ATH group, built after it, lies
-    // above it and covers it.
+    // above it and covers it, and Tab passes it by.
     CheckBoxPsy = makeCheckBox(sheet, "CheckBoxPsy", QStringLiteral("心理音響モデルを使用する"),
                                {11, 20, 200, 17}, true);
+    CheckBoxPsy->setFocusPolicy(Qt::NoFocus);
     auto* ath = makeGroupBox(
         sheet, "GroupBox7", QStringLiteral("ATH(Absolute Threshold of Hearing)"), {3, 3, 294, 122});
     coverLikeTabSheet(ath);
@@ -411,6 +451,7 @@ void LamePanel::RadioButtonCBRClick(QObject* sender) {
     if (mode == 0 && CheckBoxCBR_format->isChecked()) {
         GroupBoxSpeed->move(GroupBoxSpeed->x(), kSpeedTopOverCbr);
     }
+    coverCbrGroup();
 }
 
 void LamePanel::ComboBoxLameChange() {
@@ -442,6 +483,7 @@ void LamePanel::ComboBoxLame_reChange() {
 void LamePanel::CheckBoxCBR_formatClick() {
     const bool free = CheckBoxCBR_format->isChecked();
     GroupBoxSpeed->move(GroupBoxSpeed->x(), free ? kSpeedTopOverCbr : kSpeedTopBelowCbr);
+    coverCbrGroup();
     EditCBR_format->setEnabled(free);
     UpDownCBR->setEnabled(free);
     setFontColour(Label1, free ? FontColour::WindowText : FontColour::InactiveCaptionText);

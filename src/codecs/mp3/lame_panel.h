@@ -48,6 +48,10 @@ class LamePanel : public FormatPanel {
     void buildHeaderPage(QWidget* sheet);
     void buildOtherPage(QWidget* sheet);
     void connectHandlers();
+    // Makes Tab follow the order in which the controls stand on the sheets.
+    void setTabOrders();
+    // Keeps the CBR slider group out of the Tab order while the quality group covers it.
+    void coverCbrGroup();
     // Shows the lists of a set that are named in shown and hides the others.
     void showOnly(std::initializer_list<const char*> set,
                   std::initializer_list<const char*> shown) const;
