@@ -27,8 +27,14 @@ std::string replaceExtension(std::string_view fileName, std::string_view newExte
 
 std::string quoted(std::string_view text, PathStyle style) {
     std::string result;
-    result.reserve(text.size() + 2);
+    result.reserve(text.size() + 4);
     result += '"';
+    // A program reads an argument that begins with a dash as an option, even a file name the
+    // user typed (a relative output folder): lead it with the current folder.
+    if (!text.empty() && text.front() == '-') {
+        result += '.';
+        result += separator(style);
+    }
     if (style == PathStyle::Windows) {
         result += text;
     } else {

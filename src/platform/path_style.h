@@ -35,7 +35,8 @@ std::string replaceExtension(std::string_view fileName, std::string_view newExte
 
 // A path or file name enclosed in double quotes as the batch file's interpreter reads it:
 // unchanged in the Windows style; in the POSIX style with \ " $ and ` each escaped by a
-// backslash, so that the shell hands the program exactly the text.
+// backslash, so that the shell hands the program exactly the text. A text that begins with a
+// dash, which the program would take for an option, is led by "./" (".\" in the Windows style).
 std::string quoted(std::string_view text, PathStyle style);
 
 // An option value typed by the user as it goes into the line after its option word:

@@ -57,6 +57,12 @@ TEST(Quoted, EscapesWhatTheShellReadsInsideDoubleQuotes) {
     EXPECT_EQ(quoted("", PathStyle::Posix), R"("")");
 }
 
+TEST(Quoted, LeadsATextThatBeginsWithADashByTheCurrentFolder) {
+    EXPECT_EQ(quoted("-out/a.mp3", PathStyle::Posix), R"("./-out/a.mp3")");
+    EXPECT_EQ(quoted(R"(-out\a.mp3)", PathStyle::Windows), R"(".\-out\a.mp3")");
+    EXPECT_EQ(quoted("/in/-a.wav", PathStyle::Posix), R"("/in/-a.wav")");
+}
+
 TEST(OptionValue, KeepsOrdinaryValuesAndEscapesShellSyntaxInPosix) {
     EXPECT_EQ(optionValue("128", PathStyle::Posix), "128");
     EXPECT_EQ(optionValue("0.500", PathStyle::Posix), "0.500");

@@ -3,6 +3,18 @@
 #include <cstdlib>
 
 namespace korvalen::test {
+namespace {
+
+// The text as one word for /bin/sh, whatever it holds.
+std::string shellWord(const std::string& text) {
+    std::string word = "'";
+    for (const char c : text) {
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return word + "'";
+}
+
+}  // namespace
 
 void RecordingHost::setAttributes(const std::string& path, FileAttributes attributes) {
     calls.emplace_back(attributes == FileAttributes::Normal ? "normal" : "hidden");
@@ -18,7 +30,10 @@ void RecordingHost::launch(const std::string& path, ShowCommand show) {
     calls.emplace_back("launch");
     launches.push_back({path, show});
     if (mode == LaunchMode::RunHere) {
-        const std::string command = "/bin/sh '" + path + "' >/dev/null 2>&1";
+        std::string command = "/bin/sh " + shellWord(path) + " >/dev/null 2>&1";
+        if (!workingFolder.empty()) {
+            command = "cd " + shellWord(workingFolder) + " && " + command;
+        }
         [[maybe_unused]] const int status = std::system(command.c_str());
     } else if (mode == LaunchMode::Real) {
         SystemHost::launch(path, show);

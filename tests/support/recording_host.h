@@ -30,6 +30,8 @@ class RecordingHost : public SystemHost {
     std::vector<Launch> launches;
     enum class LaunchMode { Record, RunHere, Real };
     LaunchMode mode = LaunchMode::Record;
+    // The folder RunHere runs the batch in; the test's own when empty.
+    std::string workingFolder;
     // A character the pretend batch code page lacks; none when empty.
     std::string unrepresentable;
 };
