@@ -131,6 +131,14 @@ void SystemHost::writeFile(const std::string& path, const std::string& bytes) {
         }
         written += static_cast<std::size_t>(n);
     }
+    // The data reach the disk before the name does: a full disk or a failing device shows
+    // here, not after the old file is gone.
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        fail(error);
+    }
     if (::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());

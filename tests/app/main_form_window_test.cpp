@@ -170,11 +170,11 @@ TEST_F(MainForm, HintsShowAfterTenMillisecondsAndHideAfterFourSeconds) {
     auto* convert = find<QWidget>("SpeedButton_convert");
     QTest::mouseMove(convert, QPoint(10, 10));
     QTest::mouseMove(convert, QPoint(12, 12));
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible(); }, 2000));
     EXPECT_EQ(QToolTip::text(), "MP3変換を開始します。");
     QTest::qWait(kHintHidePause - 1000);
     EXPECT_TRUE(QToolTip::isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QToolTip::isVisible(); }, 3000));
 }
 
 TEST_F(MainForm, PowerOffClosesTheWindow) {

@@ -65,7 +65,7 @@ TEST_F(Mp3EndToEnd, TheRealLauncherRunsTheBatchInATerminal) {
     const auto done = [&] {
         return fs::exists(output("first take.mp3")) && fs::exists(output("表 $2.mp3"));
     };
-    QTRY_VERIFY_WITH_TIMEOUT(done(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done(); }, 60000));
     // The terminal may still be writing the second file; wait until the batch has ended.
     QTest::qWait(1000);
     EXPECT_FALSE(decoded(output("表 $2.mp3")).empty());

@@ -116,13 +116,7 @@ class Batch {
                        encodeBatch(host, lines, items, PathStyle::Posix), ShowCommand::Normal);
     }
 
-    std::vector<Arguments> calls() const {
-        std::vector<Arguments> calls;
-        for (test::RecordedCall& call : test::recordedCalls(log())) {
-            calls.push_back(std::move(call.arguments));
-        }
-        return calls;
-    }
+    std::vector<Arguments> calls() const { return test::recordedCalls(log()); }
 
     // What is left in the working folder: nothing, unless a command other than an encoder ran.
     std::vector<std::string> leftInWorkingFolder() const {

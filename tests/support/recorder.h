@@ -6,18 +6,15 @@
 
 namespace korvalen::test {
 
-// One start of a recording stand-in: the process that started it and the arguments it got.
-struct RecordedCall {
-    std::string parent;
-    std::vector<std::string> arguments;
-};
-
 // Puts an executable shell script at file that stands in for an outside program: each start
-// appends its parent's process id and its arguments to log, and nothing else happens. log's
-// path must hold no single quote.
-void installRecorder(const std::filesystem::path& file, const std::filesystem::path& log);
+// appends its arguments to log, and nothing else happens. When a gate is given, the first
+// start of all waits until a file is at gate (a minute at most) before it ends: its batch
+// stays running meanwhile. Neither path may hold a single quote.
+void installRecorder(const std::filesystem::path& file, const std::filesystem::path& log,
+                     const std::filesystem::path& gate = {});
 
-// The calls recorded in log, in the order they happened; none when there is no log.
-std::vector<RecordedCall> recordedCalls(const std::filesystem::path& log);
+// The arguments of each start recorded in log, in the order they happened; none when there
+// is no log.
+std::vector<std::vector<std::string>> recordedCalls(const std::filesystem::path& log);
 
 }  // namespace korvalen::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,17 @@ class RecordingHost : public SystemHost {
     LaunchMode mode = LaunchMode::Record;
     // The folder RunHere runs the batch in; the test's own when empty.
     std::string workingFolder;
+    // When set (POSIX only), each write runs in a child process that calls this first, to
+    // lower a limit or give up its privileges; a failed write raises the child's error here.
+    std::function<void()> writeRestriction;
     // A character the pretend batch code page lacks; none when empty.
     std::string unrepresentable;
 };
+
+// Restrictions for RecordingHost::writeRestriction (POSIX only). A file-size limit, with the
+// signal of a file grown too large ignored: a write fails partway, as on a full disk.
+std::function<void()> fileSizeLimit(std::size_t bytes);
+// Runs as an unprivileged user when running as root, who could write into any folder.
+void giveUpPrivileges();
 
 }  // namespace korvalen::test

@@ -303,11 +303,11 @@ TEST_F(FaacPanel, DraggingTheThumbShowsThePositionBesideIt) {
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, thumb.center());
     QTest::mouseMove(slider, thumb.center() + QPoint(40, 0));
     ASSERT_GT(slider->value(), 100);
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible(); }, 2000));
     EXPECT_EQ(QToolTip::text(), QString::number(slider->value()));
     EXPECT_EQ(find<QLabel>("LabelAAC")->text(), QString::number(slider->value()));
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, thumb.center() + QPoint(40, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QToolTip::isVisible(); }, 2000));
 }
 
 }  // namespace
