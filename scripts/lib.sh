@@ -7,6 +7,7 @@ KORVALEN_PACKAGES=(
     libgtest-dev libgmock-dev googletest
     fonts-noto-cjk xvfb xauth xterm x11-utils
     lame wavpack
+    desktop-file-utils appstream
 )
 
 # What the Windows build and its tests under Wine need besides: MinGW-w64, wine64 and the
@@ -58,4 +59,78 @@ ensure_locale() {
 # The number of parallel build jobs.
 build_jobs() {
     nproc 2>/dev/null || echo 2
+}
+
+# The programs that the program looks for in its Codec folder, and the Debian package that
+# provides each (empty where Debian has none).
+KORVALEN_CODECS=(
+    "lame|lame" "faac|" "wavpack|wavpack" "wvunpack|wavpack" "wvselfx|" "ttaenc|"
+    "neroAacEnc_SSE2|" "neroAacEnc|" "neroAacDec|"
+)
+
+# What each format needs in the Codec folder: any one of the programs named.
+KORVALEN_FORMAT_CODECS=(
+    "MP3(LAME)|lame"
+    "AAC(FAAC)|faac"
+    "AAC(Nero)|neroAacEnc_SSE2 neroAacEnc"
+    "WV(WavPack)|wavpack"
+    "WV(WavPack), self-extracting|wvselfx"
+    "TTA(TTA)|ttaenc"
+    "WAV from .mp3|lame"
+    "WAV from .wv|wvunpack"
+    "WAV from .tta|ttaenc"
+    "WAV from .mp4 and others|neroAacDec"
+)
+
+# The Debian package that provides a program of the Codec folder; empty for none.
+codec_package() {
+    local entry
+    for entry in "${KORVALEN_CODECS[@]}"; do
+        if [[ ${entry%%|*} == "$1" ]]; then
+            printf '%s' "${entry#*|}"
+            return
+        fi
+    done
+}
+
+# Links every encoder found on the PATH into the Codec folder of the argument, keeping what is
+# there already, says what the folder holds, then names the formats that have no encoder there
+# yet, with the Debian package to install where there is one.
+link_encoders() {
+    local folder=$1 entry name found format programs program package
+    mkdir -p "$folder"
+    echo "Encoders in $folder/:"
+    for entry in "${KORVALEN_CODECS[@]}"; do
+        name=${entry%%|*}
+        if [[ ! -e "$folder/$name" ]] && found=$(command -v "$name"); then
+            ln -sfn "$found" "$folder/$name"
+        fi
+        if [[ -L "$folder/$name" && -f "$folder/$name" ]]; then
+            printf '  %-16s -> %s\n' "$name" "$(readlink "$folder/$name")"
+        elif [[ -f "$folder/$name" ]]; then
+            printf '  %-16s (a program placed there)\n' "$name"
+        fi
+    done
+    local header=0
+    for entry in "${KORVALEN_FORMAT_CODECS[@]}"; do
+        format=${entry%%|*}
+        read -r -a programs <<<"${entry#*|}"
+        found=0
+        for program in "${programs[@]}"; do
+            [[ -f "$folder/$program" ]] && found=1
+        done
+        ((found)) && continue
+        if ((header == 0)); then
+            echo "No encoder yet in $folder/ for (put the program, or a link to it, there):"
+            header=1
+        fi
+        package=$(codec_package "${programs[0]}")
+        programs=$(printf '%s or ' "${programs[@]}")
+        programs=${programs% or }
+        if [[ -n $package ]]; then
+            printf '  %-30s %s: sudo apt-get install %s\n' "$format" "$programs" "$package"
+        else
+            printf '  %-30s %s: not packaged for Debian\n' "$format" "$programs"
+        fi
+    done
 }

@@ -2,14 +2,73 @@
 
 #include <QFont>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/qt/dialogs.h"
 #include "platform/qt/hints.h"
 #include "platform/qt/style.h"
 
 namespace korvalen {
+namespace {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler handlerBefore = nullptr;
+
+QByteArray environment(const char* name) {
+    return qgetenv(name);
+}
+
+// What the user is told when no window can be opened.
+QByteArray noDisplayLine() {
+    const QByteArray x = environment("DISPLAY");
+    const QByteArray wayland = environment("WAYLAND_DISPLAY");
+    const QByteArray platform = environment("QT_QPA_PLATFORM");
+    QByteArray reason;
+    if (!platform.isEmpty()) {
+        reason = "the platform \"" + platform + "\" cannot be started";
+    } else if (x.isEmpty() && wayland.isEmpty()) {
+        reason = "there is no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    } else {
+        reason = "the display \"" + (x.isEmpty() ? wayland : x) + "\" cannot be opened";
+    }
+    return "korvalen: cannot open the window: " + reason +
+           "; start Korvalen in a desktop session, or under xvfb-run\n";
+}
+
+void whileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(noDisplayLine().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back({type, QByteArray(context.category), text});
+}
+
+}  // namespace
+
+DisplayGuard::DisplayGuard() {
+    handlerBefore = qInstallMessageHandler(whileOpening);
+}
+
+void DisplayGuard::opened() {
+    qInstallMessageHandler(handlerBefore);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    heldMessages.clear();
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    opened();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
@@ -31,6 +90,9 @@ void setUpApplication(QApplication& application) {
                                             .arg(KORVALEN_VERSION_PATCH)
                                             .arg(KORVALEN_VERSION_TWEAK));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/korvalen.svg")));
+    // The name of the desktop entry that the install lays out (cmake/install.cmake), so that
+    // the desktop shows the window under the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.korvalen"));
     // Tahoma at 8 points where it exists; the Japanese captions come from a CJK font.
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK JP"),

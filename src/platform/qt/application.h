@@ -11,9 +11,18 @@ namespace korvalen {
 // message boxes.
 inline constexpr const char* kApplicationTitle = "Korvalen";
 
+// Held while the application object opens the display: when the toolkit cannot open one, the
+// program ends with exit code 1 and one line on the standard error that says so, instead of
+// the toolkit's abort; messages of a successful start are passed on afterwards.
+class DisplayGuard {
+  protected:
+    DisplayGuard();
+    void opened();
+};
+
 // The application object: an exception that escapes an event handler is shown by the
 // exception display and the program goes on.
-class Application : public QApplication {
+class Application : private DisplayGuard, public QApplication {
   public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;

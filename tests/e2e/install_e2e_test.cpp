@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <string>
+
+#include "support/run_command.h"
+#include "support/temp_dir.h"
+
+namespace korvalen {
+namespace {
+
+namespace fs = std::filesystem;
+using test::runCommand;
+using test::shellWord;
+
+// `cmake --install` of this build into a prefix of its own, with a blank in its name as a
+// user's home may have.
+class Install : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        root = new test::TempDir;
+        const test::CommandResult run =
+            runCommand(shellWord(KORVALEN_CMAKE) + " --install " + shellWord(KORVALEN_BINARY_DIR) +
+                       " --prefix " + shellWord(prefix().string()));
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    }
+    static void TearDownTestSuite() {
+        delete root;
+        root = nullptr;
+    }
+    static fs::path prefix() { return root->path() / "my programs"; }
+    static std::string appId() { return QGuiApplication::desktopFileName().toStdString(); }
+
+    static inline test::TempDir* root = nullptr;
+};
+
+TEST_F(Install, LaysOutAProgramFolderWithAnEmptyCodecFolderAndALauncherOnThePath) {
+    const fs::path folder = prefix() / "lib/korvalen";
+    EXPECT_TRUE(fs::is_regular_file(folder / "korvalen"));
+    EXPECT_NE(fs::status(folder / "korvalen").permissions() & fs::perms::owner_exec,
+              fs::perms::none);
+    ASSERT_TRUE(fs::is_directory(folder / "Codec"));
+    EXPECT_TRUE(fs::is_empty(folder / "Codec"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+        << "nothing else in the program folder";
+
+    // The launcher is a link, so that the program finds its own folder through it.
+    const fs::path launcher = prefix() / "bin/korvalen";
+    ASSERT_TRUE(fs::is_symlink(launcher));
+    EXPECT_EQ(fs::read_symlink(launcher), "../lib/korvalen/korvalen") << "relative: movable";
+    EXPECT_EQ(fs::canonical(launcher), fs::canonical(folder / "korvalen"));
+}
+
+TEST_F(Install, TheDesktopEntryIsValidAndStartsTheLauncher) {
+    ASSERT_FALSE(appId().empty()) << "the program names its desktop entry";
+    const fs::path entry = prefix() / "share/applications" / (appId() + ".desktop");
+    ASSERT_TRUE(fs::is_regular_file(entry));
+    const test::CommandResult valid = runCommand("desktop-file-validate " + shellWord(entry));
+    EXPECT_EQ(valid.exitCode, 0) << valid.out << valid.err;
+    EXPECT_EQ(valid.out + valid.err, "") << "not even a hint";
+
+    const std::string text = test::readFile(entry);
+    EXPECT_NE(text.find("\nExec=\"" + (prefix() / "bin/korvalen").string() + "\"\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nIcon=" + appId() + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nTerminal=false\n"), std::string::npos) << text;
+}
+
+TEST_F(Install, TheIconIsOurOwnScalableOne) {
+    const fs::path icon = prefix() / "share/icons/hicolor/scalable/apps" / (appId() + ".svg");
+    EXPECT_EQ(test::readFile(icon),
+              test::readFile(fs::path(KORVALEN_SOURCE_DIR) / "resources/icons/korvalen.svg"));
+}
+
+TEST_F(Install, TheAppStreamMetadataIsValidAndNamesTheDesktopEntryAndTheVersion) {
+    const fs::path metainfo = prefix() / "share/metainfo" / (appId() + ".metainfo.xml");
+    ASSERT_TRUE(fs::is_regular_file(metainfo));
+    const test::CommandResult valid =
+        runCommand("appstreamcli validate --no-net --pedantic " + shellWord(metainfo));
+    EXPECT_EQ(valid.exitCode, 0) << valid.out << valid.err;
+    EXPECT_EQ(valid.out.find("W:"), std::string::npos) << valid.out;
+    EXPECT_EQ(valid.out.find("I:"), std::string::npos) << valid.out;
+
+    const std::string text = test::readFile(metainfo);
+    EXPECT_NE(text.find("<id>" + appId() + "</id>"), std::string::npos);
+    EXPECT_NE(text.find("<launchable type=\"desktop-id\">" + appId() + ".desktop</launchable>"),
+              std::string::npos);
+    EXPECT_NE(text.find("<release version=\"" +
+                        QGuiApplication::applicationVersion().toStdString() + "\""),
+              std::string::npos)
+        << text;
+}
+
+}  // namespace
+}  // namespace korvalen
