@@ -225,6 +225,17 @@ TEST_F(Keyboard, TheArrowKeysMoveTheCheckOfAModeGroupAndItsLayoutFollows) {
     EXPECT_FALSE(shown("GroupBoxCBR"));
 }
 
+TEST_F(Keyboard, CtrlTabInsideAPanelAndTheArrowsOnItsTabsTurnToTheNextTab) {
+    auto* pages = find<QTabWidget>("PageControlConfig");
+    auto* cbr = find<QWidget>("RadioButtonCBR");
+    cbr->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cbr, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages->currentIndex(), 1);
+    pages->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pages->tabBar(), Qt::Key_Right);
+    EXPECT_EQ(pages->currentIndex(), 2);
+}
+
 TEST_F(Keyboard, TheCbrSliderIsATabStopAgainOnceFreeFormatCbrIsCleared) {
     bringToFront("CheckBoxCBR_format");
     click("CheckBoxCBR_format");

@@ -1,0 +1,82 @@
+#include <QRegularExpression>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "support/gui_fixture.h"
+#include "support/run_command.h"
+
+namespace korvalen {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = KORVALEN_SOURCE_DIR;
+
+std::string readme() {
+    return test::readFile(kSource / "README.md");
+}
+
+// The lines of the first code block after the marker in the README.
+std::string blockAfter(const std::string& text, const std::string& marker) {
+    const auto at = text.find(marker);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const auto open = text.find("```", at);
+    const auto start = text.find('\n', open) + 1;
+    return text.substr(start, text.find("```", start) - start);
+}
+
+using Guide = test::GuiTest;
+
+// The walk-through's batch file is the one that Convert writes for its three files.
+TEST_F(Guide, TheWalkThroughShowsTheBatchThatConvertWrites) {
+    const std::string shown = blockAfter(readme(), "<!-- walk-through batch");
+    ASSERT_FALSE(shown.empty());
+    installCodec("lame", "");
+    addFiles({QStringLiteral("/home/me/music/01 朝.wav"),
+              QStringLiteral("/home/me/music/02 昼.wav"),
+              QStringLiteral("/home/me/music/03 夜.wav")});
+    setOutputFolder(QStringLiteral("/home/me/mp3"));
+    click("SpeedButton_convert");
+    ASSERT_TRUE(Dialogs::messages().empty());
+    QString written = QString::fromStdString(test::readFile(program.path() / "temp.sh"));
+    written.replace(QString::fromStdString(program.folder()),
+                    QStringLiteral("/home/me/korvalen/build/"));
+    EXPECT_EQ(written.toStdString(), shown);
+}
+
+std::set<std::string> picturesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".png") {
+            names.insert(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+// The README shows every picture of docs/images/, and the screenshot program draws each of
+// them again, so that scripts/screenshots keeps them up to date.
+TEST(GuidePictures, AreAllShownAndAllDrawnByTheScreenshotProgram) {
+    std::set<std::string> shown;
+    const QString text = QString::fromStdString(readme());
+    QRegularExpressionMatchIterator links =
+        QRegularExpression(QStringLiteral(R"(\]\(docs/images/([^)]+)\))")).globalMatch(text);
+    while (links.hasNext()) {
+        shown.insert(links.next().captured(1).toStdString());
+    }
+    const std::set<std::string> kept = picturesIn(kSource / "docs/images");
+    EXPECT_EQ(shown, kept);
+
+    const test::TempDir drawn;
+    const test::CommandResult run =
+        test::runCommand("QT_QPA_PLATFORM=offscreen " + test::shellWord(KORVALEN_SCREENSHOTS_FILE) +
+                         " " + test::shellWord(drawn.path().string()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(picturesIn(drawn.path()), kept);
+}
+
+}  // namespace
+}  // namespace korvalen

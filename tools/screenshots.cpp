@@ -1,0 +1,183 @@
+// Draws the pictures of the guide: the main window, every tab of every settings panel, the
+// codec panel and the about window, each as the user sees it at start, into the folder given.
+//   korvalen_screenshots FOLDER
+// scripts/screenshots runs it under Xvfb and keeps the pictures in docs/images/.
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <fstream>
+
+#include "app/format_panel.h"
+#include "app/info_form.h"
+#include "app/main_form.h"
+#include "controls/list_box.h"
+#include "platform/host.h"
+#include "platform/qt/application.h"
+
+namespace korvalen {
+namespace {
+
+// What a picture shows: a tab sheet of a format's panel (the sheet's page controls brought
+// to the front), or one of the three whole views.
+enum class View { Panel, MainWindow, CodecPanel, AboutWindow };
+struct Shot {
+    const char* file;
+    View view;
+    OutputFormat format;
+    const char* sheet;
+};
+
+constexpr Shot kShots[] = {
+    {"main-window.png", View::MainWindow, OutputFormat::Mp3, "TabSheet1"},
+    {"about-window.png", View::AboutWindow, OutputFormat::Mp3, "TabSheet1"},
+    {"codec-panel.png", View::CodecPanel, OutputFormat::Mp3, nullptr},
+    {"panel-mp3-basic.png", View::Panel, OutputFormat::Mp3, "TabSheet1"},
+    {"panel-mp3-quality.png", View::Panel, OutputFormat::Mp3, "TabSheet2"},
+    {"panel-mp3-options-advanced.png", View::Panel, OutputFormat::Mp3, "TabSheet9"},
+    {"panel-mp3-options-header.png", View::Panel, OutputFormat::Mp3, "TabSheet10"},
+    {"panel-mp3-options-other.png", View::Panel, OutputFormat::Mp3, "TabSheet11"},
+    {"panel-faac-basic.png", View::Panel, OutputFormat::Faac, "TabSheet5"},
+    {"panel-faac-options.png", View::Panel, OutputFormat::Faac, "TabSheet7"},
+    {"panel-nero-basic.png", View::Panel, OutputFormat::Nero, "TabSheet19"},
+    {"panel-nero-options.png", View::Panel, OutputFormat::Nero, "TabSheet20"},
+    {"panel-wavpack-basic.png", View::Panel, OutputFormat::WavPack, "TabSheet12"},
+    {"panel-wavpack-quality.png", View::Panel, OutputFormat::WavPack, "TabSheet13"},
+    {"panel-wavpack-options.png", View::Panel, OutputFormat::WavPack, "TabSheet15"},
+    {"panel-tta.png", View::Panel, OutputFormat::Tta, "TabSheet17"},
+    {"panel-decode-lame.png", View::Panel, OutputFormat::Wav, "TabSheet8"},
+    {"panel-decode-wavpack-advanced.png", View::Panel, OutputFormat::Wav, "TabSheet6"},
+    {"panel-decode-wavpack-operation.png", View::Panel, OutputFormat::Wav, "TabSheet14"},
+    {"panel-decode-tta.png", View::Panel, OutputFormat::Wav, "TabSheet18"},
+};
+
+// The encoders that Debian packages, as scripts/run links them.
+constexpr const char* kCodecs[] = {"lame", "wavpack", "wvunpack"};
+
+// Brings the sheet to the front of its page control, and that page control's sheet to the
+// front of its own, up to the panel.
+void bringToFront(QWidget* sheet) {
+    for (QWidget* control = sheet; control != nullptr; control = control->parentWidget()) {
+        QWidget* stack = control->parentWidget();
+        if (auto* pages =
+                qobject_cast<QTabWidget*>(stack != nullptr ? stack->parentWidget() : nullptr)) {
+            pages->setCurrentWidget(control);
+        }
+    }
+}
+
+// Lets the window lay out and paint what changed.
+void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool waitUntilExposed(QWidget& window) {
+    QElapsedTimer timer;
+    timer.start();
+    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+        if (timer.elapsed() > 5000) {
+            return false;
+        }
+        settle();
+    }
+    return true;
+}
+
+// The about window drawn over the middle of the main window, as it opens.
+QPixmap aboutOverMain(TMainForm& form) {
+    QPixmap picture = form.grab();
+    TFormInfo about(&form);
+    about.show();
+    settle();
+    const QPixmap dialog = about.grab();
+    QPainter painter(&picture);
+    const QSize logical = dialog.deviceIndependentSize().toSize();
+    const QPoint at((form.width() - logical.width()) / 2, (form.height() - logical.height()) / 2);
+    painter.fillRect(QRect(at + QPoint(3, 3), logical), QColor(0, 0, 0, 60));
+    painter.drawPixmap(at, dialog);
+    painter.setPen(QColor(90, 90, 90));
+    painter.drawRect(QRect(at - QPoint(1, 1), logical + QSize(1, 1)));
+    return picture;
+}
+
+QPixmap draw(TMainForm& form, const Shot& shot) {
+    auto* formats = form.findChild<QComboBox*>(QStringLiteral("ComboBoxFormat"));
+    formats->setCurrentIndex(static_cast<int>(shot.format));
+    form.ComboBoxFormatChange();
+    if (shot.sheet != nullptr) {
+        bringToFront(form.findChild<QWidget*>(QString::fromLatin1(shot.sheet)));
+    }
+    switch (shot.view) {
+        case View::MainWindow:
+            settle();
+            return form.grab();
+        case View::AboutWindow:
+            return aboutOverMain(form);
+        case View::CodecPanel:
+            form.SpeedButtonCodecClick();
+            settle();
+            return form.findChild<QWidget*>(QStringLiteral("PageControl_codec"))->grab();
+        case View::Panel:
+            break;
+    }
+    settle();
+    return form.formatPanel(shot.format)->grab();
+}
+
+}  // namespace
+}  // namespace korvalen
+
+int main(int argc, char** argv) {
+    korvalen::Application application(argc, argv);
+    korvalen::setUpApplication(application);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: korvalen_screenshots FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "korvalen_screenshots: cannot make the folder %s\n", argv[1]);
+        return 1;
+    }
+
+    // A program folder whose Codec folder holds what scripts/run links on Debian.
+    QTemporaryDir program;
+    QDir(program.path()).mkdir(QStringLiteral("Codec"));
+    for (const char* codec : korvalen::kCodecs) {
+        std::ofstream(
+            QDir(program.path()).filePath(QStringLiteral("Codec/%1").arg(codec)).toStdString());
+    }
+    korvalen::SystemHost host(program.path().toStdString() + "/");
+    korvalen::TMainForm form(host);
+    form.findChild<korvalen::ListBox*>(QStringLiteral("ListBox_input"))
+        ->addItems({QStringLiteral("/home/me/music/01 朝.wav"),
+                    QStringLiteral("/home/me/music/02 昼.wav"),
+                    QStringLiteral("/home/me/music/03 夜.wav")});
+    form.findChild<QComboBox*>(QStringLiteral("ComboBox_output"))
+        ->setEditText(QStringLiteral("/home/me/mp3"));
+    form.show();
+    if (!korvalen::waitUntilExposed(form)) {
+        std::fprintf(stderr, "korvalen_screenshots: the window was not shown\n");
+        return 1;
+    }
+
+    int failures = 0;
+    for (const korvalen::Shot& shot : korvalen::kShots) {
+        const QString path = folder.filePath(QString::fromLatin1(shot.file));
+        if (!korvalen::draw(form, shot).save(path)) {
+            std::fprintf(stderr, "korvalen_screenshots: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
