@@ -20,16 +20,6 @@ FormatPanel::FormatPanel(QWidget* parent, const char* name, int width) : QTabWid
     setUsesScrollButtons(true);
 }
 
-std::vector<std::string> FormatPanel::composeAll(Job& job) const {
-    const LineComposer compose = composer(job);
-    std::vector<std::string> lines;
-    lines.reserve(job.items.size());
-    for (std::size_t i = 0; i < job.items.size(); ++i) {
-        lines.push_back(compose(i));
-    }
-    return lines;
-}
-
 FormatPanel* createEmptyPanel(QWidget* parent, const char* name, int width) {
     return new EmptyPanel(parent, name, width);
 }

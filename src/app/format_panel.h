@@ -21,10 +21,8 @@ class FormatPanel : public QTabWidget {
   public:
     FormatPanel(QWidget* parent, const char* name, int width);
 
-    // The lines of every item of the job; the controls are read once. A composer may change
-    // job.codecs (the Nero encoder path it chooses).
-    std::vector<std::string> composeAll(Job& job) const;
-    // The composer of this format for one Convert.
+    // The composer of this format for one Convert; the controls are read once. A composer
+    // may change job.codecs (the Nero encoder path it chooses).
     virtual LineComposer composer(Job& job) const = 0;
 };
 

@@ -335,14 +335,15 @@ void TMainForm::SpeedButton_convertClick() {
     SearchCodecs();
     Job job = makeJob(*list);
     FormatPanel* panel = formatPanel(format);
-    const std::vector<std::string> commands = panel->composeAll(job);
+    // Composed and encoded before any file is touched: a line the code page cannot hold stops
+    // Convert here.
+    const std::string bytes =
+        composeBatch(host_, job.items.size(), panel->composer(job), job.items, job.style);
     codecs_ = job.codecs;
 
     const ShowRule rule = showRule(format);
     const auto* box = panel->findChild<QCheckBox*>(fromUtf8(rule.control));
     const ShowCommand show = showCommand(rule, box != nullptr && box->isChecked());
-    // Encoded before any file is touched: a line the code page cannot hold stops Convert here.
-    const std::string bytes = encodeBatch(host_, commands, job.items, job.style);
     writeAndLaunch(host_, batchPath(job.programFolder, job.style), bytes, show);
 }
 

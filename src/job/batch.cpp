@@ -64,6 +64,27 @@ std::string_view firstUnrepresentable(const Host& host, std::string_view line) {
     throw CodePageError(text);
 }
 
+// Appends a line and its line end; the Windows style doubles each %, which the command
+// interpreter would read as the start of a variable.
+void appendBatchLine(std::string& text, std::string_view line, PathStyle style) {
+    if (style == PathStyle::Windows) {
+        for (std::size_t run = 0;;) {
+            const std::size_t percent = line.find('%', run);
+            if (percent == std::string_view::npos) {
+                text.append(line, run);
+                break;
+            }
+            text.append(line, run, percent + 1 - run);
+            text += '%';
+            run = percent + 1;
+        }
+        text += "\r\n";
+    } else {
+        text += line;
+        text += '\n';
+    }
+}
+
 }  // namespace
 
 std::string_view batchFileName(PathStyle style) {
@@ -87,37 +108,66 @@ std::string batchText(const std::vector<std::string>& lines, PathStyle style) {
     std::string text;
     text.reserve(size);
     for (const std::string& line : lines) {
-        if (style == PathStyle::Windows) {
-            // The command interpreter reads a lone % as the start of a variable.
-            for (const char c : line) {
-                text += c;
-                if (c == '%') {
-                    text += '%';
-                }
-            }
-            text += "\r\n";
-        } else {
-            text += line;
-            text += '\n';
-        }
+        appendBatchLine(text, line, style);
     }
     return text;
 }
 
 std::string encodeBatch(const Host& host, const std::vector<std::string>& lines,
                         const std::vector<std::string>& items, PathStyle style) {
-    std::vector<std::string> encoded;
-    encoded.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::optional<std::string> bytes = host.toBatchCodePage(lines[i]);
+    return composeBatch(
+        host, lines.size(), [&lines](std::size_t i) { return lines[i]; }, items, style);
+}
+
+std::string composeBatch(const Host& host, std::size_t count,
+                         const std::function<std::string(std::size_t i)>& compose,
+                         const std::vector<std::string>& items, PathStyle style) {
+    // The lines are ended and escaped as they come and handed to the code page a chunk of
+    // many lines at a time. Doubling % and adding line ends before that is safe: % and the
+    // line ends are the same bytes in every ANSI code page, and no byte of a multi-byte
+    // character there is one of them.
+    constexpr std::size_t kChunkBytes = 64 * 1024;
+    std::string text;
+    std::string chunk;
+    std::vector<std::size_t> lineStarts;  // in chunk
+    std::size_t firstItem = 0;            // of chunk
+    const auto encodeChunk = [&] {
+        std::optional<std::string> bytes = host.toBatchCodePage(chunk);
         if (!bytes) {
-            throwCodePageError(host, i < items.size() ? items[i] : lines[i], lines[i]);
+            // Found again line by line, for the message to name the item.
+            lineStarts.push_back(chunk.size());
+            for (std::size_t k = 0; k + 1 < lineStarts.size(); ++k) {
+                std::string_view line = std::string_view(chunk).substr(
+                    lineStarts[k], lineStarts[k + 1] - lineStarts[k]);
+                line.remove_suffix(style == PathStyle::Windows ? 2 : 1);
+                if (!host.toBatchCodePage(line)) {
+                    const std::size_t i = firstItem + k;
+                    throwCodePageError(host, i < items.size() ? items[i] : line, line);
+                }
+            }
+            throwCodePageError(host, firstItem < items.size() ? items[firstItem] : chunk, chunk);
         }
-        encoded.push_back(std::move(*bytes));
+        if (text.empty()) {
+            // Room for every line at a quarter more than the first chunk's lines take.
+            const std::size_t perLine = bytes->size() / lineStarts.size() + 1;
+            text.reserve(count * (perLine + perLine / 4));
+        }
+        text += *bytes;
+        firstItem += lineStarts.size();
+        chunk.clear();
+        lineStarts.clear();
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        lineStarts.push_back(chunk.size());
+        appendBatchLine(chunk, compose(i), style);
+        if (chunk.size() >= kChunkBytes) {
+            encodeChunk();
+        }
     }
-    // Doubling % and adding line ends is safe on the encoded bytes: no byte of a multi-byte
-    // character in the ANSI code pages is %, CR or LF.
-    return batchText(encoded, style);
+    if (!lineStarts.empty()) {
+        encodeChunk();
+    }
+    return text;
 }
 
 ShowRule showRule(OutputFormat format) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,13 @@ class CodePageError : public std::runtime_error {
 // line the code page cannot hold; it touches no file, so Convert stops before writing.
 std::string encodeBatch(const Host& host, const std::vector<std::string>& lines,
                         const std::vector<std::string>& items, PathStyle style);
+
+// The batch file's bytes for count items, as encodeBatch makes them from the lines that
+// compose(i) returns for items 0 to count - 1 in turn. Each line goes into the text as soon
+// as it is composed: the lines of a long list are never all held at once.
+std::string composeBatch(const Host& host, std::size_t count,
+                         const std::function<std::string(std::size_t i)>& compose,
+                         const std::vector<std::string>& items, PathStyle style);
 
 // The check box that decides how the batch window opens for a format, and whether checking
 // it means a normal window (true) or a minimised one (false).

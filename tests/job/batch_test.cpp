@@ -132,6 +132,52 @@ TEST(EncodeBatch, EndsAndEscapesTheLinesAfterConvertingThem) {
               "\"C:\\\x95\x5C\\100%%.wav\"\r\nb\r\n");
 }
 
+// A batch many times longer than the pieces the code page is given at a time: the lines are
+// composed once each in order, and come out converted, escaped and ended, none lost or doubled.
+TEST(ComposeBatch, ALongBatchHoldsEveryLineInOrder) {
+    const FakeHost host;
+    const std::size_t count = 5000;
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < count; ++i) {
+        items.push_back("C:\\in\\表 " + std::to_string(i) + " 100%.wav");
+    }
+    std::size_t next = 0;
+    const auto compose = [&](std::size_t i) {
+        EXPECT_EQ(i, next++);
+        return "lame \"" + items[i] + '"';
+    };
+    std::string windows;
+    std::string posix;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string line = "lame \"C:\\in\\\x95\x5C " + std::to_string(i) + " 100%";
+        windows += line + "%.wav\"\r\n";
+        posix += line + ".wav\"\n";
+    }
+    EXPECT_EQ(composeBatch(host, count, compose, items, PathStyle::Windows), windows);
+    EXPECT_EQ(next, count);
+    next = 0;
+    EXPECT_EQ(composeBatch(host, count, compose, items, PathStyle::Posix), posix);
+    EXPECT_EQ(composeBatch(host, 0, compose, {}, PathStyle::Posix), "");
+}
+
+TEST(ComposeBatch, NamesTheItemOfAnUnrepresentableLineDeepInALongBatch) {
+    const FakeHost host;
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < 5000; ++i) {
+        items.push_back("C:\\in\\" + std::to_string(i) + (i == 4321 ? "\u00e9" : "") + ".wav");
+    }
+    try {
+        composeBatch(
+            host, items.size(), [&](std::size_t i) { return "lame \"" + items[i] + '"'; }, items,
+            PathStyle::Windows);
+        FAIL() << "the batch should not be made";
+    } catch (const CodePageError& error) {
+        EXPECT_STREQ(error.what(),
+                     "\"C:\\in\\4321\u00e9.wav\" のコマンド行には、システムの文字コードで表せない"
+                     "文字 \"\u00e9\" (U+00E9) があるため、変換を中止しました。");
+    }
+}
+
 struct UnrepresentableCase {
     const char* name;
     std::vector<std::string> lines;
