@@ -1,5 +1,8 @@
 #include "platform/path_style.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace korvalen {
 
 char separator(PathStyle style) {
@@ -9,8 +12,8 @@ char separator(PathStyle style) {
 std::string_view fileNamePart(std::string_view path, PathStyle style) {
     // Text is UTF-8 throughout, where no byte of a multi-byte character equals a separator,
     // a colon or a full stop: a double-byte name is never split.
-    const std::string_view stops = style == PathStyle::Windows ? "\\:" : "/";
-    const auto last = path.find_last_of(stops);
+    const auto last =
+        style == PathStyle::Windows ? path.find_last_of("\\:") : path.rfind(separator(style));
     return last == std::string_view::npos ? path : path.substr(last + 1);
 }
 
@@ -25,27 +28,82 @@ std::string replaceExtension(std::string_view fileName, std::string_view newExte
     return result;
 }
 
+namespace {
+
+// The characters the POSIX shell reads inside double quotes: each takes a backslash.
+bool isShellSpecial(char c) {
+    return c == '\\' || c == '"' || c == '$' || c == '`';
+}
+
+// Whether one of the eight bytes at bytes is a shell special, tested on all eight at once: a
+// byte equal to c is a zero byte of x = word ^ cccccccc, and (x - 01..01) & ~x & 80..80 is
+// non-zero exactly when x has a zero byte.
+bool eightHoldShellSpecial(const char* bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    const auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    return (zeroBytes(word ^ (kOnes * '\\')) | zeroBytes(word ^ (kOnes * '"')) |
+            zeroBytes(word ^ (kOnes * '$')) | zeroBytes(word ^ (kOnes * '`'))) != 0;
+}
+
+// Appends text as it stands between the double quotes of quoted().
+void appendEscaped(std::string& out, std::string_view text, PathStyle style) {
+    if (style == PathStyle::Windows) {
+        out += text;
+        return;
+    }
+    // Copied in runs between the characters that take a backslash. Paths seldom hold one, so
+    // the search passes eight bytes at a time while none of them does; the last few bytes are
+    // passed with the eight that end the text.
+    const std::size_t size = text.size();
+    std::size_t run = 0;
+    for (std::size_t at = 0; at < size;) {
+        if (size - at >= 8) {
+            if (!eightHoldShellSpecial(text.data() + at)) {
+                at += 8;
+                continue;
+            }
+        } else if (size >= 8 && !eightHoldShellSpecial(text.data() + size - 8)) {
+            break;
+        }
+        if (isShellSpecial(text[at])) {
+            out.append(text, run, at - run);
+            out += '\\';
+            run = at;
+        }
+        ++at;
+    }
+    out.append(text, run);
+}
+
+}  // namespace
+
+void appendQuoted(std::string& out, std::initializer_list<std::string_view> pieces,
+                  PathStyle style) {
+    out += '"';
+    // A program reads an argument that begins with a dash as an option, even a file name the
+    // user typed (a relative output folder): lead it with the current folder.
+    for (const std::string_view piece : pieces) {
+        if (!piece.empty()) {
+            if (piece.front() == '-') {
+                out += '.';
+                out += separator(style);
+            }
+            break;
+        }
+    }
+    for (const std::string_view piece : pieces) {
+        appendEscaped(out, piece, style);
+    }
+    out += '"';
+}
+
 std::string quoted(std::string_view text, PathStyle style) {
     std::string result;
     result.reserve(text.size() + 4);
-    result += '"';
-    // A program reads an argument that begins with a dash as an option, even a file name the
-    // user typed (a relative output folder): lead it with the current folder.
-    if (!text.empty() && text.front() == '-') {
-        result += '.';
-        result += separator(style);
-    }
-    if (style == PathStyle::Windows) {
-        result += text;
-    } else {
-        for (const char c : text) {
-            if (c == '\\' || c == '"' || c == '$' || c == '`') {
-                result += '\\';
-            }
-            result += c;
-        }
-    }
-    result += '"';
+    appendQuoted(result, {text}, style);
     return result;
 }
 

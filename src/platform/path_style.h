@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,10 @@ std::string replaceExtension(std::string_view fileName, std::string_view newExte
 // backslash, so that the shell hands the program exactly the text. A text that begins with a
 // dash, which the program would take for an option, is led by "./" (".\" in the Windows style).
 std::string quoted(std::string_view text, PathStyle style);
+
+// Appends to out what quoted() makes of the pieces joined, without joining them first.
+void appendQuoted(std::string& out, std::initializer_list<std::string_view> pieces,
+                  PathStyle style);
 
 // An option value typed by the user as it goes into the line after its option word:
 // unchanged in the Windows style; in the POSIX style every character the shell would treat

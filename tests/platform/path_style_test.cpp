@@ -63,6 +63,27 @@ TEST(Quoted, LeadsATextThatBeginsWithADashByTheCurrentFolder) {
     EXPECT_EQ(quoted("/in/-a.wav", PathStyle::Posix), R"("/in/-a.wav")");
 }
 
+// Each of the four characters, wherever it stands in a path of any length (the search passes
+// several bytes at a time), and next to multi-byte characters.
+TEST(Quoted, EscapesASpecialWhereverItStandsInAPath) {
+    const std::string filler = "/音楽/表 a.wav";
+    for (std::size_t length = 1; length <= 27; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char special : {'\\', '"', '$', '`'}) {
+                std::string text;
+                for (std::size_t k = 0; k < length; ++k) {
+                    text += k == at ? special : filler[k % filler.size()];
+                }
+                const std::string expected =
+                    '"' + text.substr(0, at) + '\\' + text.substr(at) + '"';
+                ASSERT_EQ(quoted(text, PathStyle::Posix), expected)
+                    << "length " << length << ", at " << at;
+            }
+        }
+    }
+    EXPECT_EQ(quoted(R"($$$$$$$$$"\\`)", PathStyle::Posix), R"("\$\$\$\$\$\$\$\$\$\"\\\\\`")");
+}
+
 TEST(OptionValue, KeepsOrdinaryValuesAndEscapesShellSyntaxInPosix) {
     EXPECT_EQ(optionValue("128", PathStyle::Posix), "128");
     EXPECT_EQ(optionValue("0.500", PathStyle::Posix), "0.500");
