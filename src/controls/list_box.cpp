@@ -6,7 +6,9 @@
 
 namespace korvalen {
 
-// The texts of a list box. Appending many at once raises one notification, not one each.
+// The texts of a list box, held as UTF-8: the form Convert reads them in, and smaller than
+// QString for the long lists a person may collect. Appending many at once raises one
+// notification, not one each.
 class TextListModel : public QAbstractListModel {
   public:
     using QAbstractListModel::QAbstractListModel;
@@ -18,23 +20,26 @@ class TextListModel : public QAbstractListModel {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
             return {};
         }
-        return texts_.at(index.row());
+        return QString::fromStdString(texts_.at(static_cast<std::size_t>(index.row())));
     }
-    const QStringList& texts() const { return texts_; }
+    const std::vector<std::string>& texts() const { return texts_; }
     void append(const QStringList& texts) {
         const auto first = static_cast<int>(texts_.size());
         beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
-        texts_.append(texts);
+        texts_.reserve(texts_.size() + static_cast<std::size_t>(texts.size()));
+        for (const QString& text : texts) {
+            texts_.push_back(text.toStdString());
+        }
         endInsertRows();
     }
-    void reset(QStringList texts) {
+    void reset(std::vector<std::string> texts) {
         beginResetModel();
         texts_ = std::move(texts);
         endResetModel();
     }
 
   private:
-    QStringList texts_;
+    std::vector<std::string> texts_;
 };
 
 namespace {
@@ -69,17 +74,16 @@ int ListBox::count() const {
 }
 
 QStringList ListBox::items() const {
-    return model_->texts();
-}
-
-std::vector<std::string> ListBox::itemsUtf8() const {
-    const QStringList& list = model_->texts();
-    std::vector<std::string> result;
-    result.reserve(static_cast<std::size_t>(list.size()));
-    for (const QString& item : list) {
-        result.push_back(item.toStdString());
+    QStringList result;
+    result.reserve(count());
+    for (const std::string& item : model_->texts()) {
+        result.append(QString::fromStdString(item));
     }
     return result;
+}
+
+const std::vector<std::string>& ListBox::itemsUtf8() const {
+    return model_->texts();
 }
 
 void ListBox::addItems(const QStringList& items) {
@@ -98,12 +102,12 @@ void ListBox::deleteSelected() {
     if (!selection->hasSelection()) {
         return;
     }
-    const QStringList& all = model_->texts();
-    QStringList kept;
+    const std::vector<std::string>& all = model_->texts();
+    std::vector<std::string> kept;
     kept.reserve(all.size());
-    for (int row = 0; row < all.size(); ++row) {
-        if (!selection->isRowSelected(row, QModelIndex())) {
-            kept.append(all[row]);
+    for (std::size_t row = 0; row < all.size(); ++row) {
+        if (!selection->isRowSelected(static_cast<int>(row), QModelIndex())) {
+            kept.push_back(all[row]);
         }
     }
     model_->reset(std::move(kept));

@@ -18,7 +18,7 @@ class ListBox : public QListView {
     int count() const;
     QStringList items() const;
     // The items as UTF-8 text, in order.
-    std::vector<std::string> itemsUtf8() const;
+    const std::vector<std::string>& itemsUtf8() const;
     void addItems(const QStringList& items);
     void clear();
     // Deletes every selected item; the others keep their order.

@@ -130,5 +130,15 @@ TEST(ListBoxTest, AppendsKeepsOrderAndDeletesTheSelection) {
     EXPECT_EQ(list.count(), 0);
 }
 
+TEST(ListBoxTest, ShowsAndGivesBackJapaneseNamesAsAdded) {
+    QWidget parent;
+    ListBox list(&parent, "List", {0, 0, 100, 100}, true);
+    const QString name = QStringLiteral("/音楽/表 1.wav");
+    list.addItems({name});
+    EXPECT_EQ(list.items(), QStringList({name}));
+    EXPECT_EQ(list.itemsUtf8(), (std::vector<std::string>{"/音楽/表 1.wav"}));
+    EXPECT_EQ(list.model()->index(0, 0).data().toString(), name);
+}
+
 }  // namespace
 }  // namespace korvalen
