@@ -33,10 +33,16 @@ std::string programFileName(std::string_view baseName, PathStyle style) {
 }
 
 std::string codecPath(std::string_view programFolder, std::string_view baseName, PathStyle style) {
-    std::string path(programFolder);
-    path += "Codec";
+    constexpr std::string_view kFolder = "Codec";
+    std::string path;
+    path.reserve(programFolder.size() + kFolder.size() + 1 + baseName.size() + 4);
+    path += programFolder;
+    path += kFolder;
     path += separator(style);
-    path += programFileName(baseName, style);
+    path += baseName;
+    if (style == PathStyle::Windows) {
+        path += ".exe";
+    }
     return path;
 }
 

@@ -204,8 +204,11 @@ NeroSettings NeroPanel::settings() const {
 }
 
 LineComposer NeroPanel::composer(Job& job) const {
-    return [settings = settings(), &job](std::size_t i) {
-        job.codecs.neroEnc = neroEncoderPath(settings, job.programFolder, job.style);
+    // The encoder the panel chooses becomes the Nero encoder path of the job; it is the same
+    // for every line.
+    NeroSettings chosen = settings();
+    job.codecs.neroEnc = neroEncoderPath(chosen, job.programFolder, job.style);
+    return [settings = std::move(chosen), &job](std::size_t i) {
         return composeNeroCommand(settings, job, i);
     };
 }
