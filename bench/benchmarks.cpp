@@ -51,18 +51,21 @@ std::string readWhole(const std::string& path) {
     return content.str();
 }
 
-// The floor: the batch's bytes written to the same folder in one call.
-void writeInOneCall(const std::string& path, const std::string& bytes) {
+// The floor: the batch's bytes written to the same folder in one call and, as Convert makes
+// sure of its batch before it takes the name, synced to the disk; without the sync when
+// synced is false.
+void writeInOneCall(const std::string& path, const std::string& bytes, bool synced) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const bool written =
-        fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+        (!synced || ::fsync(fd) == 0);
     if (fd < 0 || ::close(fd) != 0 || !written) {
         throw std::runtime_error("cannot write " + path);
     }
 }
 
-// Convert of the list at its size; each Convert is followed by the floor, so that both see
-// the same load of the machine.
+// Convert of the list at its size. Each Convert is followed by the floor and by the write
+// without the sync, so that all three see the same load of the machine.
 void convertBenchmark(benchmark::State& state, OutputFormat format) {
     BenchWindow& window = sharedWindow();
     const auto count = static_cast<int>(state.range(0));
@@ -77,27 +80,34 @@ void convertBenchmark(benchmark::State& state, OutputFormat format) {
         return;
     }
     const std::string floorPath = window.programFolder() + "floor.sh";
-    double floorSeconds = 0;
+    const std::string unsyncedPath = window.programFolder() + "unsynced.sh";
     double convertCpu = 0;
-    double floorCpu = 0;
+    double floorSeconds = 0;
+    double unsyncedSeconds = 0;
     for (auto _ : state) {
         const double startCpu = threadSeconds();
         const Clock::time_point start = Clock::now();
         window.convert();
         const Clock::time_point converted = Clock::now();
-        const double convertedCpu = threadSeconds();
-        writeInOneCall(floorPath, bytes);
-        floorSeconds += secondsBetween(converted, Clock::now());
-        floorCpu += threadSeconds() - convertedCpu;
-        convertCpu += convertedCpu - startCpu;
+        convertCpu += threadSeconds() - startCpu;
+        try {
+            writeInOneCall(floorPath, bytes, true);
+            const Clock::time_point floored = Clock::now();
+            writeInOneCall(unsyncedPath, bytes, false);
+            floorSeconds += secondsBetween(converted, floored);
+            unsyncedSeconds += secondsBetween(floored, Clock::now());
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
         state.SetIterationTime(secondsBetween(start, converted));
     }
     const auto perIteration = [](double seconds) {
         return benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
     };
-    state.counters["floor_ms"] = perIteration(floorSeconds);
     state.counters["cpu_ms"] = perIteration(convertCpu);
-    state.counters["floor_cpu_ms"] = perIteration(floorCpu);
+    state.counters["floor_ms"] = perIteration(floorSeconds);
+    state.counters["unsynced_ms"] = perIteration(unsyncedSeconds);
     state.SetItemsProcessed(state.iterations() * count);
 }
 

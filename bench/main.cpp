@@ -4,7 +4,6 @@
 // exits with 1 when a target was missed.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <iostream>
 #include <vector>
 

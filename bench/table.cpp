@@ -70,20 +70,17 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     results_.push_back(std::move(result));
 }
 
-void TableReporter::printRow(const std::string& what, long items, const std::string& median,
-                             const std::string& floor, const std::string& ratio,
-                             const std::string& cpuRatio, const std::string& target, bool checked,
-                             bool met) {
-    const std::string count = items > 0 ? std::to_string(items) : std::string();
-    const char* verdict = !checked ? "" : met ? "met" : "MISSED";
+void TableReporter::printRow(const Row& row) {
+    const std::string count = row.items > 0 ? std::to_string(row.items) : std::string();
+    const char* verdict = !row.checked ? "" : row.met ? "met" : "MISSED";
     char line[256];
-    std::snprintf(line, sizeof line, "%-34s %7s %10s %10s %7s %9s   %-13s %s", what.c_str(),
-                  count.c_str(), median.c_str(), floor.c_str(), ratio.c_str(), cpuRatio.c_str(),
-                  target.c_str(), verdict);
+    std::snprintf(line, sizeof line, "%-32s %6s %9s %9s %9s %6s %9s  %-13s %s", row.what.c_str(),
+                  count.c_str(), row.median.c_str(), row.cpu.c_str(), row.floor.c_str(),
+                  row.ratio.c_str(), row.unsynced.c_str(), row.target.c_str(), verdict);
     std::string text = line;
     text.erase(text.find_last_not_of(' ') + 1);
     out_ << text << "\n";
-    if (checked && !met) {
+    if (row.checked && !row.met) {
         ++missed_;
     }
 }
@@ -91,7 +88,13 @@ void TableReporter::printRow(const std::string& what, long items, const std::str
 void TableReporter::printResult(const Result& r) {
     const bool large = r.items == kLargeList;
     if (!r.error.empty()) {
-        printRow(r.name + ": " + r.error, r.items, "failed", "", "", "", "", true, false);
+        Row row;
+        row.what = r.name + ": " + r.error;
+        row.items = r.items;
+        row.median = "failed";
+        row.checked = true;
+        row.met = false;
+        printRow(row);
         return;
     }
     if (startsWith(r.name, kConvertPrefix)) {
@@ -103,27 +106,52 @@ void TableReporter::printResult(const Result& r) {
         }
         const double floor = counter(r.counters, "floor_ms");
         const double ratio = floor > 0 ? r.milliseconds / floor : 0;
-        const double floorCpu = counter(r.counters, "floor_cpu_ms");
-        const double cpuRatio = floorCpu > 0 ? counter(r.counters, "cpu_ms") / floorCpu : 0;
-        printRow("Convert " + caption, r.items, milliseconds(r.milliseconds), milliseconds(floor),
-                 format("%.2fx", ratio), format("%.2fx", cpuRatio),
-                 large ? format("<= %.0fx floor", kConvertFloorRatio) : "", large,
-                 ratio <= kConvertFloorRatio);
+        Row row;
+        row.what = "Convert " + caption;
+        row.items = r.items;
+        row.median = milliseconds(r.milliseconds);
+        row.cpu = milliseconds(counter(r.counters, "cpu_ms"));
+        row.floor = milliseconds(floor);
+        row.ratio = format("%.2fx", ratio);
+        row.unsynced = milliseconds(counter(r.counters, "unsynced_ms"));
+        row.target = large ? format("<= %.0fx floor", kConvertFloorRatio) : "";
+        row.checked = large;
+        row.met = ratio <= kConvertFloorRatio;
+        printRow(row);
     } else if (r.name == kAddFiles) {
-        printRow("Files added in one dialog", r.items, milliseconds(r.milliseconds), "", "", "",
-                 format("<= %.0f ms", kAddFilesMs), large, r.milliseconds <= kAddFilesMs);
+        Row row;
+        row.what = "Files added in one dialog";
+        row.items = r.items;
+        row.median = milliseconds(r.milliseconds);
+        row.target = format("<= %.0f ms", kAddFilesMs);
+        row.checked = large;
+        row.met = r.milliseconds <= kAddFilesMs;
+        printRow(row);
     } else if (r.name == kStartup) {
-        printRow("Window built and shown", 0, milliseconds(r.milliseconds), "", "", "",
-                 format("<= %.0f ms", kWindowMs), true, r.milliseconds <= kWindowMs);
-        printRow("  the same from the start of main()", 0,
-                 milliseconds(counter(r.counters, "main_ms")), "", "", "", "", false, true);
+        Row row;
+        row.what = "Window built and shown";
+        row.median = milliseconds(r.milliseconds);
+        row.target = format("<= %.0f ms", kWindowMs);
+        row.checked = true;
+        row.met = r.milliseconds <= kWindowMs;
+        printRow(row);
+        Row fromMain;
+        fromMain.what = "  counted from main()";
+        fromMain.median = milliseconds(counter(r.counters, "main_ms"));
+        printRow(fromMain);
     } else if (r.name == kMemory) {
         for (const auto& [key, caption] :
              {std::pair("listed_mb", "Peak memory, files listed"),
               std::pair("converted_mb", "Peak memory, after their Convert")}) {
             const double megabytes = counter(r.counters, key);
-            printRow(caption, r.items, format("%.1f MB", megabytes), "", "", "",
-                     format("< %.0f MB", kPeakMemoryMb), large, megabytes < kPeakMemoryMb);
+            Row row;
+            row.what = caption;
+            row.items = r.items;
+            row.median = format("%.1f MB", megabytes);
+            row.target = format("< %.0f MB", kPeakMemoryMb);
+            row.checked = large;
+            row.met = megabytes < kPeakMemoryMb;
+            printRow(row);
         }
     }
 }
@@ -133,14 +161,25 @@ void TableReporter::Finalize() {
     for (const Result& r : results_) {
         repetitions = std::max(repetitions, r.repetitions);
     }
-    out_ << "Korvalen benchmark, " << (repetitions > 1 ? "median of " : "")
-         << (repetitions > 1 ? std::to_string(repetitions) + " repetitions" : "one run")
-         << ", wall-clock time; load average " << loadBefore_ << " before, " << loadAverage()
-         << " after\n\n";
-    printRow("measure", 0, "median", "floor", "ratio", "cpu ratio", "target", false, true);
+    out_ << "Korvalen benchmark, "
+         << (repetitions > 1 ? "medians of " + std::to_string(repetitions) + " repetitions"
+                             : std::string("one run"))
+         << "; load average " << loadBefore_ << " before, " << loadAverage() << " after\n\n";
+    Row header;
+    header.what = "measure";
+    header.median = "median";
+    header.cpu = "cpu";
+    header.floor = "floor";
+    header.ratio = "ratio";
+    header.unsynced = "unsynced";
+    header.target = "target";
+    printRow(header);
     for (const Result& r : results_) {
         printResult(r);
     }
+    out_ << "\nmedian: wall-clock time; cpu: the processor time of Convert itself; ratio: Convert /"
+            " floor.\nfloor: the same bytes written to the same folder in one call and synced to "
+            "the disk,\nas Convert syncs its batch; unsynced: the same without the sync.\n";
     out_.flush();
 }
 

@@ -32,9 +32,21 @@ class TableReporter : public benchmark::BenchmarkReporter {
         long repetitions = 1;
     };
 
-    void printRow(const std::string& what, long items, const std::string& median,
-                  const std::string& floor, const std::string& ratio, const std::string& cpuRatio,
-                  const std::string& target, bool checked, bool met);
+    // One line of the table; empty texts leave their columns blank.
+    struct Row {
+        std::string what;
+        long items = 0;
+        std::string median;
+        std::string cpu;
+        std::string floor;
+        std::string ratio;
+        std::string unsynced;
+        std::string target;
+        bool checked = false;  // whether the row has a target to meet
+        bool met = true;
+    };
+
+    void printRow(const Row& row);
     void printResult(const Result& result);
 
     std::ostream& out_;
