@@ -21,15 +21,11 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler handlerBefore = nullptr;
 
-QByteArray environment(const char* name) {
-    return qgetenv(name);
-}
-
 // What the user is told when no window can be opened.
 QByteArray noDisplayLine() {
-    const QByteArray x = environment("DISPLAY");
-    const QByteArray wayland = environment("WAYLAND_DISPLAY");
-    const QByteArray platform = environment("QT_QPA_PLATFORM");
+    const QByteArray x = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     QByteArray reason;
     if (!platform.isEmpty()) {
         reason = "the platform \"" + platform + "\" cannot be started";
