@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "app/codec_discovery.h"
 #include "codecs/aac/faac_command.h"

@@ -44,8 +44,11 @@ void GuiTest::setOutputFolder(const QString& text) const {
 }
 
 void GuiTest::bringToFront(const char* name) const {
-    for (QWidget* control = find<QWidget>(name); control != nullptr;
-         control = control->parentWidget()) {
+    bringToFront(find<QWidget>(name));
+}
+
+void GuiTest::bringToFront(QWidget* control) const {
+    for (; control != nullptr; control = control->parentWidget()) {
         // A tab sheet's parent is the page control's stack of sheets.
         QWidget* stack = control->parentWidget();
         if (auto* pages =

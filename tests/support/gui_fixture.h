@@ -42,6 +42,7 @@ class GuiTest : public testing::Test {
     void setOutputFolder(const QString& text) const;
     // Brings the tab sheets that hold the control to the front, as the user does to reach it.
     void bringToFront(const char* name) const;
+    void bringToFront(QWidget* control) const;
     // Whether the control is set visible itself, whatever its parents are.
     bool shown(const char* name) const;
     // Puts an executable file into the Codec folder.
