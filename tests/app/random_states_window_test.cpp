@@ -192,8 +192,11 @@ TEST_F(RandomStates, EveryLineIsTheQuotedEncoderItsOptionsAndItsFilePieces) {
             job.codecs = form->codecPaths();
             job.programFolder = program.folder();
             job.style = PathStyle::Posix;
-            const std::vector<std::string> lines = panel->composeAll(job);
-            ASSERT_EQ(lines.size(), items.size());
+            const LineComposer compose = panel->composer(job);
+            std::vector<std::string> lines;
+            for (std::size_t k = 0; k < items.size(); ++k) {
+                lines.push_back(compose(k));
+            }
 
             std::vector<Words> expected;
             for (std::size_t k = 0; k < lines.size(); ++k) {
