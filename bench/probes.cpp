@@ -17,7 +17,7 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Counts the paint events that reach a widget.
+// Notes whether a paint event has reached the widget it watches.
 class PaintWatch : public QObject {
   public:
     bool eventFilter(QObject*, QEvent* event) override {
