@@ -64,6 +64,14 @@ std::string_view firstUnrepresentable(const Host& host, std::string_view line) {
     throw CodePageError(text);
 }
 
+[[noreturn]] void throwLineBreakError(std::string_view item) {
+    std::string text = "\"";
+    text += item;
+    text +=
+        "\" のコマンド行には改行があり、バッチファイルの1行に書けないため、変換を中止しました。";
+    throw LineBreakError(text);
+}
+
 // Appends a line and its line end; the Windows style doubles each %, which the command
 // interpreter would read as the start of a variable.
 void appendBatchLine(std::string& text, std::string_view line, PathStyle style) {
@@ -158,8 +166,13 @@ std::string composeBatch(const Host& host, std::size_t count,
         lineStarts.clear();
     };
     for (std::size_t i = 0; i < count; ++i) {
+        const std::string line = compose(i);
+        // A POSIX shell reads a line break inside quotes as part of the name.
+        if (style == PathStyle::Windows && line.find_first_of("\r\n") != std::string::npos) {
+            throwLineBreakError(i < items.size() ? std::string_view(items[i]) : line);
+        }
         lineStarts.push_back(chunk.size());
-        appendBatchLine(chunk, compose(i), style);
+        appendBatchLine(chunk, line, style);
         if (chunk.size() >= kChunkBytes) {
             encodeChunk();
         }

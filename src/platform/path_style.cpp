@@ -51,8 +51,19 @@ bool eightHoldShellSpecial(const char* bytes) {
 // Appends text as it stands between the double quotes of quoted().
 void appendEscaped(std::string& out, std::string_view text, PathStyle style) {
     if (style == PathStyle::Windows) {
-        out += text;
-        return;
+        // The command interpreter ends the quoted text at a double quote, which no Windows
+        // name holds but a typed folder text may. Doubled, the quote ends and opens again:
+        // no character of the text is read outside the quotes.
+        for (std::size_t run = 0;;) {
+            const std::size_t quote = text.find('"', run);
+            if (quote == std::string_view::npos) {
+                out.append(text, run);
+                return;
+            }
+            out.append(text, run, quote + 1 - run);
+            out += '"';
+            run = quote + 1;
+        }
     }
     // Copied in runs between the characters that take a backslash. Paths seldom hold one, so
     // the search passes eight bytes at a time while none of them does; the last few bytes are
@@ -109,7 +120,16 @@ std::string quoted(std::string_view text, PathStyle style) {
 
 std::string optionValue(std::string_view text, PathStyle style) {
     if (style == PathStyle::Windows) {
-        return std::string(text);
+        // Outside quotes the command interpreter acts on these; a caret makes each plain.
+        std::string result;
+        result.reserve(text.size());
+        for (const char c : text) {
+            if (std::string_view("^&|<>\"").find(c) != std::string_view::npos) {
+                result += '^';
+            }
+            result += c;
+        }
+        return result;
     }
     std::string result;
     result.reserve(text.size());

@@ -35,7 +35,8 @@ std::string_view extensionOf(std::string_view fileName);
 std::string replaceExtension(std::string_view fileName, std::string_view newExtension);
 
 // A path or file name enclosed in double quotes as the batch file's interpreter reads it:
-// unchanged in the Windows style; in the POSIX style with \ " $ and ` each escaped by a
+// in the Windows style with each " doubled (the text stays inside the quotes to the command
+// interpreter), otherwise unchanged; in the POSIX style with \ " $ and ` each escaped by a
 // backslash, so that the shell hands the program exactly the text. A text that begins with a
 // dash, which the program would take for an option, is led by "./" (".\" in the Windows style).
 std::string quoted(std::string_view text, PathStyle style);
@@ -44,10 +45,10 @@ std::string quoted(std::string_view text, PathStyle style);
 void appendQuoted(std::string& out, std::initializer_list<std::string_view> pieces,
                   PathStyle style);
 
-// An option value typed by the user as it goes into the line after its option word:
-// unchanged in the Windows style; in the POSIX style every character the shell would treat
-// specially is escaped, so that a value can never run a command. Ordinary values (digits,
-// a decimal number) come out unchanged.
+// An option value typed by the user as it goes into the line after its option word, made
+// plain to the interpreter so that a value can never run a command: in the Windows style each
+// of ^ & | < > " takes a caret; in the POSIX style every character the shell would treat
+// specially is escaped. Ordinary values (digits, a decimal number) come out unchanged.
 std::string optionValue(std::string_view text, PathStyle style);
 
 }  // namespace korvalen

@@ -213,5 +213,27 @@ INSTANTIATE_TEST_SUITE_P(
                             "文字 \"\U0001F600\" (U+1F600) があるため、変換を中止しました。"}),
     [](const auto& row) { return row.param.name; });
 
+TEST(EncodeBatch, AWindowsLineWithALineBreakStopsNamingItsItem) {
+    const FakeHost host;
+    const std::vector<std::string> items{R"(C:\in\one.wav)", R"(C:\in\two.wav)"};
+    for (const char* lineBreak : {"\n", "\r"}) {
+        try {
+            encodeBatch(host, {"lame one.wav", std::string("lame --abr 1") + lineBreak + "del x"},
+                        items, PathStyle::Windows);
+            ADD_FAILURE() << "the batch should not be made";
+        } catch (const LineBreakError& error) {
+            EXPECT_STREQ(error.what(),
+                         "\"C:\\in\\two.wav\" のコマンド行には改行があり、バッチファイルの1行に"
+                         "書けないため、変換を中止しました。");
+        }
+    }
+}
+
+TEST(EncodeBatch, APosixLineKeepsALineBreakInsideItsQuotes) {
+    const FakeHost host;
+    EXPECT_EQ(encodeBatch(host, {"lame \"/in/a\nb.wav\""}, {"/in/a\nb.wav"}, PathStyle::Posix),
+              "lame \"/in/a\nb.wav\"\n");
+}
+
 }  // namespace
 }  // namespace korvalen

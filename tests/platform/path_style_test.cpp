@@ -46,9 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"PosixDoubleByteName", "/in/表.wav", PathStyle::Posix, "表.wav", "表.mp3"}),
     [](const auto& row) { return row.param.name; });
 
-TEST(Quoted, LeavesWindowsTextUnchanged) {
-    EXPECT_EQ(quoted(R"(C:\a b\100%$`".wav)", PathStyle::Windows), R"("C:\a b\100%$`".wav")");
+TEST(Quoted, LeavesWindowsTextUnchangedButForDoubledQuotes) {
+    EXPECT_EQ(quoted(R"(C:\a b\100%$`&^|<>.wav)", PathStyle::Windows),
+              R"("C:\a b\100%$`&^|<>.wav")");
     EXPECT_EQ(quoted("", PathStyle::Windows), R"("")");
+    // Only a typed folder text can hold one; to the command interpreter all stays quoted.
+    EXPECT_EQ(quoted(R"(D:\x" & del y & "z\a.mp3)", PathStyle::Windows),
+              R"("D:\x"" & del y & ""z\a.mp3")");
 }
 
 TEST(Quoted, EscapesWhatTheShellReadsInsideDoubleQuotes) {
@@ -90,7 +94,13 @@ TEST(OptionValue, KeepsOrdinaryValuesAndEscapesShellSyntaxInPosix) {
     EXPECT_EQ(optionValue("", PathStyle::Posix), "");
     EXPECT_EQ(optionValue("1;touch x", PathStyle::Posix), R"(1\;touch x)");
     EXPECT_EQ(optionValue("$(id)`id`", PathStyle::Posix), R"(\$\(id\)\`id\`)");
-    EXPECT_EQ(optionValue("1;touch x", PathStyle::Windows), "1;touch x");
+}
+
+TEST(OptionValue, KeepsOrdinaryValuesAndPutsACaretBeforeTheInterpretersOperatorsInWindows) {
+    EXPECT_EQ(optionValue("128", PathStyle::Windows), "128");
+    EXPECT_EQ(optionValue("0.500", PathStyle::Windows), "0.500");
+    EXPECT_EQ(optionValue("1;touch x (2) %OS%", PathStyle::Windows), "1;touch x (2) %OS%");
+    EXPECT_EQ(optionValue(R"(1&2|3<4>5^6"7)", PathStyle::Windows), R"(1^&2^|3^<4^>5^^6^"7)");
 }
 
 }  // namespace
