@@ -64,12 +64,13 @@ std::string_view firstUnrepresentable(const Host& host, std::string_view line) {
     throw CodePageError(text);
 }
 
-[[noreturn]] void throwLineBreakError(std::string_view item) {
+[[noreturn]] void throwBatchLineError(std::string_view item, std::string_view what) {
     std::string text = "\"";
     text += item;
-    text +=
-        "\" のコマンド行には改行があり、バッチファイルの1行に書けないため、変換を中止しました。";
-    throw LineBreakError(text);
+    text += "\" のコマンド行には";
+    text += what;
+    text += "があり、バッチファイルの1行に書けないため、変換を中止しました。";
+    throw BatchLineError(text);
 }
 
 // Appends a line and its line end; the Windows style doubles each %, which the command
@@ -167,9 +168,13 @@ std::string composeBatch(const Host& host, std::size_t count,
     };
     for (std::size_t i = 0; i < count; ++i) {
         const std::string line = compose(i);
+        const std::string_view item = i < items.size() ? std::string_view(items[i]) : line;
+        if (line.find('\0') != std::string::npos) {
+            throwBatchLineError(item, "NUL 文字");
+        }
         // A POSIX shell reads a line break inside quotes as part of the name.
         if (style == PathStyle::Windows && line.find_first_of("\r\n") != std::string::npos) {
-            throwLineBreakError(i < items.size() ? std::string_view(items[i]) : line);
+            throwBatchLineError(item, "改行");
         }
         lineStarts.push_back(chunk.size());
         appendBatchLine(chunk, line, style);

@@ -29,18 +29,20 @@ class CodePageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A command line of the Windows style holds a line break, which only a typed text can bring:
-// the command interpreter would run what follows it as a command of its own. The text names
-// the item.
-class LineBreakError : public std::runtime_error {
+// A command line holds what no line of a batch can carry, which only a typed or pasted text
+// can bring: a NUL byte (no program can be handed one, and the interpreter drops it, so that
+// the characters around it meet), or in the Windows style a line break (the command
+// interpreter would run what follows it as a command of its own). The text names the item.
+class BatchLineError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
 // The batch file's bytes: the lines in the host's batch code page, ended and escaped as
 // batchText does it. lines[i] was composed for items[i]. Throws CodePageError for the first
-// line the code page cannot hold, and LineBreakError for the first line of the Windows style
-// that holds a line break; it touches no file, so Convert stops before writing.
+// line the code page cannot hold, and BatchLineError for the first line that holds a NUL
+// byte or, in the Windows style, a line break; it touches no file, so Convert stops before
+// writing.
 std::string encodeBatch(const Host& host, const std::vector<std::string>& lines,
                         const std::vector<std::string>& items, PathStyle style);
 

@@ -213,21 +213,38 @@ INSTANTIATE_TEST_SUITE_P(
                             "文字 \"\U0001F600\" (U+1F600) があるため、変換を中止しました。"}),
     [](const auto& row) { return row.param.name; });
 
-TEST(EncodeBatch, AWindowsLineWithALineBreakStopsNamingItsItem) {
-    const FakeHost host;
-    const std::vector<std::string> items{R"(C:\in\one.wav)", R"(C:\in\two.wav)"};
-    for (const char* lineBreak : {"\n", "\r"}) {
-        try {
-            encodeBatch(host, {"lame one.wav", std::string("lame --abr 1") + lineBreak + "del x"},
-                        items, PathStyle::Windows);
-            ADD_FAILURE() << "the batch should not be made";
-        } catch (const LineBreakError& error) {
-            EXPECT_STREQ(error.what(),
-                         "\"C:\\in\\two.wav\" のコマンド行には改行があり、バッチファイルの1行に"
-                         "書けないため、変換を中止しました。");
-        }
+struct UnwritableLine {
+    const char* name;
+    PathStyle style;
+    const char* inSecondLine;
+    const char* what;
+};
+
+class EncodeBatchRefuses : public testing::TestWithParam<UnwritableLine> {};
+
+TEST_P(EncodeBatchRefuses, ALineNoBatchLineCanCarryNamingItsItem) {
+    const UnwritableLine& c = GetParam();
+    FakeHost host;
+    const std::vector<std::string> items{"one.wav", "two.wav"};
+    try {
+        encodeBatch(host, {"lame one.wav", "lame --abr 1" + std::string(c.inSecondLine, 1) + ";x"},
+                    items, c.style);
+        ADD_FAILURE() << "the batch should not be made";
+    } catch (const BatchLineError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  std::string("\"two.wav\" のコマンド行には") + c.what +
+                      "があり、バッチファイルの1行に書けないため、変換を中止しました。");
     }
+    EXPECT_TRUE(host.calls.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, EncodeBatchRefuses,
+    testing::Values(UnwritableLine{"WindowsLineFeed", PathStyle::Windows, "\n", "改行"},
+                    UnwritableLine{"WindowsCarriageReturn", PathStyle::Windows, "\r", "改行"},
+                    UnwritableLine{"WindowsNul", PathStyle::Windows, "\0", "NUL 文字"},
+                    UnwritableLine{"PosixNul", PathStyle::Posix, "\0", "NUL 文字"}),
+    [](const auto& row) { return row.param.name; });
 
 TEST(EncodeBatch, APosixLineKeepsALineBreakInsideItsQuotes) {
     const FakeHost host;
