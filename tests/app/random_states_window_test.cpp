@@ -218,6 +218,7 @@ TEST_F(RandomStates, EveryLineIsTheQuotedEncoderItsOptionsAndItsFilePieces) {
                 ASSERT_GT(read.words.size(), tail.size());
                 const std::string& encoder = read.words.front();
                 EXPECT_EQ(encoder, program.folder() + "Codec/" + ending.program);
+                EXPECT_TRUE(lines[k].starts_with('"' + encoder + '"')) << "quoted, first";
                 EXPECT_EQ(Words(read.words.end() - static_cast<std::ptrdiff_t>(tail.size()),
                                 read.words.end()),
                           tail);
