@@ -1,8 +1,6 @@
 // The real launcher with a program folder whose name tries to break out: the terminal (or the
 // shell alone, without a display) is handed the batch's path as one argument, and the batch
 // calls the encoder in that folder with exactly its arguments.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <QTest>
