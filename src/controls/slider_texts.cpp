@@ -35,7 +35,9 @@ std::string qualityText(int position, int standard, std::string_view standardNam
     if (position == standard) {
         return std::string(standardName);
     }
-    return "     " + std::to_string(position);
+    std::string text(5, ' ');
+    text += std::to_string(position);
+    return text;
 }
 
 }  // namespace
@@ -75,8 +77,11 @@ std::string wavPackNoiseShapingText(int position) {
     // of a binary fraction can creep in.
     const int tenths = position - 10;
     const int magnitude = std::abs(tenths);
-    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
-           std::to_string(magnitude % 10);
+    std::string text = tenths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 10);
+    text += '.';
+    text += std::to_string(magnitude % 10);
+    return text;
 }
 
 std::string neroBitrateText(int position) {

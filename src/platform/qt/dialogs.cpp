@@ -8,7 +8,12 @@ namespace korvalen {
 struct Dialogs::State {
     bool scripted = false;
     std::deque<QStringList> openAnswers;
-    std::deque<std::optional<QString>> folderAnswers;
+    // The folder browser's answers; an unconfirmed one is a cancel.
+    struct FolderAnswer {
+        bool confirmed;
+        QString folder;
+    };
+    std::deque<FolderAnswer> folderAnswers;
     std::vector<Message> messages;
     QString lastOpenFilter;
     QString lastFolderInstruction;
@@ -55,9 +60,12 @@ std::optional<QString> Dialogs::existingFolder(QWidget* parent, const QString& i
         if (s.folderAnswers.empty()) {
             return std::nullopt;
         }
-        std::optional<QString> answer = s.folderAnswers.front();
+        const State::FolderAnswer answer = s.folderAnswers.front();
         s.folderAnswers.pop_front();
-        return answer;
+        if (!answer.confirmed) {
+            return std::nullopt;
+        }
+        return answer.folder;
     }
     QFileDialog dialog(parent, instruction);
     dialog.setFileMode(QFileDialog::Directory);
@@ -105,7 +113,7 @@ void Dialogs::setNextOpenFileNames(const QStringList& files) {
 }
 
 void Dialogs::setNextFolder(std::optional<QString> folder) {
-    state().folderAnswers.push_back(std::move(folder));
+    state().folderAnswers.push_back({folder.has_value(), folder.value_or(QString())});
 }
 
 const std::vector<Dialogs::Message>& Dialogs::messages() {
