@@ -115,7 +115,7 @@ class HandlerWalk : public test::GuiTest, public testing::WithParamInterface<Wal
             EXPECT_TRUE(expectedMessage(message)) << message.text.toStdString();
         }
         Dialogs::clearMessages();
-        const std::string batch = test::readFile(program.path() / "temp.sh");
+        const std::string batch = batchText();
         ASSERT_EQ(std::count(batch.begin(), batch.end(), '\n'), 1) << batch;
         EXPECT_EQ(test::shellWords(batch.substr(0, batch.size() - 1)).fault, "") << batch;
     }

@@ -85,12 +85,8 @@ TEST_F(MainForm, CaptionsOfTheCommonGroups) {
     const auto* codec = find<QTabWidget>("PageControl_codec");
     EXPECT_EQ(codec->tabText(0), "コーデック");
     const auto* formats = find<QComboBox>("ComboBoxFormat");
-    QStringList items;
-    for (int i = 0; i < formats->count(); ++i) {
-        items << formats->itemText(i);
-    }
-    EXPECT_EQ(items, QStringList({"MP3(LAME)", "AAC(FAAC)", "AAC(Nero)", "WV(WavPack)", "TTA(TTA)",
-                                  "WAV"}));
+    EXPECT_EQ(test::itemTexts(*formats), QStringList({"MP3(LAME)", "AAC(FAAC)", "AAC(Nero)",
+                                                      "WV(WavPack)", "TTA(TTA)", "WAV"}));
 }
 
 TEST_F(MainForm, TheInputGroupLiesAboveThePanelArea) {

@@ -234,7 +234,7 @@ TEST_F(RandomStates, EveryLineIsTheQuotedEncoderItsOptionsAndItsFilePieces) {
                 fs::remove(log());
                 host.mode = test::RecordingHost::LaunchMode::RunHere;
                 writeAndLaunch(host, batchPath(program.folder(), PathStyle::Posix),
-                               batchText(lines, PathStyle::Posix), ShowCommand::Normal);
+                               korvalen::batchText(lines, PathStyle::Posix), ShowCommand::Normal);
                 EXPECT_EQ(test::recordedCalls(log()), expected) << "the shell reads it so";
             }
         }

@@ -92,7 +92,7 @@ TEST_F(WavPackEndToEnd, HybridFilesWithNoiseShapingDecodeToAsManySamples) {
         click("SpeedButtonWV_sn_minus");
     }
     click("SpeedButton_convert");
-    ASSERT_NE(test::readFile(program.path() / "temp.sh").find(" -s-0.5 "), std::string::npos);
+    ASSERT_NE(batchText().find(" -s-0.5 "), std::string::npos);
     for (std::size_t i = 0; i < 2; ++i) {
         const fs::path wv = output(i == 0 ? "first take.wv" : "表 $2.wv");
         ASSERT_TRUE(fs::exists(wv)) << wv;

@@ -7,6 +7,14 @@
 
 namespace korvalen::test {
 
+QStringList itemTexts(const QComboBox& list) {
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) {
+        items << list.itemText(i);
+    }
+    return items;
+}
+
 GuiTest::GuiTest() {
     Dialogs::clearMessages();
     Desktop::clearOpened();
@@ -19,6 +27,10 @@ GuiTest::~GuiTest() {
     form.reset();
     Dialogs::clearMessages();
     Desktop::clearOpened();
+}
+
+std::string GuiTest::batchText() const {
+    return readFile(program.path() / "temp.sh");
 }
 
 void GuiTest::click(const char* name) const {

@@ -15,6 +15,9 @@
 
 namespace korvalen::test {
 
+// The items of a drop-down list, in order.
+QStringList itemTexts(const QComboBox& list);
+
 // Builds the main window over a program folder of its own, with a host that records the
 // launch, and finds the window's controls by name.
 class GuiTest : public testing::Test {
@@ -45,6 +48,8 @@ class GuiTest : public testing::Test {
     void bringToFront(QWidget* control) const;
     // Whether the control is set visible itself, whatever its parents are.
     bool shown(const char* name) const;
+    // The batch file Convert wrote into the program folder, as bytes.
+    std::string batchText() const;
     // Puts an executable file into the Codec folder.
     std::filesystem::path installCodec(const std::string& name, const std::string& script) const;
 

@@ -70,11 +70,7 @@ TEST_P(FaacPanelLists, HoldTheirItemsAndStartOnTheirDefault) {
     const ListRow& row = GetParam();
     const auto* list = find<QComboBox>(row.name);
     ASSERT_NE(list, nullptr);
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) {
-        items << list->itemText(i);
-    }
-    EXPECT_EQ(items, row.items);
+    EXPECT_EQ(test::itemTexts(*list), row.items);
     EXPECT_EQ(list->currentIndex(), row.index);
     EXPECT_EQ(list->isEnabled(), row.enabled);
     EXPECT_FALSE(list->isEditable());
@@ -98,7 +94,7 @@ class FaacPanel : public test::GuiTest {
         return static_cast<korvalen::FaacPanel*>(form->formatPanel(OutputFormat::Faac));
     }
     std::string batchLine() const {
-        std::string text = test::readFile(program.path() / "temp.sh");
+        std::string text = batchText();
         EXPECT_TRUE(text.ends_with('\n'));
         text.pop_back();
         return text;

@@ -67,7 +67,6 @@ class NeroPanel : public test::GuiTest {
     }
     QString quality() const { return find<QLineEdit>("EditNeroVBR_true")->text(); }
     QString value() const { return find<QLineEdit>("EditNeroVBR")->text(); }
-    std::string batchText() const { return test::readFile(program.path() / "temp.sh"); }
     std::string encoder(const char* build) const { return program.folder() + "Codec/" + build; }
 };
 
@@ -117,11 +116,7 @@ TEST_F(NeroPanel, RangesTagsListsAndStartStates) {
     EXPECT_EQ(builds[1]->text(), "neroAacEnc.exe");
 
     const auto* profile = find<QComboBox>("ComboBoxNeroProfile");
-    QStringList items;
-    for (int i = 0; i < profile->count(); ++i) {
-        items << profile->itemText(i);
-    }
-    EXPECT_EQ(items, QStringList({"自動", "LC AAC", "HE-AAC", "HE-AAC v2"}));
+    EXPECT_EQ(test::itemTexts(*profile), QStringList({"自動", "LC AAC", "HE-AAC", "HE-AAC v2"}));
     EXPECT_EQ(profile->currentIndex(), 0);
     EXPECT_FALSE(profile->isEditable());
 

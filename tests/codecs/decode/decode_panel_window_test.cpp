@@ -33,7 +33,6 @@ class DecodePanel : public test::GuiTest {
         QTest::mouseClick(box, Qt::LeftButton);
     }
     std::string codec(const char* name) const { return program.folder() + "Codec/" + name; }
-    std::string batchBytes() const { return test::readFile(program.path() / "temp.sh"); }
 };
 
 struct ControlRow {
@@ -140,7 +139,7 @@ TEST_F(DecodePanel, ConvertWritesEachItemsDecoderLineWithTheTabsOptions) {
     }
     click("SpeedButton_convert");
     EXPECT_TRUE(Dialogs::messages().empty());
-    EXPECT_EQ(batchBytes(),
+    EXPECT_EQ(batchText(),
               "\"" + codec("lame") + "\" --decode -t -x \"/m/a.mp3\" \"/out/a.wav\"\n\"" +
                   codec("wvunpack") + "\" -d -t -y \"/m/b.WV\" -o \"/out/b.wav\"\n\"" +
                   codec("ttaenc") + "\" -dx  -s  \"/m/c.tta\" \"/out/c.wav\"\n\"" +

@@ -69,8 +69,7 @@ TEST_P(LosslessConvert, WritesTheFormatsLinesAndItsBoxMinimisesTheWindow) {
     pickFormat(f.format);
     click("SpeedButton_convert");
     EXPECT_TRUE(Dialogs::messages().empty());
-    EXPECT_EQ(test::readFile(program.path() / "temp.sh"),
-              line("one", f.options) + line("two", f.options));
+    EXPECT_EQ(batchText(), line("one", f.options) + line("two", f.options));
     ASSERT_EQ(host.launches.size(), 1u);
     EXPECT_EQ(host.launches[0].show, ShowCommand::Normal);
 

@@ -108,14 +108,10 @@ TEST_F(WavPackPanel, TabsListsRangesAndStartStates) {
     }
 
     const auto items = [this](const char* name) {
-        QStringList list;
         const auto* box = find<QComboBox>(name);
-        for (int i = 0; i < box->count(); ++i) {
-            list << box->itemText(i);
-        }
         EXPECT_EQ(box->currentIndex(), 0) << name;
         EXPECT_FALSE(box->isEditable()) << name;
-        return list;
+        return test::itemTexts(*box);
     };
     EXPECT_EQ(items("ComboBoxWV_extra"),
               (QStringList{"無し", "1  ↑高速", "2", "3", "4", "5", "6  ↓低速"}));

@@ -99,11 +99,7 @@ TEST_P(LamePanelLists, HoldTheirItemsAndStartOnTheirDefault) {
     const ListRow& row = GetParam();
     const auto* list = find<QComboBox>(row.name);
     ASSERT_NE(list, nullptr);
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) {
-        items << list->itemText(i);
-    }
-    EXPECT_EQ(items, row.items);
+    EXPECT_EQ(test::itemTexts(*list), row.items);
     EXPECT_EQ(list->currentIndex(), row.index);
     EXPECT_EQ(!list->isHidden(), row.visible);
     EXPECT_FALSE(list->isEditable());
