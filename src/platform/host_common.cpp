@@ -1,5 +1,7 @@
 #include "platform/host.h"
 
+#include <filesystem>
+
 namespace korvalen {
 
 std::optional<std::string> Host::toBatchCodePage(std::string_view utf8) const {
@@ -18,6 +20,22 @@ std::string folderOf(const std::string& path) {
 #endif
     return last == std::string::npos ? std::string{} : path.substr(0, last + 1);
 }
+
+namespace {
+
+// xterm and its locale wrappers take -iconic. x-terminal-emulator is often a link to one of
+// them, so the name that counts is the one the links end at.
+bool isXterm(const std::string& program) {
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::canonical(program, error);
+    if (error) {
+        real = program;
+    }
+    const std::string name = real.filename().string();
+    return name == "xterm" || name == "uxterm" || name == "lxterm";
+}
+
+}  // namespace
 
 std::vector<std::string> posixLaunchCommand(
     const std::string& batchPath, ShowCommand show, bool hasDisplay,
@@ -38,7 +56,7 @@ std::vector<std::string> posixLaunchCommand(
                 continue;
             }
             std::vector<std::string> command{program};
-            if (terminal.name == "xterm" && show == ShowCommand::Minimized) {
+            if (show == ShowCommand::Minimized && isXterm(program)) {
                 command.emplace_back("-iconic");
             }
             command.emplace_back(terminal.runOption);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "platform/host.h"
@@ -106,6 +107,22 @@ TEST(PosixLaunchCommand, StartsXtermIconifiedWhenMinimised) {
               (Command{"/usr/bin/xterm", "-iconic", "-e", "/bin/sh", "/p/temp.sh"}));
     EXPECT_EQ(launchWith({{"xterm", "/usr/bin/xterm"}}, ShowCommand::Normal),
               (Command{"/usr/bin/xterm", "-e", "/bin/sh", "/p/temp.sh"}));
+}
+
+TEST(PosixLaunchCommand, StartsATerminalLinkedToXtermIconifiedWhenMinimised) {
+    test::TempDir dir;
+    const auto linkTo = [&](const std::string& target) {
+        std::ofstream(dir.path() / target) << "#!/bin/sh\n";
+        const fs::path link = dir.path() / ("x-terminal-emulator-" + target);
+        fs::create_symlink(dir.path() / target, link);
+        return link.string();
+    };
+    const std::string lxterm = linkTo("lxterm");
+    EXPECT_EQ(launchWith({{"x-terminal-emulator", lxterm}}, ShowCommand::Minimized),
+              (Command{lxterm, "-iconic", "-e", "/bin/sh", "/p/temp.sh"}));
+    const std::string gnome = linkTo("gnome-terminal.wrapper");
+    EXPECT_EQ(launchWith({{"x-terminal-emulator", gnome}}, ShowCommand::Minimized),
+              (Command{gnome, "-e", "/bin/sh", "/p/temp.sh"}));
 }
 
 TEST(PosixLaunchCommand, RunsTheShellAloneWithoutADisplayOrATerminal) {
