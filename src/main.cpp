@@ -3,7 +3,12 @@
 #include "platform/qt/application.h"
 
 int main(int argc, char** argv) {
-    korvalen::Application application(argc, argv);
+    // The program reads no arguments: the toolkit sees only the program's name, so none of its
+    // own options (-reverse, -stylesheet, ...) can change the window or have a file read.
+    char name[] = "korvalen";
+    int argumentCount = 1;
+    char* arguments[] = {argc > 0 && argv[0] != nullptr ? argv[0] : name, nullptr};
+    korvalen::Application application(argumentCount, arguments);
     try {
         korvalen::setUpApplication(application);
         korvalen::SystemHost host;

@@ -115,6 +115,7 @@ TMainForm::TMainForm(Host& host, QWidget* parent) : QWidget(parent), host_(host)
     buildCodecPanel();
     // The input group lies above the panel area, so that its large view covers the panels.
     GroupBox_input->raise();
+    GroupBox_input->setAutoFillBackground(true);
     // Tab goes through the inputs, the output folder, the format and its panel, then reaches
     // the three large buttons.
     chainTabOrder(

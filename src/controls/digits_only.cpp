@@ -1,5 +1,6 @@
 #include "controls/digits_only.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -17,13 +18,26 @@ class DigitsOnlyFilter : public QObject {
             // Control characters (backspace, the clipboard keys) pass; printable ones must
             // all be digits.
             for (const QChar c : text) {
-                if (c.isPrint() && !(c >= u'0' && c <= u'9')) {
+                if (c.isPrint() && !isDigit(c)) {
                     return true;
                 }
+            }
+        } else if (event->type() == QEvent::InputMethod) {
+            // Text an input method commits (a Japanese one, say) is typed too: only its
+            // digits go in.
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            QString digits = input->commitString();
+            digits.removeIf([](QChar c) { return !isDigit(c); });
+            if (digits != input->commitString()) {
+                input->setCommitString(digits, input->replacementStart(),
+                                       input->replacementLength());
             }
         }
         return QObject::eventFilter(watched, event);
     }
+
+  private:
+    static bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 };
 
 constexpr const char* kFilterName = "DigitsOnlyFilter";

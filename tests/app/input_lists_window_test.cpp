@@ -1,5 +1,7 @@
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 
 #include "support/gui_fixture.h"
 
@@ -105,6 +107,17 @@ TEST_F(InputLists, TheLargeViewCoversThePanelsAndSurvivesAFormatChange) {
     expectView(kNormal, "normal again");
     EXPECT_TRUE(shown("GroupBox_output"));
     EXPECT_TRUE(shown("SpeedButton_convert"));
+}
+
+TEST_F(InputLists, TheLargeViewShowsNothingOfThePanelBeneath) {
+    click("SpeedButtonView");
+    const QRect panelArea =
+        find<QWidget>("GroupBox_input")->geometry().intersected(QRect(322, 8, 315, 353));
+    ASSERT_FALSE(panelArea.isEmpty());
+    const QImage covered = form->grab(panelArea).toImage();
+    find<QWidget>("PageControlConfig")->hide();
+    EXPECT_EQ(form->grab(panelArea).toImage(), covered)
+        << "the panel shows through the input group";
 }
 
 TEST_F(InputLists, TheFolderBrowserSetsTheTextAndEveryPressGrowsTheHistory) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -114,6 +115,20 @@ TEST(DigitsOnly, RefusesTypedCharactersButDigits) {
     EXPECT_EQ(edit.text(), "123");
     edit.setText("0.500");
     EXPECT_EQ(edit.text(), "0.500");
+}
+
+TEST(DigitsOnly, KeepsOnlyTheDigitsAnInputMethodCommits) {
+    QLineEdit edit;
+    makeDigitsOnly(&edit);
+    edit.setText("7");
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("あ1ｘ2５"));
+    QApplication::sendEvent(&edit, &commit);
+    EXPECT_EQ(edit.text(), "712");
+    QInputMethodEvent digits;
+    digits.setCommitString(QStringLiteral("34"));
+    QApplication::sendEvent(&edit, &digits);
+    EXPECT_EQ(edit.text(), "71234");
 }
 
 TEST(ListBoxTest, AppendsKeepsOrderAndDeletesTheSelection) {

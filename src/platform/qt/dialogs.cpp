@@ -72,6 +72,9 @@ std::optional<QString> Dialogs::existingFolder(QWidget* parent, const QString& i
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setLabelText(QFileDialog::LookIn, instruction);
     dialog.setSizeGripEnabled(true);
+    // Qt's own dialog on every platform: a native one would bring its own new-folder button
+    // and show the instruction only as its title.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     // Choosing only: no folder is made, renamed or deleted here. Read-only takes that from
     // the menus; Qt's own dialog also shows a new-folder button, which goes.
     dialog.setOption(QFileDialog::ReadOnly, true);

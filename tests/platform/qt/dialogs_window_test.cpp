@@ -72,6 +72,8 @@ TEST_F(RealDialogs, TheFolderBrowserShowsOnlyFoldersUnderItsInstruction) {
         EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), instruction);
         EXPECT_TRUE(dialog.isSizeGripEnabled());
         EXPECT_TRUE(dialog.testOption(QFileDialog::ReadOnly)) << "no folder is made or renamed";
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog))
+            << "a native dialog would bring its own new-folder button";
         const auto* newFolder = dialog.findChild<QToolButton*>(QStringLiteral("newFolderButton"));
         EXPECT_TRUE(newFolder == nullptr || !newFolder->isVisible()) << "no new-folder button";
         dialog.setDirectory(folder);
