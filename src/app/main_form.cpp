@@ -305,24 +305,35 @@ Job TMainForm::makeJob(const ListBox& list) const {
     return job;
 }
 
+std::string TMainForm::composeItem(OutputFormat format, const ListBox& list, int i) {
+    Job job = makeJob(list);
+    std::string line = formatPanel(format)->composer(job)(static_cast<std::size_t>(i));
+    codecs_ = job.codecs;
+    return line;
+}
+
 std::string TMainForm::ComposeLameCommand(int i) {
-    Job job = makeJob(*ListBox_input);
-    return formatPanel(OutputFormat::Mp3)->composer(job)(static_cast<std::size_t>(i));
+    return composeItem(OutputFormat::Mp3, *ListBox_input, i);
+}
+
+std::string TMainForm::ComposeFaacCommand(int i) {
+    return composeItem(OutputFormat::Faac, *ListBox_input, i);
+}
+
+std::string TMainForm::ComposeNeroCommand(int i) {
+    return composeItem(OutputFormat::Nero, *ListBox_input, i);
 }
 
 std::string TMainForm::ComposeDecodeCommand(int i) {
-    Job job = makeJob(*ListBox_input2);
-    return formatPanel(OutputFormat::Wav)->composer(job)(static_cast<std::size_t>(i));
+    return composeItem(OutputFormat::Wav, *ListBox_input2, i);
 }
 
 std::string TMainForm::ComposeWavPackCommand(int i) {
-    Job job = makeJob(*ListBox_input);
-    return formatPanel(OutputFormat::WavPack)->composer(job)(static_cast<std::size_t>(i));
+    return composeItem(OutputFormat::WavPack, *ListBox_input, i);
 }
 
 std::string TMainForm::ComposeTtaCommand(int i) {
-    Job job = makeJob(*ListBox_input);
-    return formatPanel(OutputFormat::Tta)->composer(job)(static_cast<std::size_t>(i));
+    return composeItem(OutputFormat::Tta, *ListBox_input, i);
 }
 
 void TMainForm::SpeedButton_convertClick() {

@@ -40,6 +40,11 @@ class TMainForm : public QWidget {
 
     // The line of item i of the encode list with the MP3 panel's settings.
     std::string ComposeLameCommand(int i);
+    // The line of item i of the encode list with the FAAC panel's settings.
+    std::string ComposeFaacCommand(int i);
+    // The line of item i of the encode list with the Nero panel's settings; it sets the Nero
+    // encoder path field to the build the panel chooses.
+    std::string ComposeNeroCommand(int i);
     // The line of item i of the decode list with the decoder its extension calls for.
     std::string ComposeDecodeCommand(int i);
     // The line of item i of the encode list with the WavPack panel's settings.
@@ -79,6 +84,8 @@ class TMainForm : public QWidget {
     // The input list of the current format: the decode list for WAV, else the encode list.
     ListBox* currentList() const;
     Job makeJob(const ListBox& list) const;
+    // The line of item i of list with the panel of format, keeping the codec paths it sets.
+    std::string composeItem(OutputFormat format, const ListBox& list, int i);
 
     Host& host_;
     CodecPaths codecs_;

@@ -125,6 +125,7 @@ void NeroPanel::buildBasicTab() {
     connect(UpDownNeroVBR, &UpDown::changing, this,
             guarded([this](bool& allowChange) { UpDownNeroVBRChanging(allowChange); }));
     connect(EditNeroVBR, &QLineEdit::textChanged, this, guarded([this] { EditNeroVBRChange(); }));
+    connect(EditNeroVBR_true, &QLineEdit::textChanged, this, [this] { EditNeroVBR_trueChange(); });
 }
 
 void NeroPanel::buildOptionsTab() {

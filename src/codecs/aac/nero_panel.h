@@ -37,6 +37,9 @@ class NeroPanel : public FormatPanel {
     void UpDownNeroVBRChanging(bool& allowChange);
     // Keeps the hidden value edit in whole thousandths and the visible text in step with it.
     void EditNeroVBRChange();
+    // Typing into the visible quality changes nothing else: Convert reads the text as it
+    // stands, and the next arrow click steps from it.
+    void EditNeroVBR_trueChange() {}
 
   private:
     void buildBasicTab();

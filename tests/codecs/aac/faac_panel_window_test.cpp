@@ -269,6 +269,14 @@ TEST_F(FaacPanel, ConvertAtTheDefaultsWritesTheDefaultLine) {
     EXPECT_EQ(host.launches[0].show, ShowCommand::Normal);
 }
 
+TEST_F(FaacPanel, ComposeFaacCommandGivesTheLineOfOneItem) {
+    addFiles({"/m/a.wav", "/m/b.c.wav"});
+    setOutputFolder("/out");
+    click("RadioButtonAAC_abr");
+    EXPECT_EQ(form->ComposeFaacCommand(1),
+              R"("" -b 128 -c 16000 --obj-type LC --shortctl 0 "/m/b.c.wav" "/out/b.c.aac")");
+}
+
 TEST_F(FaacPanel, AStepButtonMovesTheQualityByOneWhileTheKeysMoveItByTen) {
     auto* slider = find<QSlider>("TrackBarAAC");
     click("SpeedButtonAAC_right");

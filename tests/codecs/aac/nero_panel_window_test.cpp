@@ -300,6 +300,16 @@ TEST_F(NeroPanel, ConvertWritesTheLineOfTheChosenBuildAndSetsItsPath) {
     EXPECT_EQ(host.launches[0].show, ShowCommand::Minimized);
 }
 
+TEST_F(NeroPanel, ComposeNeroCommandGivesOneItemsLineAndSetsThePathOfTheChosenBuild) {
+    addFiles({"/m/a.wav", "/m/b.wav"});
+    setOutputFolder("/out");
+    find<QGroupBox>("RadioGroupNero")->findChildren<QRadioButton*>()[1]->click();
+    EXPECT_EQ(form->ComposeNeroCommand(1),
+              "\"" + encoder("neroAacEnc") + "\" -q 0.500 -if \"/m/b.wav\" -of \"/out/b.mp4\"");
+    EXPECT_EQ(form->codecPaths().neroEnc, encoder("neroAacEnc"));
+    EXPECT_TRUE(host.launches.empty());
+}
+
 TEST_F(NeroPanel, ConvertCopiesTheVisibleQualityAsTyped) {
     addFiles({"/m/a.wav"});
     setOutputFolder("/out");
