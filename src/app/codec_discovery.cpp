@@ -33,16 +33,10 @@ std::string programFileName(std::string_view baseName, PathStyle style) {
 }
 
 std::string codecPath(std::string_view programFolder, std::string_view baseName, PathStyle style) {
-    constexpr std::string_view kFolder = "Codec";
-    std::string path;
-    path.reserve(programFolder.size() + kFolder.size() + 1 + baseName.size() + 4);
-    path += programFolder;
-    path += kFolder;
+    std::string path(programFolder);
+    path += "Codec";
     path += separator(style);
-    path += baseName;
-    if (style == PathStyle::Windows) {
-        path += ".exe";
-    }
+    path += programFileName(baseName, style);
     return path;
 }
 

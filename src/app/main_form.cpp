@@ -84,15 +84,6 @@ void (TMainForm::*handlerOf(SliderHandler handler))(QObject*) {
     return &TMainForm::TrackBarCBRChange;
 }
 
-// Marks a control as bound to the shared handlers; false when it was already.
-bool markBound(QObject* control) {
-    if (control->property("sharedHandlersBound").toBool()) {
-        return false;
-    }
-    control->setProperty("sharedHandlersBound", true);
-    return true;
-}
-
 }  // namespace
 
 TMainForm::TMainForm(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
@@ -228,28 +219,21 @@ void TMainForm::bindSharedHandlers() {
         return findChild<QWidget*>(QString::fromLatin1(name));
     };
     for (const SliderFamilyRow& row : kSliderFamily) {
-        if (auto* slider = qobject_cast<QSlider*>(find(row.slider)); slider && markBound(slider)) {
-            // The family's Tags and step sizes hold whichever panel built the slider.
-            setTag(slider, row.tag);
-            slider->setSingleStep(row.lineSize);
-            slider->setPageStep(row.lineSize);
+        if (auto* slider = qobject_cast<QSlider*>(find(row.slider))) {
             connect(slider, &QSlider::valueChanged, this,
                     guarded([this, slider, handler = handlerOf(row.handler)] {
                         (this->*handler)(slider);
                     }));
         }
-        for (const auto& [name, tag] :
-             {std::pair(row.minus, row.minusTag), std::pair(row.plus, row.plusTag)}) {
-            if (auto* button = qobject_cast<QAbstractButton*>(find(name));
-                button && markBound(button)) {
-                setTag(button, tag);
+        for (const char* name : {row.minus, row.plus}) {
+            if (auto* button = qobject_cast<QAbstractButton*>(find(name))) {
                 connect(button, &QAbstractButton::clicked, this,
                         guarded([this, button] { SpeedButtonSpeed_minusClick(button); }));
             }
         }
     }
     for (const char* name : kProgressBoxes) {
-        if (auto* box = qobject_cast<QCheckBox*>(find(name)); box && markBound(box)) {
+        if (auto* box = qobject_cast<QCheckBox*>(find(name))) {
             connect(box, &QCheckBox::toggled, this,
                     guarded([this, box] { CheckBoxCheckClick(box); }));
         }

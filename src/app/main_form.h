@@ -73,14 +73,13 @@ class TMainForm : public QWidget {
     void SpeedButtonSpeed_minusClick(QObject* sender);
     void CheckBoxCheckClick(QObject* sender);
 
-    // Binds the shared handlers to the controls of every panel, found by name; a control that
-    // is absent is skipped, one bound before is left as it is. The window runs it when built.
-    void bindSharedHandlers();
-
   private:
     void buildCommonControls();
     void buildCodecPanel();
     void connectHandlers();
+    // Binds the shared handlers to the sliders, step buttons and progress boxes of every
+    // panel, found by name.
+    void bindSharedHandlers();
     // The input list of the current format: the decode list for WAV, else the encode list.
     ListBox* currentList() const;
     Job makeJob(const ListBox& list) const;

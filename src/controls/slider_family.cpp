@@ -113,6 +113,20 @@ SpeedButton* makeStepButton(QWidget* parent, const char* button, QRect place) {
     return nullptr;
 }
 
+SliderGroup makeSliderGroup(QWidget* group, const char* slider, const char* leftName,
+                            const QString& left, const char* rightName, const QString& right) {
+    const SliderFamilyRow& row = *sliderFamilyRow(slider);
+    SliderGroup built{};
+    built.slider = makeFamilySlider(group, slider, {8, 16, 284, 30});
+    makeLabel(group, leftName, left, {8, 57, 84, 13});
+    makeStepButton(group, row.minus, {96, 52, 22, 22});
+    built.label = makeFamilyLabel(group, slider, {120, 57, 60, 13});
+    makeStepButton(group, row.plus, {182, 52, 22, 22});
+    makeLabel(group, rightName, right, {208, 57, 84, 13})
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return built;
+}
+
 QString sliderLabelText(const QWidget* root, const SliderFamilyRow& row, int position) {
     int version = -1;
     if (row.versionList != nullptr) {

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QSlider;
+class QString;
 class QWidget;
 
 // The slider family: the seven sliders of the encoder panels, each with a value label and a
@@ -64,6 +65,16 @@ std::optional<StepTarget> stepButtonTarget(int tag);
 QSlider* makeFamilySlider(QWidget* parent, const char* slider, QRect place);
 QLabel* makeFamilyLabel(QWidget* parent, const char* slider, QRect place);
 SpeedButton* makeStepButton(QWidget* parent, const char* button, QRect place);
+
+// The controls of a slider group as the encoder panels lay it out in a group box 300 wide:
+// the slider across the top, below it the left-end text, the minus button, the value label,
+// the plus button and the right-end text.
+struct SliderGroup {
+    QSlider* slider;
+    QLabel* label;
+};
+SliderGroup makeSliderGroup(QWidget* group, const char* slider, const char* leftName,
+                            const QString& left, const char* rightName, const QString& right);
 
 // The row's label text for the slider's position, as it stands under root now.
 QString sliderLabelText(const QWidget* root, const SliderFamilyRow& row, int position);

@@ -2,9 +2,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 
-#include "controls/slider_family.h"
 #include "controls/slider_texts.h"
-#include "controls/speed_button.h"
 #include "controls/tag.h"
 #include "support/gui_fixture.h"
 
@@ -46,22 +44,11 @@ const FamilyCase kFamily[] = {
      "128kbps", 10, neroBitrateText},
 };
 
-// The window with every slider of the family in it: a slider whose panel does not build it
-// (yet) is built here with the family's builders and bound like the panels' own.
+// One slider of the family and its controls in the window, which holds every one of them.
 class SliderFamily : public test::GuiTest, public testing::WithParamInterface<FamilyCase> {
   protected:
     SliderFamily() {
         const FamilyCase& c = GetParam();
-        if (form->findChild<QSlider*>(QString::fromLatin1(c.slider)) == nullptr) {
-            auto* group = new QWidget(form.get());
-            group->setGeometry(0, 0, 300, 80);
-            makeFamilySlider(group, c.slider, {8, 8, 284, 30});
-            makeStepButton(group, c.minus, {96, 44, 22, 22});
-            makeFamilyLabel(group, c.slider, {120, 48, 60, 13});
-            makeStepButton(group, c.plus, {182, 44, 22, 22});
-            group->show();
-            form->bindSharedHandlers();
-        }
         slider = find<QSlider>(c.slider);
         label = find<QLabel>(c.label);
         minus = find<QAbstractButton>(c.minus);

@@ -55,15 +55,12 @@ void FaacPanel::buildBasicTab() {
 
     GroupBoxAAC_VBR = makeGroupBox(sheet, "GroupBoxAAC_VBR", QStringLiteral("エンコードクオリティ"),
                                    {3, 71, 300, 82});
-    TrackBarAAC = makeFamilySlider(GroupBoxAAC_VBR, "TrackBarAAC", {8, 16, 284, 30});
+    const SliderGroup quality = makeSliderGroup(GroupBoxAAC_VBR, "TrackBarAAC", "StaticText10",
+                                                QStringLiteral("低速・高品質"), "StaticText11",
+                                                QStringLiteral("高速・低音質"));
+    TrackBarAAC = quality.slider;
+    LabelAAC = quality.label;
     showPositionWhileDragged(TrackBarAAC);
-    makeLabel(GroupBoxAAC_VBR, "StaticText10", QStringLiteral("低速・高品質"), {8, 57, 84, 13});
-    makeStepButton(GroupBoxAAC_VBR, "SpeedButtonAAC_left", {96, 52, 22, 22});
-    LabelAAC = makeFamilyLabel(GroupBoxAAC_VBR, "TrackBarAAC", {120, 57, 60, 13});
-    makeStepButton(GroupBoxAAC_VBR, "SpeedButtonAAC_right", {182, 52, 22, 22});
-    auto* rightEnd = makeLabel(GroupBoxAAC_VBR, "StaticText11", QStringLiteral("高速・低音質"),
-                               {208, 57, 84, 13});
-    rightEnd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     GroupBoxAAC_ABR = hidden(makeGroupBox(sheet, "GroupBoxAAC_ABR",
                                           QStringLiteral("ABR ビットレート"), {3, 71, 300, 55}));

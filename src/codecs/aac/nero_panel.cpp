@@ -84,15 +84,12 @@ void NeroPanel::buildBasicTab() {
 
     GroupBoxNeroABRCBR = hidden(makeGroupBox(
         sheet, "GroupBoxNeroABRCBR", QStringLiteral("ABR/CBR ビットレート"), {3, 88, 300, 82}));
-    TrackBarNero = makeFamilySlider(GroupBoxNeroABRCBR, "TrackBarNero", {8, 16, 284, 30});
+    const SliderGroup bitrate =
+        makeSliderGroup(GroupBoxNeroABRCBR, "TrackBarNero", "StaticText15",
+                        QStringLiteral("低品質"), "StaticText16", QStringLiteral("高音質"));
+    TrackBarNero = bitrate.slider;
+    LabelNero = bitrate.label;
     showPositionWhileDragged(TrackBarNero);
-    makeLabel(GroupBoxNeroABRCBR, "StaticText15", QStringLiteral("低品質"), {8, 57, 84, 13});
-    makeStepButton(GroupBoxNeroABRCBR, "SpeedButtonNero_minus", {96, 52, 22, 22});
-    LabelNero = makeFamilyLabel(GroupBoxNeroABRCBR, "TrackBarNero", {120, 57, 60, 13});
-    makeStepButton(GroupBoxNeroABRCBR, "SpeedButtonNero_plus", {182, 52, 22, 22});
-    auto* rightEnd =
-        makeLabel(GroupBoxNeroABRCBR, "StaticText16", QStringLiteral("高音質"), {208, 57, 84, 13});
-    rightEnd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     GroupBoxNeroProfile = makeGroupBox(sheet, "GroupBoxNeroProfile", QStringLiteral("AAC profile"),
                                        {3, 147, 300, 50});

@@ -58,13 +58,9 @@ void WavPackPanel::buildBasicTab() {
 
     GroupBoxWV_q =
         makeGroupBox(sheet, "GroupBoxWV_q", QStringLiteral("クオリティ"), {3, 81, 300, 82});
-    TrackBarWV = makeFamilySlider(GroupBoxWV_q, "TrackBarWV", {8, 16, 284, 30});
-    makeLabel(GroupBoxWV_q, "StaticText14", QStringLiteral("低音質"), {8, 57, 84, 13});
-    makeStepButton(GroupBoxWV_q, "SpeedButtonWV_minus", {96, 52, 22, 22});
-    makeFamilyLabel(GroupBoxWV_q, "TrackBarWV", {120, 57, 60, 13});
-    makeStepButton(GroupBoxWV_q, "SpeedButtonWV_plus", {182, 52, 22, 22});
-    makeLabel(GroupBoxWV_q, "StaticText13", QStringLiteral("高音質"), {208, 57, 84, 13})
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TrackBarWV = makeSliderGroup(GroupBoxWV_q, "TrackBarWV", "StaticText14",
+                                 QStringLiteral("低音質"), "StaticText13", QStringLiteral("高音質"))
+                     .slider;
 
     GroupBoxWV_bit = hidden(
         makeGroupBox(sheet, "GroupBoxWV_bit", QStringLiteral("ビットレート"), {3, 81, 300, 57}));

@@ -1,11 +1,10 @@
 #include "codecs/mp3/lame_panel.h"
 
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <algorithm>
 #include <array>
 
 #include "controls/build.h"
+#include "controls/caption_gap.h"
 #include "controls/slider_family.h"
 #include "controls/slider_texts.h"
 #include "controls/speed_button.h"
@@ -24,44 +23,10 @@ QStringList toStringList(const std::vector<std::string_view>& entries) {
     return list;
 }
 
-// A slider group of the first tab: the slider across the top, below it the left-end text,
-// the minus button, the value label, the plus button and the right-end text.
-struct SliderGroup {
-    QSlider* slider;
-    QLabel* label;
-};
-
-SliderGroup buildSliderGroup(QGroupBox* group, const char* slider, const char* minus,
-                             const char* plus, const char* leftName, const QString& left,
-                             const char* rightName, const QString& right) {
-    SliderGroup built{};
-    built.slider = makeFamilySlider(group, slider, {8, 16, 284, 30});
-    makeLabel(group, leftName, left, {8, 57, 84, 13});
-    makeStepButton(group, minus, {96, 52, 22, 22});
-    built.label = makeFamilyLabel(group, slider, {120, 57, 60, 13});
-    makeStepButton(group, plus, {182, 52, 22, 22});
-    auto* rightText = makeLabel(group, rightName, right, {208, 57, 84, 13});
-    rightText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return built;
-}
-
-// The run of blanks in a check box's caption, in the coordinates of the box's parent: a
-// control placed there reads as part of the caption.
-QRect captionGap(const QCheckBox* box) {
-    const QString caption = box->text();
-    const qsizetype start = caption.indexOf(QStringLiteral("  "));
-    qsizetype end = start;
-    while (end < caption.size() && caption[end] == u' ') {
-        ++end;
-    }
-    QStyleOptionButton option;
-    option.initFrom(box);
-    option.text = caption;
-    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-    const QFontMetrics metrics(box->font());
-    return {box->x() + contents.x() + metrics.horizontalAdvance(caption.left(start)), box->y(),
-            metrics.horizontalAdvance(caption.mid(start, end - start)), box->height()};
-}
+// "ATHを", eighteen blanks that the edit and its up-down cover, "dB下げる".
+const QString kAthLowerCaption = QStringLiteral("ATHを                  dB下げる");
+constexpr int kAthGapStart = 4;
+constexpr int kAthGapLength = 18;
 
 // The quality group's Top below the bitrate group, and over the CBR slider group, which it
 // covers with free-format CBR.
@@ -185,9 +150,9 @@ void LamePanel::buildBasicTab() {
     // the CBR group so that it can cover it.
     GroupBoxVBR =
         hidden(makeGroupBox(sheet, "GroupBoxVBR", QStringLiteral("VBR 音質"), {3, 95, 300, 82}));
-    const SliderGroup vbr = buildSliderGroup(
-        GroupBoxVBR, "TrackBarVBR", "SpeedButtonVBR_minus", "SpeedButtonVBR_plus", "StaticText6",
-        QStringLiteral("高音質・低圧縮"), "StaticText7", QStringLiteral("低音質・高圧縮"));
+    const SliderGroup vbr =
+        makeSliderGroup(GroupBoxVBR, "TrackBarVBR", "StaticText6", QStringLiteral("高音質・低圧縮"),
+                        "StaticText7", QStringLiteral("低音質・高圧縮"));
     TrackBarVBR = vbr.slider;
     LabelLame_v = vbr.label;
 
@@ -199,19 +164,18 @@ void LamePanel::buildBasicTab() {
 
     GroupBoxCBR =
         makeGroupBox(sheet, "GroupBoxCBR", QStringLiteral("CBR ビットレート"), {3, 95, 300, 82});
-    const SliderGroup cbr = buildSliderGroup(
-        GroupBoxCBR, "TrackBarCBR", "SpeedButtonCBR_minus", "SpeedButtonCBR_plus", "StaticText2",
-        QStringLiteral("低音質"), "StaticText1", QStringLiteral("高音質"));
+    const SliderGroup cbr =
+        makeSliderGroup(GroupBoxCBR, "TrackBarCBR", "StaticText2", QStringLiteral("低音質"),
+                        "StaticText1", QStringLiteral("高音質"));
     TrackBarCBR = cbr.slider;
     LabelCBR = cbr.label;
 
     GroupBoxSpeed = makeGroupBox(sheet, "GroupBoxSpeed", QStringLiteral("エンコードクオリティ"),
                                  {3, kSpeedTopBelowCbr, 300, 82});
     coverLikeTabSheet(GroupBoxSpeed);
-    const SliderGroup speed =
-        buildSliderGroup(GroupBoxSpeed, "TrackBarSpeed", "SpeedButtonSpeed_minus",
-                         "SpeedButtonSpeed_plus", "StaticText3", QStringLiteral("低速・高品質"),
-                         "StaticText4", QStringLiteral("高速・低品質"));
+    const SliderGroup speed = makeSliderGroup(GroupBoxSpeed, "TrackBarSpeed", "StaticText3",
+                                              QStringLiteral("低速・高品質"), "StaticText4",
+                                              QStringLiteral("高速・低品質"));
     TrackBarSpeed = speed.slider;
     LabelLame_q = speed.label;
 
@@ -341,10 +305,8 @@ void LamePanel::buildAdvancedPage(QWidget* sheet) {
                      QStringLiteral("ショートブロックでのみATHマスキング利用"), {8, 44, 280, 17});
     CheckBoxNoATH = makeCheckBox(ath, "CheckBoxNoATH", QStringLiteral("ATHマスキングを考慮しない"),
                                  {8, 68, 280, 17});
-    CheckBoxATHlower =
-        makeCheckBox(ath, "CheckBoxATHlower", QStringLiteral("ATHを                  dB下げる"),
-                     {8, 94, 200, 17});
-    const QRect gap = captionGap(CheckBoxATHlower);
+    CheckBoxATHlower = makeCheckBox(ath, "CheckBoxATHlower", kAthLowerCaption, {8, 94, 200, 17});
+    const QRect gap = captionGap(CheckBoxATHlower, kAthGapStart, kAthGapLength);
     constexpr int kUpDownWidth = 16;
     EditATH =
         makeEdit(ath, "EditATH", QStringLiteral("0"),

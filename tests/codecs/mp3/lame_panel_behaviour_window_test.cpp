@@ -6,7 +6,6 @@
 #include <QSlider>
 
 #include "codecs/mp3/lame_panel.h"
-#include "controls/build.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
 #include "support/gui_fixture.h"
@@ -371,12 +370,7 @@ TEST_F(Mp3Panel, TheProgressBoxGatesTheHistogramBoxWithoutClearingIt) {
     EXPECT_EQ(line().find(" --nohist"), std::string::npos);
 
     // The progress box of another panel shares the handler, which reads the MP3 box only.
-    auto* other = form->findChild<QCheckBox*>(QStringLiteral("CheckBoxAAC_Check"));
-    if (other == nullptr) {
-        other = makeCheckBox(form.get(), "CheckBoxAAC_Check", QStringLiteral("変換状況を確認する"),
-                             {0, 0, 200, 17}, true);
-        form->bindSharedHandlers();
-    }
+    auto* other = find<QCheckBox>("CheckBoxAAC_Check");
     other->setChecked(!other->isChecked());
     other->setChecked(!other->isChecked());
     EXPECT_FALSE(find<QWidget>("CheckBoxNohist")->isEnabled());
