@@ -1,6 +1,5 @@
 #include "app/info_form.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -129,9 +128,7 @@ void TFormInfo::LabelURLMouseEnter() {
 }
 
 void TFormInfo::LabelURLMouseLeave() {
-    QPalette palette = LabelURL->palette();
-    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-    LabelURL->setPalette(palette);
+    setFontColour(LabelURL, FontColour::WindowText);
     QFont font = LabelURL->font();
     font.setUnderline(false);
     LabelURL->setFont(font);

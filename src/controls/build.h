@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <initializer_list>
 
+#include "platform/qt/application.h"
+
 // Builders for the controls of the window: each gives the control its objectName (the name
 // handlers and tests know it by), its parent and its place in the parent's client area.
 namespace korvalen {
@@ -58,6 +60,20 @@ template <typename W>
 W* hidden(W* control) {
     control->setVisible(false);
     return control;
+}
+
+// Runs handler(button) when a click checks one of the radio buttons, as their click handler:
+// the button a click unchecks raises nothing. An exception from it is shown.
+template <typename Handler>
+void onChecked(std::initializer_list<QRadioButton*> buttons, QObject* context, Handler handler) {
+    for (QRadioButton* button : buttons) {
+        QObject::connect(button, &QRadioButton::toggled, context,
+                         guarded([button, handler](bool checked) {
+                             if (checked) {
+                                 handler(button);
+                             }
+                         }));
+    }
 }
 
 // Gives a control a hint that it shows by itself.

@@ -7,11 +7,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "app/codec_discovery.h"
 #include "codecs/mp3/lame_command.h"
 #include "job/batch.h"
+#include "support/recorder.h"
 #include "support/temp_dir.h"
 
 namespace korvalen {
@@ -61,27 +61,8 @@ class RealConvert : public testing::Test {
 
     // The arguments of each start of the stand-in, once there have been count of them.
     std::vector<Arguments> waitForCalls(std::size_t count) const {
-        const fs::path log = utf8Path(program + "Codec\\arguments.txt");
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        std::string bytes;
-        while (std::count(bytes.begin(), bytes.end(), '\n') < static_cast<long>(count) &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            bytes = test::readFile(log);
-        }
-        std::vector<Arguments> calls;
-        Arguments arguments;
-        std::string argument;
-        for (const char c : bytes) {
-            if (c == '\0') {
-                arguments.push_back(std::exchange(argument, {}));
-            } else if (c == '\n') {
-                calls.push_back(std::exchange(arguments, {}));
-            } else {
-                argument += c;
-            }
-        }
-        return calls;
+        return test::waitForRecordedCalls(utf8Path(program + "Codec\\arguments.txt"), count,
+                                          std::chrono::seconds(60));
     }
 
     // The arguments the default settings give for one item.

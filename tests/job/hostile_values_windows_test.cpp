@@ -13,6 +13,7 @@
 #include "app/codec_discovery.h"
 #include "codecs/mp3/lame_command.h"
 #include "job/batch.h"
+#include "support/recorder.h"
 #include "support/temp_dir.h"
 
 namespace korvalen {
@@ -55,29 +56,10 @@ class HostileTexts : public testing::TestWithParam<Typed> {
     // The calls of the stand-in once there are count of them, or after half a minute.
     std::vector<Arguments> waitForCalls(std::size_t count) const {
         const fs::path log = utf8Path(program + "Codec\\arguments.txt");
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        std::string bytes;
-        while (std::count(bytes.begin(), bytes.end(), '\n') < static_cast<long>(count) &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            bytes = test::readFile(log);
-        }
+        test::waitForRecordedCalls(log, count, std::chrono::seconds(30));
         // A command that broke out would run after the encoder: give it the time to.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        bytes = test::readFile(log);
-        std::vector<Arguments> calls;
-        Arguments arguments;
-        std::string argument;
-        for (const char c : bytes) {
-            if (c == '\0') {
-                arguments.push_back(std::exchange(argument, {}));
-            } else if (c == '\n') {
-                calls.push_back(std::exchange(arguments, {}));
-            } else {
-                argument += c;
-            }
-        }
-        return calls;
+        return test::recordedCalls(log);
     }
 
     test::TempDir dir;

@@ -1,6 +1,7 @@
 #include "support/recorder.h"
 
 #include <fstream>
+#include <thread>
 
 #include "support/temp_dir.h"
 
@@ -40,6 +41,18 @@ std::vector<std::vector<std::string>> recordedCalls(const std::filesystem::path&
             arguments.push_back(fields[at]);
         }
         calls.push_back(std::move(arguments));
+    }
+    return calls;
+}
+
+std::vector<std::vector<std::string>> waitForRecordedCalls(const std::filesystem::path& log,
+                                                           std::size_t count,
+                                                           std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::vector<std::vector<std::string>> calls = recordedCalls(log);
+    while (calls.size() < count && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        calls = recordedCalls(log);
     }
     return calls;
 }

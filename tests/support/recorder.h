@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,5 +17,11 @@ void installRecorder(const std::filesystem::path& file, const std::filesystem::p
 // The arguments of each start recorded in log, in the order they happened; none when there
 // is no log.
 std::vector<std::vector<std::string>> recordedCalls(const std::filesystem::path& log);
+
+// The calls recorded in log once there are count of them, or those there are when timeout
+// has passed first.
+std::vector<std::vector<std::string>> waitForRecordedCalls(const std::filesystem::path& log,
+                                                           std::size_t count,
+                                                           std::chrono::milliseconds timeout);
 
 }  // namespace korvalen::test

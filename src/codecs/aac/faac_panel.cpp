@@ -84,13 +84,8 @@ void FaacPanel::buildBasicTab() {
          QStringLiteral("Long Term Prediction (LTP)")},
         0, {8, 20, 200, 21});
 
-    for (QRadioButton* button : {RadioButtonAAC_vbr, RadioButtonAAC_abr}) {
-        connect(button, &QRadioButton::toggled, this, guarded([this, button](bool checked) {
-                    if (checked) {
-                        RadioButtonAAC_vbrClick(button);
-                    }
-                }));
-    }
+    onChecked({RadioButtonAAC_vbr, RadioButtonAAC_abr}, this,
+              [this](QObject* button) { RadioButtonAAC_vbrClick(button); });
 }
 
 void FaacPanel::buildOptionsTab() {

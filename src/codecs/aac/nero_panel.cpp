@@ -110,13 +110,8 @@ void NeroPanel::buildBasicTab() {
                              {gap.left(), gap.center().y() - 10, gap.width(), 21});
     EditNero2pass->setEnabled(false);
 
-    for (QRadioButton* button : {RadioButtonNeroV, RadioButtonNeroA, RadioButtonNeroC}) {
-        connect(button, &QRadioButton::toggled, this, guarded([this](bool checked) {
-                    if (checked) {
-                        RadioButtonNeroVClick();
-                    }
-                }));
-    }
+    onChecked({RadioButtonNeroV, RadioButtonNeroA, RadioButtonNeroC}, this,
+              [this](QObject*) { RadioButtonNeroVClick(); });
     connect(CheckBoxNero2pass, &QCheckBox::toggled, this,
             guarded([this] { CheckBoxNero2passClick(); }));
     connect(UpDownNeroVBR, &UpDown::changing, this,

@@ -156,13 +156,8 @@ void WavPackPanel::buildOptionsTab() {
 }
 
 void WavPackPanel::connectHandlers() {
-    for (QRadioButton* mode : {RadioButtonWV_loss, RadioButtonWV_hybrid}) {
-        connect(mode, &QRadioButton::toggled, this, guarded([this](bool checked) {
-                    if (checked) {
-                        RadioButtonWV_lossClick();
-                    }
-                }));
-    }
+    onChecked({RadioButtonWV_loss, RadioButtonWV_hybrid}, this,
+              [this](QObject*) { RadioButtonWV_lossClick(); });
     connect(CheckBoxWV_blocksize, &QCheckBox::toggled, this,
             guarded([this] { CheckBoxWV_blocksizeClick(); }));
 }

@@ -363,13 +363,8 @@ void LamePanel::buildOtherPage(QWidget* sheet) {
 }
 
 void LamePanel::connectHandlers() {
-    for (QRadioButton* mode : {RadioButtonCBR, RadioButtonABR, RadioButtonVBR}) {
-        connect(mode, &QRadioButton::toggled, this, guarded([this, mode](bool checked) {
-                    if (checked) {
-                        RadioButtonCBRClick(mode);
-                    }
-                }));
-    }
+    onChecked({RadioButtonCBR, RadioButtonABR, RadioButtonVBR}, this,
+              [this](QObject* mode) { RadioButtonCBRClick(mode); });
     connect(ComboBoxLame, &QComboBox::activated, this,
             guarded([this](int) { ComboBoxLameChange(); }));
     connect(ComboBoxLame_re, &QComboBox::activated, this,

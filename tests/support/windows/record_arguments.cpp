@@ -1,6 +1,6 @@
 // A stand-in encoder: appends the arguments it is started with, as the C runtime split its
-// command line, to arguments.txt beside itself. Each argument is written in UTF-8 and ended
-// by a NUL byte; each start is ended by a line feed.
+// command line, to arguments.txt beside itself, as the shell recorder of the tests writes
+// them: the count, then each argument in UTF-8, each ended by a NUL byte.
 #include <windows.h>
 
 #include <cstdio>
@@ -24,12 +24,12 @@ int wmain(int argc, wchar_t** argv) {
     log.erase(log.find_last_of(L"\\/") + 1);
     log += L"arguments.txt";
 
-    std::string record;
+    std::string record = std::to_string(argc - 1);
+    record += '\0';
     for (int i = 1; i < argc; ++i) {
         record += utf8(argv[i]);
         record += '\0';
     }
-    record += '\n';
     FILE* file = ::_wfopen(log.c_str(), L"ab");
     if (file == nullptr) {
         return 1;
