@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/main_form.h"
-#include "app/output_format.h"
+#include "formats/output_format.h"
 #include "platform/host.h"
 
 namespace korvalen::bench {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/output_format.h"
+#include "formats/output_format.h"
 
 namespace korvalen::bench {
 

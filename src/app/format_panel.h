@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/output_format.h"
 #include "codecs/command.h"
+#include "formats/output_format.h"
 
 namespace korvalen {
 

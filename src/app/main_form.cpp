@@ -8,7 +8,6 @@
 #include <QSlider>
 #include <optional>
 
-#include "app/file_filter.h"
 #include "app/format_panel.h"
 #include "app/info_form.h"
 #include "app/long_hints.h"
@@ -19,6 +18,7 @@
 #include "controls/slider_family.h"
 #include "controls/speed_button.h"
 #include "controls/tag.h"
+#include "formats/file_filter.h"
 #include "job/batch.h"
 #include "platform/qt/application.h"
 #include "platform/qt/dialogs.h"

@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "app/codec_discovery.h"
-#include "app/output_format.h"
+#include "codecs/codec_discovery.h"
 #include "codecs/command.h"
+#include "formats/output_format.h"
 #include "platform/host.h"
 
 class QComboBox;

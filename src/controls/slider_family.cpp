@@ -5,9 +5,9 @@
 #include <QSlider>
 
 #include "controls/build.h"
-#include "controls/slider_texts.h"
 #include "controls/speed_button.h"
 #include "controls/tag.h"
+#include "sliders/slider_texts.h"
 
 namespace korvalen {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/file_filter.h"
+#include "formats/file_filter.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "codecs/aac/faac_command.h"
-#include "codecs/aac/nero_command.h"
-#include "codecs/decode/decode_command.h"
-#include "codecs/lossless/tta_command.h"
-#include "codecs/lossless/wavpack_command.h"
-#include "codecs/mp3/lame_command.h"
+#include "aac/faac_command.h"
+#include "aac/nero_command.h"
+#include "decode/decode_command.h"
 #include "job/batch.h"
+#include "lossless/tta_command.h"
+#include "lossless/wavpack_command.h"
+#include "mp3/lame_command.h"
 #include "platform/host.h"
 
 namespace korvalen {

@@ -2,8 +2,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 
-#include "controls/slider_texts.h"
 #include "controls/tag.h"
+#include "sliders/slider_texts.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/codec_discovery.h"
-#include "codecs/mp3/lame_command.h"
+#include "codecs/codec_discovery.h"
 #include "job/batch.h"
+#include "mp3/lame_command.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 

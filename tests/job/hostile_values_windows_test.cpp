@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/codec_discovery.h"
-#include "codecs/mp3/lame_command.h"
+#include "codecs/codec_discovery.h"
 #include "job/batch.h"
+#include "mp3/lame_command.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 

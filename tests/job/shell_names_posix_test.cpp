@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "codecs/mp3/lame_command.h"
 #include "job/batch.h"
+#include "mp3/lame_command.h"
 #include "support/temp_dir.h"
 
 namespace korvalen {

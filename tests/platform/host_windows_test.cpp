@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/codec_discovery.h"
+#include "codecs/codec_discovery.h"
 #include "platform/host.h"
 #include "support/temp_dir.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/codec_discovery.h"
+#include "codecs/codec_discovery.h"
 #include "codecs/command.h"
 
 // What the composer tests share: one sample job in each path style, and the naming of cases

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "aac/faac_command.h"
 #include "app/format_panel.h"
-#include "codecs/aac/faac_command.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "aac/nero_command.h"
 #include "app/format_panel.h"
-#include "codecs/aac/nero_command.h"
 
 class QButtonGroup;
 class QCheckBox;

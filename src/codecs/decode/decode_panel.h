@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/format_panel.h"
-#include "codecs/decode/decode_command.h"
+#include "decode/decode_command.h"
 
 class QCheckBox;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/format_panel.h"
-#include "codecs/lossless/tta_command.h"
+#include "lossless/tta_command.h"
 
 class QCheckBox;
 

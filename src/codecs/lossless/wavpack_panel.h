@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/format_panel.h"
-#include "codecs/lossless/wavpack_command.h"
+#include "lossless/wavpack_command.h"
 
 class QCheckBox;
 class QComboBox;

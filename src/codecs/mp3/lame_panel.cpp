@@ -6,11 +6,11 @@
 #include "controls/build.h"
 #include "controls/caption_gap.h"
 #include "controls/slider_family.h"
-#include "controls/slider_texts.h"
 #include "controls/speed_button.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
 #include "platform/qt/application.h"
+#include "sliders/slider_texts.h"
 
 namespace korvalen {
 namespace {

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "app/format_panel.h"
-#include "codecs/mp3/lame_command.h"
+#include "mp3/lame_command.h"
 
 class QCheckBox;
 class QComboBox;

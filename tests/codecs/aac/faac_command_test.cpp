@@ -1,4 +1,4 @@
-#include "codecs/aac/faac_command.h"
+#include "aac/faac_command.h"
 
 #include <gtest/gtest.h>
 

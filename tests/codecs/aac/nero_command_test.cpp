@@ -1,4 +1,4 @@
-#include "codecs/aac/nero_command.h"
+#include "aac/nero_command.h"
 
 #include <gtest/gtest.h>
 

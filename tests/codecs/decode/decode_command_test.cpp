@@ -1,4 +1,4 @@
-#include "codecs/decode/decode_command.h"
+#include "decode/decode_command.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "codecs/mp3/lame_command.h"
+#include "mp3/lame_command.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "codecs/aac/nero_command.h"
+#include "aac/nero_command.h"
 
 #include <array>
 
-#include "app/codec_discovery.h"
+#include "codecs/codec_discovery.h"
 
 namespace korvalen {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/output_format.h"
+#include "formats/output_format.h"
 #include "platform/host.h"
 #include "platform/path_style.h"
 

@@ -1,4 +1,4 @@
-#include "codecs/lossless/wavpack_command.h"
+#include "lossless/wavpack_command.h"
 
 #include <array>
 #include <string_view>

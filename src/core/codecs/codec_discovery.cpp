@@ -1,4 +1,4 @@
-#include "app/codec_discovery.h"
+#include "codecs/codec_discovery.h"
 
 namespace korvalen {
 namespace {

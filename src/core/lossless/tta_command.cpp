@@ -1,4 +1,4 @@
-#include "codecs/lossless/tta_command.h"
+#include "lossless/tta_command.h"
 
 namespace korvalen {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/codec_discovery.h"
+#include "codecs/codec_discovery.h"
 #include "platform/path_style.h"
 
 namespace korvalen {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "codecs/command.h"
-#include "controls/slider_texts.h"
+#include "sliders/slider_texts.h"
 
 namespace korvalen {
 

@@ -1,4 +1,4 @@
-#include "controls/slider_texts.h"
+#include "sliders/slider_texts.h"
 
 #include <array>
 #include <cstdlib>
