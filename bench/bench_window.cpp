@@ -11,7 +11,7 @@
 
 #include "controls/list_box.h"
 #include "job/batch.h"
-#include "platform/qt/dialogs.h"
+#include "qt/dialogs.h"
 
 namespace korvalen::bench {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/main_form.h"
 #include "formats/output_format.h"
+#include "forms/main_form.h"
 #include "platform/host.h"
 
 namespace korvalen::bench {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "benchmarks.h"
-#include "platform/qt/application.h"
-#include "platform/qt/dialogs.h"
 #include "probes.h"
+#include "qt/application.h"
+#include "qt/dialogs.h"
 #include "table.h"
 
 int main(int argc, char** argv) {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "bench_window.h"
-#include "platform/qt/application.h"
-#include "platform/qt/dialogs.h"
+#include "qt/application.h"
+#include "qt/dialogs.h"
 
 namespace korvalen::bench {
 namespace {

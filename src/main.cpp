@@ -1,6 +1,6 @@
-#include "app/main_form.h"
+#include "forms/main_form.h"
 #include "platform/host.h"
-#include "platform/qt/application.h"
+#include "qt/application.h"
 
 int main(int argc, char** argv) {
     // The program reads no arguments: the toolkit sees only the program's name, so none of its

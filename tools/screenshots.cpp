@@ -16,12 +16,12 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/format_panel.h"
-#include "app/info_form.h"
-#include "app/main_form.h"
 #include "controls/list_box.h"
+#include "forms/info_form.h"
+#include "forms/main_form.h"
+#include "panels/format_panel.h"
 #include "platform/host.h"
-#include "platform/qt/application.h"
+#include "qt/application.h"
 
 namespace korvalen {
 namespace {

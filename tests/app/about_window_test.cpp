@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/info_form.h"
-#include "platform/qt/desktop.h"
+#include "forms/info_form.h"
 #include "platform/version_block.h"
+#include "qt/desktop.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {

@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <set>
 
-#include "app/format_panel.h"
 #include "controls/speed_button.h"
 #include "controls/up_down.h"
-#include "platform/qt/application.h"
+#include "panels/format_panel.h"
+#include "qt/application.h"
 #include "support/gui_fixture.h"
 #include "support/shell_words.h"
 

@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <filesystem>
 
-#include "app/format_panel.h"
-#include "app/info_form.h"
 #include "controls/speed_button.h"
+#include "forms/info_form.h"
+#include "panels/format_panel.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {

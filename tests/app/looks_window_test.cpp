@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/format_panel.h"
-#include "app/info_form.h"
+#include "forms/info_form.h"
+#include "panels/format_panel.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {

@@ -4,10 +4,10 @@
 #include <QStyle>
 #include <QToolTip>
 
-#include "app/format_panel.h"
-#include "app/long_hints.h"
 #include "controls/digits_only.h"
-#include "platform/qt/hints.h"
+#include "forms/long_hints.h"
+#include "panels/format_panel.h"
+#include "qt/hints.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {

@@ -12,9 +12,9 @@
 #include <map>
 #include <random>
 
-#include "app/format_panel.h"
 #include "controls/up_down.h"
 #include "job/batch.h"
+#include "panels/format_panel.h"
 #include "support/gui_fixture.h"
 #include "support/recorder.h"
 #include "support/shell_words.h"

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "platform/qt/desktop.h"
+#include "qt/desktop.h"
 
 namespace korvalen::test {
 

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <memory>
 
-#include "app/main_form.h"
 #include "controls/list_box.h"
-#include "platform/qt/dialogs.h"
+#include "forms/main_form.h"
+#include "qt/dialogs.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 

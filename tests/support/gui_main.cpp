@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/qt/application.h"
-#include "platform/qt/desktop.h"
-#include "platform/qt/dialogs.h"
+#include "qt/application.h"
+#include "qt/desktop.h"
+#include "qt/dialogs.h"
 
 // The window tests run in one application object set up as the program's own; dialogs
 // answer from the test's script, and messages and opened links are recorded.

@@ -10,7 +10,7 @@
 #include <QStyleOptionSlider>
 #include <QToolTip>
 
-#include "codecs/aac/faac_panel.h"
+#include "aac/faac_panel.h"
 #include "controls/digits_only.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"

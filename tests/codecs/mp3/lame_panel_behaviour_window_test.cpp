@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "codecs/mp3/lame_panel.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
+#include "mp3/lame_panel.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {

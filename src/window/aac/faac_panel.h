@@ -1,0 +1,62 @@
+#pragma once
+
+#include "aac/faac_command.h"
+#include "panels/format_panel.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+
+namespace korvalen {
+
+class UpDown;
+
+// The AAC (FAAC) settings panel, PageControlAAC.
+class FaacPanel : public FormatPanel {
+    Q_OBJECT
+  public:
+    explicit FaacPanel(QWidget* parent);
+
+    // The controls' state as the faac line reads it.
+    FaacSettings settings() const;
+    LineComposer composer(Job& job) const override;
+
+    // Shows the slider or the bitrate edit for the mode button that was clicked (by its
+    // Tag) and moves the groups below so that no gap remains.
+    void RadioButtonAAC_vbrClick(QObject* sender);
+    // The MPEG version list can be chosen only while the box is checked.
+    void CheckBoxMpegClick();
+
+  private:
+    void buildBasicTab();
+    void buildOptionsTab();
+
+    QRadioButton* RadioButtonAAC_vbr = nullptr;
+    QRadioButton* RadioButtonAAC_abr = nullptr;
+    QGroupBox* GroupBoxAAC_VBR = nullptr;
+    QSlider* TrackBarAAC = nullptr;
+    QLabel* LabelAAC = nullptr;
+    QGroupBox* GroupBoxAAC_ABR = nullptr;
+    QLineEdit* EditAAC_abr = nullptr;
+    UpDown* UpDownAAC = nullptr;
+    QGroupBox* GroupBoxBand = nullptr;
+    QComboBox* ComboBoxBand = nullptr;
+    QGroupBox* GroupBoxProfile = nullptr;
+    QComboBox* ComboBoxProfile = nullptr;
+
+    QCheckBox* CheckBoxMidside = nullptr;
+    QCheckBox* CheckBoxTNS = nullptr;
+    QCheckBox* CheckBoxMpeg = nullptr;
+    QComboBox* ComboBoxMpeg = nullptr;
+    QRadioButton* RadioButtonAAC_both = nullptr;
+    QRadioButton* RadioButtonAAC_noshort = nullptr;
+    QRadioButton* RadioButtonAAC_nolong = nullptr;
+    QCheckBox* CheckBoxRAW = nullptr;
+    QCheckBox* CheckBoxAAC_Check = nullptr;
+};
+
+}  // namespace korvalen

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRect>
+#include <QSlider>
+#include <QStringList>
+#include <QTabWidget>
+#include <initializer_list>
+
+#include "qt/application.h"
+
+// Builders for the controls of the window: each gives the control its objectName (the name
+// handlers and tests know it by), its parent and its place in the parent's client area.
+namespace korvalen {
+
+QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect place);
+// Check boxes and radio buttons react to a click anywhere in their place.
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect place,
+                        bool checked = false);
+QRadioButton* makeRadioButton(QWidget* parent, const char* name, const QString& caption,
+                              QRect place, bool checked = false);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect place);
+// A drop-down list: the user picks one of the items.
+QComboBox* makeDropDownList(QWidget* parent, const char* name, const QStringList& items,
+                            int itemIndex, QRect place);
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, QRect place);
+// A horizontal slider with ticks below it; line and page size as given.
+QSlider* makeTrackBar(QWidget* parent, const char* name, int min, int max, int position,
+                      QRect place, int lineSize = 1, int pageSize = 1);
+// A sunken line along the bottom edge (horizontal) or the left edge (vertical) of place.
+QFrame* makeBevel(QWidget* parent, const char* name, QRect place, bool vertical = false);
+// A tab sheet added as the last page of a page control.
+QWidget* addTabSheet(QTabWidget* pageControl, const char* name, const QString& caption);
+
+// The system colours a control's font can take: the text of windows, and the dimmed text
+// of an inactive caption (what a label beside a disabled edit shows).
+enum class FontColour { WindowText, InactiveCaptionText };
+void setFontColour(QWidget* control, FontColour colour);
+
+// Makes a control on a tab sheet opaque in the sheet's own colour, so that it covers the
+// controls beneath it (Qt draws a control with no background of its own transparent).
+void coverLikeTabSheet(QWidget* control);
+
+// Makes Tab visit the controls in the order given, the first staying where it is in the
+// window's order.
+void chainTabOrder(std::initializer_list<QWidget*> controls);
+
+// Takes the controls inside container out of the Tab order (a control that covers them hides
+// them from the user), or gives them back their places.
+void setTabStops(QWidget* container, bool stops);
+
+// Hides a control, as a Visible false in the window's tables.
+template <typename W>
+W* hidden(W* control) {
+    control->setVisible(false);
+    return control;
+}
+
+// Runs handler(button) when a click checks one of the radio buttons, as their click handler:
+// the button a click unchecks raises nothing. An exception from it is shown.
+template <typename Handler>
+void onChecked(std::initializer_list<QRadioButton*> buttons, QObject* context, Handler handler) {
+    for (QRadioButton* button : buttons) {
+        QObject::connect(button, &QRadioButton::toggled, context,
+                         guarded([button, handler](bool checked) {
+                             if (checked) {
+                                 handler(button);
+                             }
+                         }));
+    }
+}
+
+// Gives a control a hint that it shows by itself.
+template <typename W>
+W* hinted(W* control, const QString& hint) {
+    control->setToolTip(hint);
+    return control;
+}
+
+}  // namespace korvalen
