@@ -188,18 +188,6 @@ std::string composeBatch(const Host& host, std::size_t count,
     return text;
 }
 
-ShowRule showRule(OutputFormat format) {
-    static constexpr ShowRule kRules[kOutputFormatCount] = {
-        {"CheckBoxCheck", true}, {"CheckBoxAAC_Check", true}, {"CheckBoxNeroCheck", true},
-        {"CheckBoxWV_q", false}, {"CheckBoxTTA_s", false},    {"CheckBoxDecode_check", true},
-    };
-    return kRules[static_cast<int>(format)];
-}
-
-ShowCommand showCommand(const ShowRule& rule, bool checked) {
-    return checked == rule.normalWhenChecked ? ShowCommand::Normal : ShowCommand::Minimized;
-}
-
 void writeAndLaunch(Host& host, const std::string& path, const std::string& text,
                     ShowCommand show) {
     if (!host.fileExists(path)) {

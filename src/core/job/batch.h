@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/output_format.h"
 #include "platform/host.h"
 #include "platform/path_style.h"
 
@@ -52,17 +51,6 @@ std::string encodeBatch(const Host& host, const std::vector<std::string>& lines,
 std::string composeBatch(const Host& host, std::size_t count,
                          const std::function<std::string(std::size_t i)>& compose,
                          const std::vector<std::string>& items, PathStyle style);
-
-// The check box that decides how the batch window opens for a format, and whether checking
-// it means a normal window (true) or a minimised one (false).
-struct ShowRule {
-    std::string_view control;
-    bool normalWhenChecked;
-};
-ShowRule showRule(OutputFormat format);
-
-// The show command that the rule gives for the state of its check box.
-ShowCommand showCommand(const ShowRule& rule, bool checked);
 
 // Writes the batch text and launches it. With no file at path: write, launch, hide. With a
 // file there: make it normal, write, hide, launch. A failed write throws and launches

@@ -31,10 +31,6 @@ constexpr int kMpegGapLength = 10;
 
 }  // namespace
 
-FormatPanel* createFaacPanel(QWidget* parent) {
-    return new FaacPanel(parent);
-}
-
 FaacPanel::FaacPanel(QWidget* parent) : FormatPanel(parent, "PageControlAAC", 315) {
     buildBasicTab();
     buildOptionsTab();
@@ -171,6 +167,10 @@ LineComposer FaacPanel::composer(Job& job) const {
     return [settings = settings(), &job](std::size_t i) {
         return composeFaacCommand(settings, job, i);
     };
+}
+
+ShowCommand FaacPanel::showCommand() const {
+    return CheckBoxAAC_Check->isChecked() ? ShowCommand::Normal : ShowCommand::Minimized;
 }
 
 }  // namespace korvalen

@@ -24,6 +24,8 @@ class FaacPanel : public FormatPanel {
     // The controls' state as the faac line reads it.
     FaacSettings settings() const;
     LineComposer composer(Job& job) const override;
+    // A normal console window while CheckBoxAAC_Check is checked, else a minimised one.
+    ShowCommand showCommand() const override;
 
     // Shows the slider or the bitrate edit for the mode button that was clicked (by its
     // Tag) and moves the groups below so that no gap remains.

@@ -35,10 +35,6 @@ constexpr int kPeriodGapLength = 18;
 
 }  // namespace
 
-FormatPanel* createNeroPanel(QWidget* parent) {
-    return new NeroPanel(parent);
-}
-
 NeroPanel::NeroPanel(QWidget* parent) : FormatPanel(parent, "PageControlNero", 315) {
     buildBasicTab();
     buildOptionsTab();
@@ -204,6 +200,10 @@ LineComposer NeroPanel::composer(Job& job) const {
     return [settings = std::move(chosen), &job](std::size_t i) {
         return composeNeroCommand(settings, job, i);
     };
+}
+
+ShowCommand NeroPanel::showCommand() const {
+    return CheckBoxNeroCheck->isChecked() ? ShowCommand::Normal : ShowCommand::Minimized;
 }
 
 }  // namespace korvalen

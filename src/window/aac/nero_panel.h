@@ -26,6 +26,8 @@ class NeroPanel : public FormatPanel {
     NeroSettings settings() const;
     // Each line also sets job.codecs.neroEnc to the encoder build chosen on the panel.
     LineComposer composer(Job& job) const override;
+    // A normal console window while CheckBoxNeroCheck is checked, else a minimised one.
+    ShowCommand showCommand() const override;
 
     // Shows the quality entry or the bitrate slider for the checked mode, moves the profile
     // group below it, and offers the 2-pass group in ABR only.

@@ -44,10 +44,6 @@ constexpr int kRowHeight = 24;
 
 }  // namespace
 
-FormatPanel* createDecodePanel(QWidget* parent) {
-    return new DecodePanel(parent);
-}
-
 DecodePanel::DecodePanel(QWidget* parent) : FormatPanel(parent, "PageControlDecode", 315) {
     buildLameTab();
     buildWavPackTab();
@@ -134,6 +130,10 @@ LineComposer DecodePanel::composer(Job& job) const {
     return [settings = settings(), &job](std::size_t i) {
         return composeDecodeCommand(settings, job, i);
     };
+}
+
+ShowCommand DecodePanel::showCommand() const {
+    return CheckBoxDecode_check->isChecked() ? ShowCommand::Normal : ShowCommand::Minimized;
 }
 
 }  // namespace korvalen

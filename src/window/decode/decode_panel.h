@@ -19,6 +19,9 @@ class DecodePanel : public FormatPanel {
     // The controls' state as the decoder lines read it.
     DecodeSettings settings() const;
     LineComposer composer(Job& job) const override;
+    // A normal console window while CheckBoxDecode_check is checked, else a minimised one,
+    // whatever decoders the lines use.
+    ShowCommand showCommand() const override;
 
   private:
     void buildLameTab();

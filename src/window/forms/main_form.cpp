@@ -8,16 +8,21 @@
 #include <QSlider>
 #include <optional>
 
+#include "aac/faac_panel.h"
+#include "aac/nero_panel.h"
 #include "controls/build.h"
 #include "controls/digits_only.h"
 #include "controls/list_box.h"
 #include "controls/slider_family.h"
 #include "controls/speed_button.h"
 #include "controls/tag.h"
+#include "decode/decode_panel.h"
 #include "formats/file_filter.h"
 #include "forms/info_form.h"
 #include "forms/long_hints.h"
 #include "job/batch.h"
+#include "lossless/tta_panel.h"
+#include "lossless/wavpack_panel.h"
 #include "mp3/lame_panel.h"
 #include "panels/format_panel.h"
 #include "qt/application.h"
@@ -51,6 +56,15 @@ constexpr FormatRow kFormatRows[kOutputFormatCount] = {
     {"WAV変換を開始します。", kCompressedFilter, "MP3・MP4・WV・TTAファイルの参照",
      "WAVファイルの出力先を指定"},
 };
+
+// The panel of each format, in the order of ComboBoxFormat's items.
+template <typename Panel>
+FormatPanel* buildPanel(QWidget* parent) {
+    return new Panel(parent);
+}
+constexpr FormatPanel* (*kPanelFactories[kOutputFormatCount])(QWidget* parent) = {
+    buildPanel<LamePanel>,    buildPanel<FaacPanel>, buildPanel<NeroPanel>,
+    buildPanel<WavPackPanel>, buildPanel<TtaPanel>,  buildPanel<DecodePanel>};
 
 // The two views of the input group, told apart by the group's width.
 struct InputView {
@@ -97,8 +111,7 @@ TMainForm::TMainForm(Host& host, QWidget* parent) : QWidget(parent), host_(host)
 
     buildCommonControls();
     for (int format = 0; format < kOutputFormatCount; ++format) {
-        panels_[static_cast<std::size_t>(format)] =
-            createFormatPanel(static_cast<OutputFormat>(format), this);
+        panels_[static_cast<std::size_t>(format)] = kPanelFactories[format](this);
         if (format != 0) {
             panels_[static_cast<std::size_t>(format)]->setVisible(false);
         }
@@ -337,10 +350,7 @@ void TMainForm::SpeedButton_convertClick() {
         composeBatch(host_, job.items.size(), panel->composer(job), job.items, job.style);
     codecs_ = job.codecs;
 
-    const ShowRule rule = showRule(format);
-    const auto* box = panel->findChild<QCheckBox*>(fromUtf8(rule.control));
-    const ShowCommand show = showCommand(rule, box != nullptr && box->isChecked());
-    writeAndLaunch(host_, batchPath(job.programFolder, job.style), bytes, show);
+    writeAndLaunch(host_, batchPath(job.programFolder, job.style), bytes, panel->showCommand());
 }
 
 void TMainForm::SpeedButtonCodecClick() {

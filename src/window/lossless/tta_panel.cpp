@@ -4,10 +4,6 @@
 
 namespace korvalen {
 
-FormatPanel* createTtaPanel(QWidget* parent) {
-    return new TtaPanel(parent);
-}
-
 TtaPanel::TtaPanel(QWidget* parent) : FormatPanel(parent, "PageControlTTA", 314) {
     QWidget* sheet = addTabSheet(this, "TabSheet17", QStringLiteral("基本設定"));
     auto* operation =
@@ -26,6 +22,10 @@ LineComposer TtaPanel::composer(Job& job) const {
     return [settings = settings(), &job](std::size_t i) {
         return composeTtaCommand(settings, job, i);
     };
+}
+
+ShowCommand TtaPanel::showCommand() const {
+    return CheckBoxTTA_s->isChecked() ? ShowCommand::Minimized : ShowCommand::Normal;
 }
 
 }  // namespace korvalen

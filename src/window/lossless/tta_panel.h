@@ -16,6 +16,8 @@ class TtaPanel : public FormatPanel {
     // The controls' state as the ttaenc line reads it.
     TtaSettings settings() const;
     LineComposer composer(Job& job) const override;
+    // A minimised console window while CheckBoxTTA_s is checked, else a normal one.
+    ShowCommand showCommand() const override;
 
   private:
     QCheckBox* CheckBoxTTA_s = nullptr;

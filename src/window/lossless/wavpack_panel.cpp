@@ -35,10 +35,6 @@ void setTopAndHeight(QWidget* control, int top, int height) {
 
 }  // namespace
 
-FormatPanel* createWavPackPanel(QWidget* parent) {
-    return new WavPackPanel(parent);
-}
-
 WavPackPanel::WavPackPanel(QWidget* parent) : FormatPanel(parent, "PageControlWV", 315) {
     buildBasicTab();
     buildQualityTab();
@@ -218,6 +214,10 @@ LineComposer WavPackPanel::composer(Job& job) const {
     return [settings = settings(), &job](std::size_t i) {
         return composeWavPackCommand(settings, job, i);
     };
+}
+
+ShowCommand WavPackPanel::showCommand() const {
+    return CheckBoxWV_q->isChecked() ? ShowCommand::Minimized : ShowCommand::Normal;
 }
 
 }  // namespace korvalen

@@ -25,6 +25,8 @@ class WavPackPanel : public FormatPanel {
     // The controls' state as the wavpack line reads it.
     WavPackSettings settings() const;
     LineComposer composer(Job& job) const override;
+    // A minimised console window while CheckBoxWV_q is checked, else a normal one.
+    ShowCommand showCommand() const override;
 
     // Lays the panel out for the mode whose radio button is checked. Settings of the
     // controls it hides stay as they are.

@@ -92,10 +92,6 @@ constexpr std::initializer_list<const char*> kLimitLists = {
 
 }  // namespace
 
-FormatPanel* createLamePanel(QWidget* parent) {
-    return new LamePanel(parent);
-}
-
 LamePanel::LamePanel(QWidget* parent) : FormatPanel(parent, "PageControlConfig", 314) {
     buildBasicTab();
     buildQualityTab();
@@ -497,6 +493,10 @@ LineComposer LamePanel::composer(Job& job) const {
     return [settings = settings(), &job](std::size_t i) {
         return composeLameCommand(settings, job, i);
     };
+}
+
+ShowCommand LamePanel::showCommand() const {
+    return CheckBoxCheck->isChecked() ? ShowCommand::Normal : ShowCommand::Minimized;
 }
 
 }  // namespace korvalen

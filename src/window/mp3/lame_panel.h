@@ -27,6 +27,8 @@ class LamePanel : public FormatPanel {
     // The controls' state as the LAME line reads it.
     LameSettings settings() const;
     LineComposer composer(Job& job) const override;
+    // A normal console window while CheckBoxCheck is checked, else a minimised one.
+    ShowCommand showCommand() const override;
 
     // The panel's handlers. They show, hide, move and enable controls and rewrite the CBR
     // label; they change no setting that the line reads.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "codecs/command.h"
-#include "formats/output_format.h"
+#include "platform/host.h"
 
 namespace korvalen {
 
@@ -24,25 +24,15 @@ class FormatPanel : public QTabWidget {
     // The composer of this format for one Convert; the controls are read once. A composer
     // may change job.codecs (the Nero encoder path it chooses).
     virtual LineComposer composer(Job& job) const = 0;
+
+    // How the console window of this format's batch opens, as the panel's own "変換状況を確認する"
+    // or "出力中状況は最小化する" box says.
+    virtual ShowCommand showCommand() const = 0;
 };
 
 // The place of the panel area in the main window.
 inline constexpr int kPanelLeft = 322;
 inline constexpr int kPanelTop = 8;
 inline constexpr int kPanelHeight = 353;
-
-// Builds the panel of a format.
-FormatPanel* createFormatPanel(OutputFormat format, QWidget* parent);
-
-// An empty page control under a panel's name, for a format whose panel is not built yet.
-FormatPanel* createEmptyPanel(QWidget* parent, const char* name, int width);
-
-// The panel of each format, each defined in its codec folder.
-FormatPanel* createLamePanel(QWidget* parent);
-FormatPanel* createFaacPanel(QWidget* parent);
-FormatPanel* createNeroPanel(QWidget* parent);
-FormatPanel* createWavPackPanel(QWidget* parent);
-FormatPanel* createTtaPanel(QWidget* parent);
-FormatPanel* createDecodePanel(QWidget* parent);
 
 }  // namespace korvalen

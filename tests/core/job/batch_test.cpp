@@ -28,39 +28,6 @@ TEST(BatchPath, JoinsTheProgramFolderAndTheNameWithOneSeparator) {
     EXPECT_EQ(batchPath("/opt/k/", PathStyle::Posix), "/opt/k/temp.sh");
 }
 
-struct ShowCase {
-    const char* name;
-    OutputFormat format;
-    const char* control;
-    ShowCommand whenChecked;
-    ShowCommand whenCleared;
-};
-
-class ShowCommands : public testing::TestWithParam<ShowCase> {};
-
-TEST_P(ShowCommands, FollowTheFormatsOwnBox) {
-    const ShowCase& c = GetParam();
-    const ShowRule rule = showRule(c.format);
-    EXPECT_EQ(rule.control, c.control);
-    EXPECT_EQ(showCommand(rule, true), c.whenChecked);
-    EXPECT_EQ(showCommand(rule, false), c.whenCleared);
-}
-
-INSTANTIATE_TEST_SUITE_P(Formats, ShowCommands,
-                         testing::Values(ShowCase{"Mp3", OutputFormat::Mp3, "CheckBoxCheck",
-                                                  ShowCommand::Normal, ShowCommand::Minimized},
-                                         ShowCase{"Faac", OutputFormat::Faac, "CheckBoxAAC_Check",
-                                                  ShowCommand::Normal, ShowCommand::Minimized},
-                                         ShowCase{"Nero", OutputFormat::Nero, "CheckBoxNeroCheck",
-                                                  ShowCommand::Normal, ShowCommand::Minimized},
-                                         ShowCase{"WavPack", OutputFormat::WavPack, "CheckBoxWV_q",
-                                                  ShowCommand::Minimized, ShowCommand::Normal},
-                                         ShowCase{"Tta", OutputFormat::Tta, "CheckBoxTTA_s",
-                                                  ShowCommand::Minimized, ShowCommand::Normal},
-                                         ShowCase{"Wav", OutputFormat::Wav, "CheckBoxDecode_check",
-                                                  ShowCommand::Normal, ShowCommand::Minimized}),
-                         [](const auto& row) { return row.param.name; });
-
 // Records what Convert asks of the system, with a file set in place of a disk.
 class FakeHost : public Host {
   public:
