@@ -2,6 +2,7 @@
 
 #include "controls/build.h"
 #include "controls/caption_gap.h"
+#include "controls/digits_only.h"
 #include "controls/slider_family.h"
 #include "controls/slider_tip.h"
 #include "controls/tag.h"
@@ -51,11 +52,11 @@ void FaacPanel::buildBasicTab() {
 
     GroupBoxAAC_VBR = makeGroupBox(sheet, "GroupBoxAAC_VBR", QStringLiteral("エンコードクオリティ"),
                                    {3, 71, 300, 82});
-    const SliderGroup quality = makeSliderGroup(GroupBoxAAC_VBR, "TrackBarAAC", "StaticText10",
-                                                QStringLiteral("低速・高品質"), "StaticText11",
-                                                QStringLiteral("高速・低音質"));
-    TrackBarAAC = quality.slider;
-    LabelAAC = quality.label;
+    qualitySlider_ = makeSliderGroup(GroupBoxAAC_VBR, "TrackBarAAC", "StaticText10",
+                                     QStringLiteral("低速・高品質"), "StaticText11",
+                                     QStringLiteral("高速・低音質"));
+    TrackBarAAC = qualitySlider_.slider;
+    LabelAAC = qualitySlider_.label;
     showPositionWhileDragged(TrackBarAAC);
 
     GroupBoxAAC_ABR = hidden(makeGroupBox(sheet, "GroupBoxAAC_ABR",
@@ -63,6 +64,7 @@ void FaacPanel::buildBasicTab() {
     EditAAC_abr =
         makeEdit(GroupBoxAAC_ABR, "EditAAC_abr", QStringLiteral("128"), {104, 22, 50, 21});
     UpDownAAC = new UpDown(EditAAC_abr, "UpDownAAC", 8, 152, 128);
+    makeDigitsOnly(EditAAC_abr);
     makeLabel(GroupBoxAAC_ABR, "StaticText12", QStringLiteral("kbps"), {176, 26, 40, 13});
 
     GroupBoxBand = makeGroupBox(sheet, "GroupBoxBand", QStringLiteral("サンプリング周波数"),
@@ -82,6 +84,9 @@ void FaacPanel::buildBasicTab() {
 
     onChecked({RadioButtonAAC_vbr, RadioButtonAAC_abr}, this,
               [this](QObject* button) { RadioButtonAAC_vbrClick(button); });
+    bindSliderFamily(
+        qualitySlider_, this, [this](QObject* slider) { TrackBarAACChange(slider); },
+        [this](QObject* button) { SpeedButtonSpeed_minusClick(button); });
 }
 
 void FaacPanel::buildOptionsTab() {
@@ -94,8 +99,9 @@ void FaacPanel::buildOptionsTab() {
                             {8, 20, 160, 17}),
                QStringLiteral("M/Sステレオを利用しません。"));
     CheckBoxTNS =
-        makeCheckBox(advanced, "CheckBoxTNS", QStringLiteral("TNS(Temporal Noise Shaping)を利用"),
-                     {8, 42, 220, 17});
+        hinted(makeCheckBox(advanced, "CheckBoxTNS",
+                            QStringLiteral("TNS(Temporal Noise Shaping)を利用"), {8, 42, 220, 17}),
+               QString::fromUtf8(kTnsHint.data(), static_cast<qsizetype>(kTnsHint.size())));
     CheckBoxMpeg = hinted(makeCheckBox(advanced, "CheckBoxMpeg", kMpegCaption, {8, 64, 284, 17}),
                           QStringLiteral("強制的にAACのMPEGバージョンを指定します。"));
     ComboBoxMpeg = makeDropDownList(advanced, "ComboBoxMpeg",
@@ -143,6 +149,14 @@ void FaacPanel::RadioButtonAAC_vbrClick(QObject* sender) {
 
 void FaacPanel::CheckBoxMpegClick() {
     ComboBoxMpeg->setEnabled(CheckBoxMpeg->isChecked());
+}
+
+void FaacPanel::TrackBarAACChange(QObject* /*sender*/) {
+    showSliderPosition(qualitySlider_);
+}
+
+void FaacPanel::SpeedButtonSpeed_minusClick(QObject* sender) {
+    stepByButtonTag({&qualitySlider_}, tagOf(sender));
 }
 
 FaacSettings FaacPanel::settings() const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "aac/faac_command.h"
+#include "controls/slider_family.h"
 #include "panels/format_panel.h"
 
 class QCheckBox;
@@ -32,11 +35,23 @@ class FaacPanel : public FormatPanel {
     void RadioButtonAAC_vbrClick(QObject* sender);
     // The MPEG version list can be chosen only while the box is checked.
     void CheckBoxMpegClick();
+    // The slider family's handlers for the quality slider: a change rewrites its label and
+    // step buttons, whatever the sender; a step button moves it by its Tag (6 down, 7 up), and
+    // a Tag that it does not know does nothing.
+    void TrackBarAACChange(QObject* sender);
+    void SpeedButtonSpeed_minusClick(QObject* sender);
+
+    // The long hint of CheckBoxTNS: what temporal noise shaping does, lines split by a line
+    // feed.
+    static constexpr std::string_view kTnsHint =
+        "圧縮処理に伴う雑音のレベルを、音の大きさに合わせて変化させ、\n"
+        "音が小さな部分では雑音も小さくして聴感を向上させます。";
 
   private:
     void buildBasicTab();
     void buildOptionsTab();
 
+    SliderControls qualitySlider_;
     QRadioButton* RadioButtonAAC_vbr = nullptr;
     QRadioButton* RadioButtonAAC_abr = nullptr;
     QGroupBox* GroupBoxAAC_VBR = nullptr;

@@ -6,6 +6,7 @@
 
 #include "controls/build.h"
 #include "controls/caption_gap.h"
+#include "controls/digits_only.h"
 #include "controls/slider_family.h"
 #include "controls/slider_tip.h"
 #include "controls/tag.h"
@@ -74,17 +75,18 @@ void NeroPanel::buildBasicTab() {
     EditNeroVBR->setFocusPolicy(Qt::NoFocus);
     EditNeroVBR_true =
         makeEdit(GroupBoxNeroQuality, "EditNeroVBR_true", QStringLiteral("0.500"), {8, 22, 60, 21});
+    makeDigitsOnly(EditNeroVBR_true);
     UpDownNeroVBR = new UpDown(EditNeroVBR, "UpDownNeroVBR", 1, 1000, 500);
     UpDownNeroVBR->setWrap(true);
     makeLabel(GroupBoxNeroQuality, "Label6", QStringLiteral("(0.001-1.000)"), {92, 26, 100, 13});
 
     GroupBoxNeroABRCBR = hidden(makeGroupBox(
         sheet, "GroupBoxNeroABRCBR", QStringLiteral("ABR/CBR ビットレート"), {3, 88, 300, 82}));
-    const SliderGroup bitrate =
+    bitrateSlider_ =
         makeSliderGroup(GroupBoxNeroABRCBR, "TrackBarNero", "StaticText15",
                         QStringLiteral("低品質"), "StaticText16", QStringLiteral("高音質"));
-    TrackBarNero = bitrate.slider;
-    LabelNero = bitrate.label;
+    TrackBarNero = bitrateSlider_.slider;
+    LabelNero = bitrateSlider_.label;
     showPositionWhileDragged(TrackBarNero);
 
     GroupBoxNeroProfile = makeGroupBox(sheet, "GroupBoxNeroProfile", QStringLiteral("AAC profile"),
@@ -105,6 +107,7 @@ void NeroPanel::buildBasicTab() {
     EditNero2pass = makeEdit(GroupBoxNero2pass, "EditNero2pass", QStringLiteral("0"),
                              {gap.left(), gap.center().y() - 10, gap.width(), 21});
     EditNero2pass->setEnabled(false);
+    makeDigitsOnly(EditNero2pass);
 
     onChecked({RadioButtonNeroV, RadioButtonNeroA, RadioButtonNeroC}, this,
               [this](QObject*) { RadioButtonNeroVClick(); });
@@ -114,6 +117,9 @@ void NeroPanel::buildBasicTab() {
             guarded([this](bool& allowChange) { UpDownNeroVBRChanging(allowChange); }));
     connect(EditNeroVBR, &QLineEdit::textChanged, this, guarded([this] { EditNeroVBRChange(); }));
     connect(EditNeroVBR_true, &QLineEdit::textChanged, this, [this] { EditNeroVBR_trueChange(); });
+    bindSliderFamily(
+        bitrateSlider_, this, [this](QObject* slider) { TrackBarNeroChange(slider); },
+        [this](QObject* button) { SpeedButtonSpeed_minusClick(button); });
 }
 
 void NeroPanel::buildOptionsTab() {
@@ -173,6 +179,14 @@ void NeroPanel::EditNeroVBRChange() {
     // Writing the position back raises this handler once more, which then changes nothing.
     EditNeroVBR->setText(QString::number(UpDownNeroVBR->position()));
     EditNeroVBR_true->setText(QString::number(EditNeroVBR->text().toDouble() * 0.001, 'f', 3));
+}
+
+void NeroPanel::TrackBarNeroChange(QObject* /*sender*/) {
+    showSliderPosition(bitrateSlider_);
+}
+
+void NeroPanel::SpeedButtonSpeed_minusClick(QObject* sender) {
+    stepByButtonTag({&bitrateSlider_}, tagOf(sender));
 }
 
 NeroSettings NeroPanel::settings() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aac/nero_command.h"
+#include "controls/slider_family.h"
 #include "panels/format_panel.h"
 
 class QButtonGroup;
@@ -42,11 +43,17 @@ class NeroPanel : public FormatPanel {
     // Typing into the visible quality changes nothing else: Convert reads the text as it
     // stands, and the next arrow click steps from it.
     void EditNeroVBR_trueChange() {}
+    // The slider family's handlers for the bitrate slider: a change rewrites its label and
+    // step buttons, whatever the sender; a step button moves it by its Tag (12 down, 13 up),
+    // and a Tag that it does not know does nothing.
+    void TrackBarNeroChange(QObject* sender);
+    void SpeedButtonSpeed_minusClick(QObject* sender);
 
   private:
     void buildBasicTab();
     void buildOptionsTab();
 
+    SliderControls bitrateSlider_;
     QRadioButton* RadioButtonNeroV = nullptr;
     QRadioButton* RadioButtonNeroA = nullptr;
     QRadioButton* RadioButtonNeroC = nullptr;

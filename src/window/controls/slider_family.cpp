@@ -7,6 +7,7 @@
 #include "controls/build.h"
 #include "controls/speed_button.h"
 #include "controls/tag.h"
+#include "qt/application.h"
 #include "sliders/slider_texts.h"
 
 namespace korvalen {
@@ -17,36 +18,26 @@ std::string ignoringVersion(int position, int /*version*/) {
     return Text(position);
 }
 
-template <typename T>
-T* named(const QWidget* root, const char* name) {
-    return root->findChild<T*>(QString::fromLatin1(name));
-}
-
 const QString kMinusPicture = QStringLiteral(":/icons/step_minus.svg");
 const QString kPlusPicture = QStringLiteral(":/icons/step_plus.svg");
 
 }  // namespace
 
 const std::array<SliderFamilyRow, 7> kSliderFamily{{
-    {"TrackBarCBR", 0, 0, 13, 8, SliderHandler::TrackBarCBRChange, "LabelCBR",
-     "SpeedButtonCBR_minus", 0, "SpeedButtonCBR_plus", 1, 1, cbrBitrateText, "ComboBoxLame", false},
-    {"TrackBarSpeed", 3, 0, 9, 5, SliderHandler::TrackBarCBRChange, "LabelLame_q",
-     "SpeedButtonSpeed_minus", 2, "SpeedButtonSpeed_plus", 3, 1, ignoringVersion<lameQualityText>,
-     nullptr, false},
-    {"TrackBarVBR", 4, 0, 9, 4, SliderHandler::TrackBarCBRChange, "LabelLame_v",
-     "SpeedButtonVBR_minus", 4, "SpeedButtonVBR_plus", 5, 1, ignoringVersion<lameVbrQualityText>,
-     nullptr, false},
-    {"TrackBarAAC", 1, 10, 500, 100, SliderHandler::TrackBarAACChange, "LabelAAC",
-     "SpeedButtonAAC_left", 6, "SpeedButtonAAC_right", 7, 10, ignoringVersion<faacQualityText>,
-     nullptr, true},
-    {"TrackBarWV", 1, 0, 3, 2, SliderHandler::TrackBarCBRChange, "LabelWV_q", "SpeedButtonWV_minus",
-     8, "SpeedButtonWV_plus", 9, 1, ignoringVersion<wavPackQualityText>, nullptr, false},
-    {"TrackBarWV_sn", 2, 0, 20, 10, SliderHandler::TrackBarCBRChange, "LabelWV_sn",
-     "SpeedButtonWV_sn_minus", 10, "SpeedButtonWV_sn_plus", 11, 1,
-     ignoringVersion<wavPackNoiseShapingText>, nullptr, false},
-    {"TrackBarNero", 1, 16, 512, 128, SliderHandler::TrackBarNeroChange, "LabelNero",
-     "SpeedButtonNero_minus", 12, "SpeedButtonNero_plus", 13, 10, ignoringVersion<neroBitrateText>,
-     nullptr, false},
+    {"TrackBarCBR", 0, 0, 13, 8, "LabelCBR", "SpeedButtonCBR_minus", 0, "SpeedButtonCBR_plus", 1, 1,
+     cbrBitrateText, false},
+    {"TrackBarSpeed", 3, 0, 9, 5, "LabelLame_q", "SpeedButtonSpeed_minus", 2,
+     "SpeedButtonSpeed_plus", 3, 1, ignoringVersion<lameQualityText>, false},
+    {"TrackBarVBR", 4, 0, 9, 4, "LabelLame_v", "SpeedButtonVBR_minus", 4, "SpeedButtonVBR_plus", 5,
+     1, ignoringVersion<lameVbrQualityText>, false},
+    {"TrackBarAAC", 1, 10, 500, 100, "LabelAAC", "SpeedButtonAAC_left", 6, "SpeedButtonAAC_right",
+     7, 10, ignoringVersion<faacQualityText>, true},
+    {"TrackBarWV", 1, 0, 3, 2, "LabelWV_q", "SpeedButtonWV_minus", 8, "SpeedButtonWV_plus", 9, 1,
+     ignoringVersion<wavPackQualityText>, false},
+    {"TrackBarWV_sn", 2, 0, 20, 10, "LabelWV_sn", "SpeedButtonWV_sn_minus", 10,
+     "SpeedButtonWV_sn_plus", 11, 1, ignoringVersion<wavPackNoiseShapingText>, false},
+    {"TrackBarNero", 1, 16, 512, 128, "LabelNero", "SpeedButtonNero_minus", 12,
+     "SpeedButtonNero_plus", 13, 10, ignoringVersion<neroBitrateText>, false},
 }};
 
 const SliderFamilyRow* sliderFamilyRow(std::string_view slider) {
@@ -56,27 +47,6 @@ const SliderFamilyRow* sliderFamilyRow(std::string_view slider) {
         }
     }
     return nullptr;
-}
-
-const SliderFamilyRow* trackBarCBRChangeRow(int tag) {
-    for (const SliderFamilyRow& row : kSliderFamily) {
-        if (row.handler == SliderHandler::TrackBarCBRChange && row.tag == tag) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
-std::optional<StepTarget> stepButtonTarget(int tag) {
-    for (const SliderFamilyRow& row : kSliderFamily) {
-        if (row.minusTag == tag) {
-            return StepTarget{&row, -1};
-        }
-        if (row.plusTag == tag) {
-            return StepTarget{&row, +1};
-        }
-    }
-    return std::nullopt;
 }
 
 QSlider* makeFamilySlider(QWidget* parent, const char* slider, QRect place) {
@@ -113,64 +83,75 @@ SpeedButton* makeStepButton(QWidget* parent, const char* button, QRect place) {
     return nullptr;
 }
 
-SliderGroup makeSliderGroup(QWidget* group, const char* slider, const char* leftName,
-                            const QString& left, const char* rightName, const QString& right) {
-    const SliderFamilyRow& row = *sliderFamilyRow(slider);
-    SliderGroup built{};
+SliderControls makeSliderGroup(QWidget* group, const char* slider, const char* leftName,
+                               const QString& left, const char* rightName, const QString& right) {
+    SliderControls built;
+    built.row = sliderFamilyRow(slider);
     built.slider = makeFamilySlider(group, slider, {8, 16, 284, 30});
     makeLabel(group, leftName, left, {8, 57, 84, 13});
-    makeStepButton(group, row.minus, {96, 52, 22, 22});
+    built.minus = makeStepButton(group, built.row->minus, {96, 52, 22, 22});
     built.label = makeFamilyLabel(group, slider, {120, 57, 60, 13});
-    makeStepButton(group, row.plus, {182, 52, 22, 22});
+    built.plus = makeStepButton(group, built.row->plus, {182, 52, 22, 22});
     makeLabel(group, rightName, right, {208, 57, 84, 13})
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return built;
 }
 
-QString sliderLabelText(const QWidget* root, const SliderFamilyRow& row, int position) {
-    int version = -1;
-    if (row.versionList != nullptr) {
-        if (const auto* list = named<QComboBox>(root, row.versionList)) {
-            version = list->currentIndex();
+void bindSliderFamily(const SliderControls& family, QObject* context,
+                      const std::function<void(QObject* slider)>& change,
+                      const std::function<void(QObject* button)>& step) {
+    QSlider* slider = family.slider;
+    QObject::connect(slider, &QSlider::valueChanged, context,
+                     guarded([slider, change] { change(slider); }));
+    for (SpeedButton* button : {family.minus, family.plus}) {
+        QObject::connect(button, &SpeedButton::clicked, context,
+                         guarded([button, step] { step(button); }));
+    }
+}
+
+QString sliderLabelText(const SliderControls& family, int position) {
+    const int version = family.versionList != nullptr ? family.versionList->currentIndex() : -1;
+    return QString::fromStdString(family.row->text(position, version));
+}
+
+void showSliderPosition(const SliderControls& family) {
+    family.label->setText(sliderLabelText(family, family.slider->value()));
+    enableStepButtons(family);
+}
+
+void enableStepButtons(const SliderControls& family) {
+    const QSlider* slider = family.slider;
+    family.minus->setEnabled(slider->value() > slider->minimum());
+    family.plus->setEnabled(slider->value() < slider->maximum());
+}
+
+void stepSlider(const SliderControls& family, int step) {
+    family.slider->setValue(family.slider->value() + step);
+    enableStepButtons(family);
+    if (family.row->stepRewritesLabel) {
+        family.label->setText(sliderLabelText(family, family.slider->value()));
+    }
+}
+
+const SliderControls* familyOfSliderTag(std::initializer_list<const SliderControls*> families,
+                                        int tag) {
+    for (const SliderControls* family : families) {
+        if (family->row->tag == tag) {
+            return family;
         }
     }
-    return QString::fromStdString(row.text(position, version));
+    return nullptr;
 }
 
-void showSliderPosition(const QWidget* root, const SliderFamilyRow& row) {
-    const auto* slider = named<QSlider>(root, row.slider);
-    if (slider == nullptr) {
-        return;
-    }
-    if (auto* label = named<QLabel>(root, row.label)) {
-        label->setText(sliderLabelText(root, row, slider->value()));
-    }
-    enableStepButtons(root, row);
-}
-
-void enableStepButtons(const QWidget* root, const SliderFamilyRow& row) {
-    const auto* slider = named<QSlider>(root, row.slider);
-    if (slider == nullptr) {
-        return;
-    }
-    if (auto* minus = named<QWidget>(root, row.minus)) {
-        minus->setEnabled(slider->value() > slider->minimum());
-    }
-    if (auto* plus = named<QWidget>(root, row.plus)) {
-        plus->setEnabled(slider->value() < slider->maximum());
-    }
-}
-
-void stepSlider(const QWidget* root, const SliderFamilyRow& row, int step) {
-    auto* slider = named<QSlider>(root, row.slider);
-    if (slider == nullptr) {
-        return;
-    }
-    slider->setValue(slider->value() + step);
-    enableStepButtons(root, row);
-    if (row.stepRewritesLabel) {
-        if (auto* label = named<QLabel>(root, row.label)) {
-            label->setText(sliderLabelText(root, row, slider->value()));
+void stepByButtonTag(std::initializer_list<const SliderControls*> families, int tag) {
+    for (const SliderControls* family : families) {
+        if (family->row->minusTag == tag) {
+            stepSlider(*family, -1);
+            return;
+        }
+        if (family->row->plusTag == tag) {
+            stepSlider(*family, +1);
+            return;
         }
     }
 }

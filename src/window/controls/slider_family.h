@@ -2,25 +2,26 @@
 
 #include <QRect>
 #include <array>
-#include <optional>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+class QComboBox;
 class QLabel;
+class QObject;
 class QSlider;
 class QString;
 class QWidget;
 
 // The slider family: the seven sliders of the encoder panels, each with a value label and a
 // minus and a plus step button. After every change of position the label is rewritten and
-// each step button is enabled exactly when a step in its direction is possible. The panels
-// build the controls (with the builders below); the main window binds them by name.
+// each step button is enabled exactly when a step in its direction is possible. Each panel
+// builds its sliders with the builders below, keeps their controls and binds them to its own
+// change and step handlers, which the helpers below serve.
 namespace korvalen {
 
 class SpeedButton;
-
-// The change handler of the main window that a slider is bound to.
-enum class SliderHandler { TrackBarCBRChange, TrackBarAACChange, TrackBarNeroChange };
 
 struct SliderFamilyRow {
     const char* slider;
@@ -28,17 +29,15 @@ struct SliderFamilyRow {
     int min;
     int max;
     int position;  // at start
-    SliderHandler handler;
     const char* label;
     const char* minus;
     int minusTag;
     const char* plus;
     int plusTag;
     int lineSize;  // arrow keys, page keys and clicks beside the thumb; also the tick interval
-    // The label's text at a position; versionList names the drop-down list whose item index
-    // goes in as the version (the MPEG version of the CBR slider), or is null.
+    // The label's text at a position under a version: the item index of the version list (the
+    // MPEG version of the CBR slider), or -1 for a slider that has none.
     std::string (*text)(int position, int version);
-    const char* versionList;
     // Whether a click on a step button writes the label again itself.
     bool stepRewritesLabel;
 };
@@ -48,16 +47,17 @@ extern const std::array<SliderFamilyRow, 7> kSliderFamily;
 // The row of a slider, by the slider's name; null for a name outside the family.
 const SliderFamilyRow* sliderFamilyRow(std::string_view slider);
 
-// The row that TrackBarCBRChange serves for a slider's Tag; null for a Tag it does not know.
-const SliderFamilyRow* trackBarCBRChangeRow(int tag);
-
-// What a step button moves: its row and the step, -1 or +1.
-struct StepTarget {
-    const SliderFamilyRow* row;
-    int step;
+// One slider of the family and its controls, as its panel built them.
+struct SliderControls {
+    const SliderFamilyRow* row = nullptr;
+    QSlider* slider = nullptr;
+    QLabel* label = nullptr;
+    SpeedButton* minus = nullptr;
+    SpeedButton* plus = nullptr;
+    // The drop-down list whose item index goes into the label's text as the version (the MPEG
+    // version list of the CBR slider); null for the others.
+    const QComboBox* versionList = nullptr;
 };
-// The target of a step button's Tag; none for a Tag that no button carries.
-std::optional<StepTarget> stepButtonTarget(int tag);
 
 // Builders for the panels. Each takes the control's settings from its row: the slider its
 // range, start position, Tag and step sizes; the label the text of the start position; a
@@ -69,26 +69,36 @@ SpeedButton* makeStepButton(QWidget* parent, const char* button, QRect place);
 // The controls of a slider group as the encoder panels lay it out in a group box 300 wide:
 // the slider across the top, below it the left-end text, the minus button, the value label,
 // the plus button and the right-end text.
-struct SliderGroup {
-    QSlider* slider;
-    QLabel* label;
-};
-SliderGroup makeSliderGroup(QWidget* group, const char* slider, const char* leftName,
-                            const QString& left, const char* rightName, const QString& right);
+SliderControls makeSliderGroup(QWidget* group, const char* slider, const char* leftName,
+                               const QString& left, const char* rightName, const QString& right);
 
-// The row's label text for the slider's position, as it stands under root now.
-QString sliderLabelText(const QWidget* root, const SliderFamilyRow& row, int position);
+// Binds a slider's changes to change(slider) and its step buttons' clicks to step(button);
+// an exception from either is shown.
+void bindSliderFamily(const SliderControls& family, QObject* context,
+                      const std::function<void(QObject* slider)>& change,
+                      const std::function<void(QObject* button)>& step);
 
-// What a change of the row's slider does: rewrites the label and sets both step buttons.
-// The row's controls are found by name under root; absent ones are skipped.
-void showSliderPosition(const QWidget* root, const SliderFamilyRow& row);
+// The label text of the family's slider at a position, under the version its list shows now.
+QString sliderLabelText(const SliderControls& family, int position);
+
+// What a change of the family's slider does: rewrites the label and sets both step buttons.
+void showSliderPosition(const SliderControls& family);
 
 // Enables the minus button exactly when the slider is above its minimum and the plus button
 // exactly when it is below its maximum.
-void enableStepButtons(const QWidget* root, const SliderFamilyRow& row);
+void enableStepButtons(const SliderControls& family);
 
 // What a step button does: moves the slider one step (it stays within its range, and a
 // change runs the slider's change handling at once), then sets the buttons again.
-void stepSlider(const QWidget* root, const SliderFamilyRow& row, int step);
+void stepSlider(const SliderControls& family, int step);
+
+// The family among those given whose slider was built with the Tag (a change handler's
+// sender carries it); null for a Tag that none of them has.
+const SliderControls* familyOfSliderTag(std::initializer_list<const SliderControls*> families,
+                                        int tag);
+
+// Steps the slider of the families whose minus or plus button was built with the Tag, down or
+// up; a Tag that no button of theirs has moves nothing.
+void stepByButtonTag(std::initializer_list<const SliderControls*> families, int tag);
 
 }  // namespace korvalen

@@ -1,39 +1,22 @@
+// What the main window does: the scan of the Codec folder, the composers of the six formats,
+// Convert and the handlers of the common controls. Building the window is main_form_build.cpp's.
 #include "forms/main_form.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QScreen>
-#include <QSlider>
 #include <optional>
 
-#include "aac/faac_panel.h"
-#include "aac/nero_panel.h"
-#include "controls/build.h"
-#include "controls/digits_only.h"
 #include "controls/list_box.h"
-#include "controls/slider_family.h"
 #include "controls/speed_button.h"
-#include "controls/tag.h"
-#include "decode/decode_panel.h"
 #include "formats/file_filter.h"
 #include "forms/info_form.h"
-#include "forms/long_hints.h"
 #include "job/batch.h"
-#include "lossless/tta_panel.h"
-#include "lossless/wavpack_panel.h"
-#include "mp3/lame_panel.h"
 #include "panels/format_panel.h"
 #include "qt/application.h"
 #include "qt/dialogs.h"
 
 namespace korvalen {
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr const char* kValidationMessage = "入力元のファイル、出力先のフォルダを指定してください。";
 constexpr const char* kFolderInstruction = "変換先のフォルダを選択してください";
@@ -57,15 +40,6 @@ constexpr FormatRow kFormatRows[kOutputFormatCount] = {
      "WAVファイルの出力先を指定"},
 };
 
-// The panel of each format, in the order of ComboBoxFormat's items.
-template <typename Panel>
-FormatPanel* buildPanel(QWidget* parent) {
-    return new Panel(parent);
-}
-constexpr FormatPanel* (*kPanelFactories[kOutputFormatCount])(QWidget* parent) = {
-    buildPanel<LamePanel>,    buildPanel<FaacPanel>, buildPanel<NeroPanel>,
-    buildPanel<WavPackPanel>, buildPanel<TtaPanel>,  buildPanel<DecodePanel>};
-
 // The two views of the input group, told apart by the group's width.
 struct InputView {
     int groupWidth;
@@ -81,190 +55,20 @@ constexpr std::optional<OutputFormat> kPanelOrder[] = {
     OutputFormat::Nero,    OutputFormat::Mp3, OutputFormat::Faac, OutputFormat::Wav,
     OutputFormat::WavPack, std::nullopt,      OutputFormat::Tta};
 
-// The "変換状況を確認する" boxes of the panels, all bound to CheckBoxCheckClick.
-constexpr const char* kProgressBoxes[] = {"CheckBoxCheck", "CheckBoxAAC_Check", "CheckBoxNeroCheck",
-                                          "CheckBoxDecode_check"};
-
-// The change handler of each slider of the family.
-void (TMainForm::*handlerOf(SliderHandler handler))(QObject*) {
-    switch (handler) {
-        case SliderHandler::TrackBarAACChange:
-            return &TMainForm::TrackBarAACChange;
-        case SliderHandler::TrackBarNeroChange:
-            return &TMainForm::TrackBarNeroChange;
-        case SliderHandler::TrackBarCBRChange:
-            break;
-    }
-    return &TMainForm::TrackBarCBRChange;
-}
-
 }  // namespace
 
-TMainForm::TMainForm(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
-    setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QString::fromLatin1(kApplicationTitle));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(645, 423);
-    openFilter_ = QString::fromStdString(dialogFilter(kWavFilter));
-
-    buildCommonControls();
-    for (int format = 0; format < kOutputFormatCount; ++format) {
-        panels_[static_cast<std::size_t>(format)] = kPanelFactories[format](this);
-        if (format != 0) {
-            panels_[static_cast<std::size_t>(format)]->setVisible(false);
-        }
-    }
-    buildCodecPanel();
-    // The input group lies above the panel area, so that its large view covers the panels.
-    GroupBox_input->raise();
-    GroupBox_input->setAutoFillBackground(true);
-    // Tab goes through the inputs, the output folder, the format and its panel, then reaches
-    // the three large buttons.
-    chainTabOrder(
-        {SpeedButtonCodecSearch, SpeedButton_convert, SpeedButton_info, SpeedButton_poweroff});
-    connectHandlers();
-    bindSharedHandlers();
-
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-    FormCreate();
-}
-
-void TMainForm::buildCommonControls() {
-    SpeedButton_convert = new SpeedButton(
-        this, "SpeedButton_convert", QStringLiteral(":/icons/convert.svg"), {503, 373, 44, 40});
-    SpeedButton_info = new SpeedButton(this, "SpeedButton_info", QStringLiteral(":/icons/info.svg"),
-                                       {548, 373, 44, 40});
-    SpeedButton_poweroff = new SpeedButton(
-        this, "SpeedButton_poweroff", QStringLiteral(":/icons/poweroff.svg"), {593, 373, 44, 40});
-    SpeedButton_convert->setToolTip(fromUtf8(kFormatRows[0].convertHint));
-    SpeedButton_info->setToolTip(QStringLiteral("Korvalenとは？"));
-    SpeedButton_poweroff->setToolTip(QStringLiteral("Korvalenを終了します。"));
-
-    GroupBox_input =
-        makeGroupBox(this, "GroupBox_input", QStringLiteral("入力元"), {3, 8, 313, 353});
-    ListBox_input = new ListBox(GroupBox_input, "ListBox_input", {8, 24, 264, 325}, true);
-    ListBox_input2 = hidden(new ListBox(GroupBox_input, "ListBox_input2", {8, 24, 264, 325}, true));
-    SpeedButton_input = new SpeedButton(GroupBox_input, "SpeedButton_input",
-                                        QStringLiteral(":/icons/input.svg"), {278, 20, 26, 26});
-    SpeedButton_remove = new SpeedButton(GroupBox_input, "SpeedButton_remove",
-                                         QStringLiteral(":/icons/remove.svg"), {278, 52, 26, 26});
-    SpeedButton_clear = new SpeedButton(GroupBox_input, "SpeedButton_clear",
-                                        QStringLiteral(":/icons/clear.svg"), {278, 84, 26, 26});
-    SpeedButtonView = new SpeedButton(GroupBox_input, "SpeedButtonView",
-                                      QStringLiteral(":/icons/view_large.svg"), {278, 319, 26, 26});
-    SpeedButtonView2 =
-        hidden(new SpeedButton(GroupBox_input, "SpeedButtonView2",
-                               QStringLiteral(":/icons/view_normal.svg"), {278, 319, 26, 26}));
-    SpeedButton_input->setToolTip(fromUtf8(kFormatRows[0].inputHint));
-    SpeedButton_remove->setToolTip(QStringLiteral("選択アイテムを削除"));
-    SpeedButton_clear->setToolTip(QStringLiteral("全てのアイテムを削除"));
-    SpeedButtonView->setToolTip(QStringLiteral("大きいサイズ表示に切り替え"));
-    SpeedButtonView2->setToolTip(QStringLiteral("通常のサイズ表示に切り替え"));
-
-    GroupBox_output =
-        makeGroupBox(this, "GroupBox_output", QStringLiteral("出力先"), {3, 363, 313, 57});
-    SpeedButton_output = new SpeedButton(GroupBox_output, "SpeedButton_output",
-                                         QStringLiteral(":/icons/output.svg"), {278, 18, 26, 26});
-    SpeedButton_output->setToolTip(fromUtf8(kFormatRows[0].outputHint));
-    ComboBox_output = new QComboBox(GroupBox_output);
-    ComboBox_output->setObjectName(QStringLiteral("ComboBox_output"));
-    ComboBox_output->setGeometry(8, 20, 264, 21);
-    ComboBox_output->setEditable(true);
-    // Only the folder button adds to the history; Enter in the edit adds nothing.
-    ComboBox_output->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox_output->setDuplicatesEnabled(true);
-
-    auto* formatGroup =
-        makeGroupBox(this, "GroupBox5", QStringLiteral("出力形式"), {322, 363, 144, 57});
-    SpeedButtonCodec = new SpeedButton(formatGroup, "SpeedButtonCodec",
-                                       QStringLiteral(":/icons/codec.svg"), {108, 18, 26, 26});
-    SpeedButtonCodec->setToolTip(QStringLiteral("コーデック情報"));
-    ComboBoxFormat = makeDropDownList(
-        formatGroup, "ComboBoxFormat",
-        {QStringLiteral("MP3(LAME)"), QStringLiteral("AAC(FAAC)"), QStringLiteral("AAC(Nero)"),
-         QStringLiteral("WV(WavPack)"), QStringLiteral("TTA(TTA)"), QStringLiteral("WAV")},
-        0, {8, 20, 94, 21});
-}
-
-void TMainForm::buildCodecPanel() {
-    PageControl_codec = hidden(new QTabWidget(this));
-    PageControl_codec->setObjectName(QStringLiteral("PageControl_codec"));
-    PageControl_codec->setGeometry(kPanelLeft, kPanelTop, 315, kPanelHeight);
-    QWidget* sheet = addTabSheet(PageControl_codec, "TabSheet16", QStringLiteral("コーデック"));
-    auto* group =
-        makeGroupBox(sheet, "GroupBox20", QStringLiteral("利用可能コーデック"), {3, 0, 300, 322});
-    ListBoxCodec = new ListBox(group, "ListBoxCodec", {8, 20, 281, 252}, false);
-    SpeedButtonCodecSearch =
-        new SpeedButton(group, "SpeedButtonCodecSearch", QStringLiteral(":/icons/search.svg"),
-                        {112, 280, 89, 33}, false);
-    SpeedButtonCodecSearch->setText(QStringLiteral(" 再検索"));
-    SpeedButtonCodecSearch->setIconSize(QSize(20, 20));
-    SpeedButtonCodecSearch->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-}
-
-void TMainForm::connectHandlers() {
-    const auto on = [this](SpeedButton* button, void (TMainForm::*handler)()) {
-        connect(button, &SpeedButton::clicked, this,
-                guarded([this, handler] { (this->*handler)(); }));
-    };
-    on(SpeedButton_convert, &TMainForm::SpeedButton_convertClick);
-    on(SpeedButton_info, &TMainForm::SpeedButton_infoClick);
-    on(SpeedButton_poweroff, &TMainForm::SpeedButton_poweroffClick);
-    on(SpeedButton_input, &TMainForm::SpeedButton_inputClick);
-    on(SpeedButton_remove, &TMainForm::SpeedButton_removeClick);
-    on(SpeedButton_clear, &TMainForm::SpeedButton_clearClick);
-    on(SpeedButtonView, &TMainForm::SpeedButtonViewClick);
-    on(SpeedButtonView2, &TMainForm::SpeedButtonViewClick);
-    on(SpeedButton_output, &TMainForm::SpeedButton_outputClick);
-    on(SpeedButtonCodec, &TMainForm::SpeedButtonCodecClick);
-    on(SpeedButtonCodecSearch, &TMainForm::SpeedButtonCodecSearchClick);
-    // Picking an item runs the handler, even when it is the item already chosen.
-    connect(ComboBoxFormat, &QComboBox::activated, this,
-            guarded([this](int) { ComboBoxFormatChange(); }));
-}
-
-void TMainForm::bindSharedHandlers() {
-    const auto find = [this](const char* name) {
-        return findChild<QWidget*>(QString::fromLatin1(name));
-    };
-    for (const SliderFamilyRow& row : kSliderFamily) {
-        if (auto* slider = qobject_cast<QSlider*>(find(row.slider))) {
-            connect(slider, &QSlider::valueChanged, this,
-                    guarded([this, slider, handler = handlerOf(row.handler)] {
-                        (this->*handler)(slider);
-                    }));
-        }
-        for (const char* name : {row.minus, row.plus}) {
-            if (auto* button = qobject_cast<QAbstractButton*>(find(name))) {
-                connect(button, &QAbstractButton::clicked, this,
-                        guarded([this, button] { SpeedButtonSpeed_minusClick(button); }));
-            }
-        }
-    }
-    for (const char* name : kProgressBoxes) {
-        if (auto* box = qobject_cast<QCheckBox*>(find(name))) {
-            connect(box, &QCheckBox::toggled, this,
-                    guarded([this, box] { CheckBoxCheckClick(box); }));
-        }
-    }
+void TMainForm::showFormatTexts(OutputFormat format) {
+    const FormatRow& row = kFormatRows[static_cast<int>(format)];
+    SpeedButton_convert->setToolTip(QString::fromUtf8(row.convertHint));
+    openFilter_ = QString::fromStdString(dialogFilter(row.filter));
+    SpeedButton_input->setToolTip(QString::fromUtf8(row.inputHint));
+    SpeedButton_output->setToolTip(QString::fromUtf8(row.outputHint));
 }
 
 void TMainForm::FormCreate() {
+    // The panels gave their edits the digits-only style and their controls the long hints as
+    // they built them.
     SearchCodecs();
-    for (const std::string_view name : kDigitsOnlyEdits) {
-        if (auto* edit = findChild<QLineEdit*>(fromUtf8(name))) {
-            makeDigitsOnly(edit);
-        }
-    }
-    for (const LongHint& hint : kLongHints) {
-        if (auto* control = findChild<QWidget*>(fromUtf8(hint.control))) {
-            control->setToolTip(fromUtf8(hint.text));
-        }
-    }
 }
 
 OutputFormat TMainForm::outputFormat() const {
@@ -427,42 +231,10 @@ void TMainForm::ComboBoxFormatChange() {
         }
     }
 
-    const FormatRow& row = kFormatRows[static_cast<int>(format)];
-    SpeedButton_convert->setToolTip(QString::fromUtf8(row.convertHint));
-    openFilter_ = QString::fromStdString(dialogFilter(row.filter));
-    SpeedButton_input->setToolTip(QString::fromUtf8(row.inputHint));
-    SpeedButton_output->setToolTip(QString::fromUtf8(row.outputHint));
+    showFormatTexts(format);
 
     ListBox_input->setVisible(format != OutputFormat::Wav);
     ListBox_input2->setVisible(format == OutputFormat::Wav);
-}
-
-void TMainForm::TrackBarCBRChange(QObject* sender) {
-    if (const SliderFamilyRow* row = trackBarCBRChangeRow(tagOf(sender))) {
-        showSliderPosition(this, *row);
-    }
-}
-
-void TMainForm::TrackBarAACChange(QObject* /*sender*/) {
-    showSliderPosition(this, *sliderFamilyRow("TrackBarAAC"));
-}
-
-void TMainForm::TrackBarNeroChange(QObject* /*sender*/) {
-    showSliderPosition(this, *sliderFamilyRow("TrackBarNero"));
-}
-
-void TMainForm::SpeedButtonSpeed_minusClick(QObject* sender) {
-    if (const std::optional<StepTarget> target = stepButtonTarget(tagOf(sender))) {
-        stepSlider(this, *target->row, target->step);
-    }
-}
-
-void TMainForm::CheckBoxCheckClick(QObject* /*sender*/) {
-    const auto* check = findChild<QCheckBox*>(QStringLiteral("CheckBoxCheck"));
-    auto* noHistogram = findChild<QCheckBox*>(QStringLiteral("CheckBoxNohist"));
-    if (check != nullptr && noHistogram != nullptr) {
-        noHistogram->setEnabled(check->isChecked());
-    }
 }
 
 }  // namespace korvalen

@@ -52,6 +52,7 @@ class TMainForm : public QWidget {
     // The line of item i of the encode list with the TTA panel's settings.
     std::string ComposeTtaCommand(int i);
 
+    // What the window's creation does last: scans the Codec folder.
     void FormCreate();
     void SpeedButton_convertClick();
     void SpeedButtonCodecClick();
@@ -66,20 +67,13 @@ class TMainForm : public QWidget {
     void SpeedButton_outputClick();
     void ComboBoxFormatChange();
 
-    // Handlers that the panels share; sender is the control that raised the event.
-    void TrackBarCBRChange(QObject* sender);
-    void TrackBarAACChange(QObject* sender);
-    void TrackBarNeroChange(QObject* sender);
-    void SpeedButtonSpeed_minusClick(QObject* sender);
-    void CheckBoxCheckClick(QObject* sender);
-
   private:
     void buildCommonControls();
     void buildCodecPanel();
     void connectHandlers();
-    // Binds the shared handlers to the sliders, step buttons and progress boxes of every
-    // panel, found by name.
-    void bindSharedHandlers();
+    // Gives the convert, input and output buttons the hints of a format and the file-open
+    // dialog its filter.
+    void showFormatTexts(OutputFormat format);
     // The input list of the current format: the decode list for WAV, else the encode list.
     ListBox* currentList() const;
     Job makeJob(const ListBox& list) const;

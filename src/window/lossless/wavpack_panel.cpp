@@ -3,7 +3,10 @@
 #include <optional>
 
 #include "controls/build.h"
+#include "controls/digits_only.h"
 #include "controls/slider_family.h"
+#include "controls/speed_button.h"
+#include "controls/tag.h"
 #include "controls/up_down.h"
 #include "qt/application.h"
 
@@ -54,15 +57,17 @@ void WavPackPanel::buildBasicTab() {
 
     GroupBoxWV_q =
         makeGroupBox(sheet, "GroupBoxWV_q", QStringLiteral("クオリティ"), {3, 81, 300, 82});
-    TrackBarWV = makeSliderGroup(GroupBoxWV_q, "TrackBarWV", "StaticText14",
-                                 QStringLiteral("低音質"), "StaticText13", QStringLiteral("高音質"))
-                     .slider;
+    qualitySlider_ =
+        makeSliderGroup(GroupBoxWV_q, "TrackBarWV", "StaticText14", QStringLiteral("低音質"),
+                        "StaticText13", QStringLiteral("高音質"));
+    TrackBarWV = qualitySlider_.slider;
 
     GroupBoxWV_bit = hidden(
         makeGroupBox(sheet, "GroupBoxWV_bit", QStringLiteral("ビットレート"), {3, 81, 300, 57}));
     EditWV = makeEdit(GroupBoxWV_bit, "EditWV", QStringLiteral("320"), {16, 22, 50, 21});
     EditWV->setMaxLength(4);
     UpDownWV = new UpDown(EditWV, "UpDownWV", 24, 9600, 320);
+    makeDigitsOnly(EditWV);
     makeLabel(GroupBoxWV_bit, "StaticTextWV", QStringLiteral("kbps (24-9600)"), {90, 26, 120, 13});
 
     GroupBoxWV_self =
@@ -111,9 +116,11 @@ void WavPackPanel::buildQualityTab() {
     GroupBoxWV_sn = hidden(makeGroupBox(GroupBoxWV_opp, "GroupBoxWV_sn",
                                         QStringLiteral("ノイズシェイピング"), {8, 89, 284, 75}));
     TrackBarWV_sn = makeFamilySlider(GroupBoxWV_sn, "TrackBarWV_sn", {8, 16, 268, 30});
-    makeStepButton(GroupBoxWV_sn, "SpeedButtonWV_sn_minus", {88, 48, 22, 22});
+    SpeedButton* minus = makeStepButton(GroupBoxWV_sn, "SpeedButtonWV_sn_minus", {88, 48, 22, 22});
     LabelWV_sn = makeFamilyLabel(GroupBoxWV_sn, "TrackBarWV_sn", {112, 53, 60, 13});
-    makeStepButton(GroupBoxWV_sn, "SpeedButtonWV_sn_plus", {174, 48, 22, 22});
+    SpeedButton* plus = makeStepButton(GroupBoxWV_sn, "SpeedButtonWV_sn_plus", {174, 48, 22, 22});
+    noiseShapingSlider_ = {sliderFamilyRow("TrackBarWV_sn"), TrackBarWV_sn, LabelWV_sn, minus,
+                           plus};
 
     GroupBoxWV_blocksize = makeGroupBox(GroupBoxWV_opp, "GroupBoxWV_blocksize",
                                         QStringLiteral("ブロックサイズ"), {8, 43, 284, 79});
@@ -123,6 +130,7 @@ void WavPackPanel::buildQualityTab() {
     EditWV_blocksize =
         makeEdit(GroupBoxWV_blocksize, "EditWV_blocksize", QStringLiteral("1"), {26, 44, 80, 21});
     EditWV_blocksize->setEnabled(false);
+    makeDigitsOnly(EditWV_blocksize);
     StaticTextWV_blocksize = makeLabel(GroupBoxWV_blocksize, "StaticTextWV_blocksize",
                                        QStringLiteral("(1-131072)"), {112, 48, 100, 13});
     StaticTextWV_blocksize->setEnabled(false);
@@ -156,6 +164,11 @@ void WavPackPanel::connectHandlers() {
               [this](QObject*) { RadioButtonWV_lossClick(); });
     connect(CheckBoxWV_blocksize, &QCheckBox::toggled, this,
             guarded([this] { CheckBoxWV_blocksizeClick(); }));
+    for (const SliderControls* family : {&qualitySlider_, &noiseShapingSlider_}) {
+        bindSliderFamily(
+            *family, this, [this](QObject* slider) { TrackBarCBRChange(slider); },
+            [this](QObject* button) { SpeedButtonSpeed_minusClick(button); });
+    }
 }
 
 void WavPackPanel::RadioButtonWV_lossClick() {
@@ -183,6 +196,17 @@ void WavPackPanel::CheckBoxWV_blocksizeClick() {
     const bool given = CheckBoxWV_blocksize->isChecked();
     EditWV_blocksize->setEnabled(given);
     StaticTextWV_blocksize->setEnabled(given);
+}
+
+void WavPackPanel::TrackBarCBRChange(QObject* sender) {
+    if (const SliderControls* family =
+            familyOfSliderTag({&qualitySlider_, &noiseShapingSlider_}, tagOf(sender))) {
+        showSliderPosition(*family);
+    }
+}
+
+void WavPackPanel::SpeedButtonSpeed_minusClick(QObject* sender) {
+    stepByButtonTag({&qualitySlider_, &noiseShapingSlider_}, tagOf(sender));
 }
 
 WavPackSettings WavPackPanel::settings() const {

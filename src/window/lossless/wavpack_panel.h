@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/slider_family.h"
 #include "lossless/wavpack_command.h"
 #include "panels/format_panel.h"
 
@@ -33,6 +34,12 @@ class WavPackPanel : public FormatPanel {
     void RadioButtonWV_lossClick();
     // The block-size edit and its range text are enabled while the check box is checked.
     void CheckBoxWV_blocksizeClick();
+    // The slider family's handlers, bound to the quality and noise-shaping sliders and their
+    // step buttons. A change rewrites the label and step buttons of the slider whose Tag the
+    // sender carries (1 quality, 2 noise shaping); a step button moves the slider of its Tag
+    // (8 to 11) one step. A Tag that they do not know makes them do nothing.
+    void TrackBarCBRChange(QObject* sender);
+    void SpeedButtonSpeed_minusClick(QObject* sender);
 
   private:
     void buildBasicTab();
@@ -40,6 +47,8 @@ class WavPackPanel : public FormatPanel {
     void buildOptionsTab();
     void connectHandlers();
 
+    SliderControls qualitySlider_;
+    SliderControls noiseShapingSlider_;
     QRadioButton* RadioButtonWV_loss = nullptr;
     QRadioButton* RadioButtonWV_hybrid = nullptr;
     QGroupBox* GroupBoxWV_q = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <initializer_list>
+#include <array>
+#include <vector>
 
+#include "controls/slider_family.h"
 #include "mp3/lame_command.h"
 #include "panels/format_panel.h"
 
@@ -41,6 +43,16 @@ class LamePanel : public FormatPanel {
     // Free-format CBR: the quality group covers the CBR slider and the bitrate edit opens.
     void CheckBoxCBR_formatClick();
     void CheckBoxATHlowerClick();
+    // The progress box gates the histogram box: CheckBoxNohist is enabled while CheckBoxCheck
+    // is checked, whatever the sender.
+    void CheckBoxCheckClick(QObject* sender);
+
+    // The slider family's handlers, bound to the panel's three sliders and their step
+    // buttons. A change rewrites the label and step buttons of the slider whose Tag the sender
+    // carries (0 CBR, 3 quality, 4 VBR); a step button moves the slider of its Tag (0 to 5)
+    // one step. A Tag that they do not know makes them do nothing.
+    void TrackBarCBRChange(QObject* sender);
+    void SpeedButtonSpeed_minusClick(QObject* sender);
 
   private:
     void buildBasicTab();
@@ -49,15 +61,38 @@ class LamePanel : public FormatPanel {
     void buildAdvancedPage(QWidget* sheet);
     void buildHeaderPage(QWidget* sheet);
     void buildOtherPage(QWidget* sheet);
+    // What each mode button does to the controls it shows, hides and moves.
+    void buildModeLayout();
+    // Gives the controls whose behaviour wants explaining their long hints.
+    void setLongHints();
     void connectHandlers();
     // Makes Tab follow the order in which the controls stand on the sheets.
     void setTabOrders();
     // Keeps the CBR slider group out of the Tab order while the quality group covers it.
     void coverCbrGroup();
-    // Shows the lists of a set that are named in shown and hides the others.
-    void showOnly(std::initializer_list<const char*> set,
-                  std::initializer_list<const char*> shown) const;
-    QWidget* control(const char* name) const;
+    // Shows the limit lists of a pair (0 MPEG-1, 1 MPEG-2, 2 the whole ladder) and hides the
+    // others.
+    void showLimitLists(int pair) const;
+
+    // The quality group's Top below the bitrate group, and over the CBR slider group, which
+    // it covers with free-format CBR.
+    static constexpr int kSpeedTopBelowCbr = 183;
+    static constexpr int kSpeedTopOverCbr = 95;
+
+    // What a mode button does to a control: show it, hide it or leave it; move it to a Top or
+    // leave it there (kKeep). Columns by Tag: CBR, ABR, VBR.
+    enum class Show { Keep, Shown, Hidden };
+    static constexpr int kKeep = -1;
+    struct ModeRow {
+        QWidget* control;
+        std::array<Show, 3> show;
+        std::array<int, 3> top;
+    };
+    std::vector<ModeRow> modeLayout_;
+
+    SliderControls cbrSlider_;
+    SliderControls speedSlider_;
+    SliderControls vbrSlider_;
 
     QRadioButton* RadioButtonCBR = nullptr;
     QRadioButton* RadioButtonABR = nullptr;

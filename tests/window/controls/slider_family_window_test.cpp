@@ -2,7 +2,11 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+#include "aac/faac_panel.h"
+#include "aac/nero_panel.h"
 #include "controls/tag.h"
+#include "lossless/wavpack_panel.h"
+#include "mp3/lame_panel.h"
 #include "sliders/slider_texts.h"
 #include "support/gui_fixture.h"
 
@@ -53,6 +57,25 @@ class SliderFamily : public test::GuiTest, public testing::WithParamInterface<Fa
         label = find<QLabel>(c.label);
         minus = find<QAbstractButton>(c.minus);
         plus = find<QAbstractButton>(c.plus);
+    }
+
+    // Runs the step-button handler of the panel that holds the button, as a click would.
+    static void stepHandler(QAbstractButton* button) {
+        for (QWidget* panel = button; panel != nullptr; panel = panel->parentWidget()) {
+            if (auto* lame = qobject_cast<LamePanel*>(panel)) {
+                return lame->SpeedButtonSpeed_minusClick(button);
+            }
+            if (auto* faac = qobject_cast<FaacPanel*>(panel)) {
+                return faac->SpeedButtonSpeed_minusClick(button);
+            }
+            if (auto* wavPack = qobject_cast<WavPackPanel*>(panel)) {
+                return wavPack->SpeedButtonSpeed_minusClick(button);
+            }
+            if (auto* nero = qobject_cast<NeroPanel*>(panel)) {
+                return nero->SpeedButtonSpeed_minusClick(button);
+            }
+        }
+        ADD_FAILURE() << "no panel holds " << button->objectName().toStdString();
     }
 
     QString textAt(int position) const { return QString::fromStdString(GetParam().text(position)); }
@@ -127,7 +150,7 @@ TEST_P(SliderFamily, AStepBeyondAnEndChangesNothing) {
         const auto before = state();
         QSignalSpy changes(slider, &QSlider::valueChanged);
         // The button is disabled at its end, so the click comes straight to the handler.
-        form->SpeedButtonSpeed_minusClick(button);
+        stepHandler(button);
         EXPECT_EQ(changes.count(), 0);
         EXPECT_EQ(state(), before);
     }

@@ -4,8 +4,9 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include "aac/faac_panel.h"
 #include "controls/digits_only.h"
-#include "forms/long_hints.h"
+#include "mp3/lame_hints.h"
 #include "panels/format_panel.h"
 #include "qt/hints.h"
 #include "support/gui_fixture.h"
@@ -145,6 +146,29 @@ TEST_F(MainForm, FormCreateGivesTheEditsTheDigitsOnlyStyle) {
     EXPECT_EQ(edit->text(), "a.b") << "text the program sets is not checked";
     EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditCBR_format")));
 }
+
+// A hint of a panel's control that the window sets when it is made: the control's name and
+// its text, lines split by a line feed.
+struct LongHint {
+    std::string_view control;
+    std::string_view text;
+};
+
+// The long hints, in the order the window sets them.
+constexpr LongHint kLongHints[] = {
+    {"RadioButtonCBR", lame_hints::RadioButtonCBR},
+    {"RadioButtonABR", lame_hints::RadioButtonABR},
+    {"RadioButtonVBR", lame_hints::RadioButtonVBR},
+    {"RadioButtonVBR_OLD", lame_hints::RadioButtonVBR_OLD},
+    {"RadioButtonVBR_NEW", lame_hints::RadioButtonVBR_NEW},
+    {"CheckBoxLimitMin", lame_hints::CheckBoxLimitMin},
+    {"CheckBoxCBR_format", lame_hints::CheckBoxCBR_format},
+    {"CheckBoxTagRemove", lame_hints::CheckBoxTagRemove},
+    {"CheckBoxISO", lame_hints::CheckBoxISO},
+    {"CheckBoxPsy", lame_hints::CheckBoxPsy},
+    {"ComboBoxDe_emphasis", lame_hints::ComboBoxDe_emphasis},
+    {"CheckBoxTNS", FaacPanel::kTnsHint},
+};
 
 TEST_F(MainForm, FormCreateSetsTheLongHintsOfTheControlsThatExist) {
     int set = 0;

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "aac/faac_panel.h"
+#include "aac/nero_panel.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
 #include "mp3/lame_panel.h"
@@ -398,11 +400,13 @@ class Mp3Handlers : public Mp3Panel, public testing::WithParamInterface<bool> {
         panel->CheckBoxCBR_formatClick();
         panel->CheckBoxATHlowerClick();
         for (const char* slider : {"TrackBarCBR", "TrackBarSpeed", "TrackBarVBR"}) {
-            form->TrackBarCBRChange(find<QWidget>(slider));
+            panel->TrackBarCBRChange(find<QWidget>(slider));
         }
-        form->TrackBarAACChange(&stranger);
-        form->TrackBarNeroChange(&stranger);
-        form->CheckBoxCheckClick(&stranger);
+        static_cast<FaacPanel*>(form->formatPanel(OutputFormat::Faac))
+            ->TrackBarAACChange(&stranger);
+        static_cast<NeroPanel*>(form->formatPanel(OutputFormat::Nero))
+            ->TrackBarNeroChange(&stranger);
+        panel->CheckBoxCheckClick(&stranger);
     }
 };
 
