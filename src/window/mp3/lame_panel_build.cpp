@@ -19,7 +19,6 @@
 #include "controls/up_down.h"
 #include "mp3/lame_hints.h"
 #include "mp3/lame_panel.h"
-#include "sliders/slider_texts.h"
 
 namespace korvalen {
 namespace {
