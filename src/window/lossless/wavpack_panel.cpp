@@ -5,7 +5,6 @@
 #include "controls/build.h"
 #include "controls/digits_only.h"
 #include "controls/slider_family.h"
-#include "controls/speed_button.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
 #include "qt/application.h"
