@@ -75,6 +75,14 @@ void writeInChild(SystemHost& host, const std::function<void()>& restriction,
 
 }  // namespace
 
+std::string RecordingHost::userFolder() const {
+    return userFolderValue ? *userFolderValue : SystemHost::userFolder();
+}
+
+std::string RecordingHost::searchPath() const {
+    return searchPathValue ? *searchPathValue : SystemHost::searchPath();
+}
+
 void RecordingHost::setAttributes(const std::string& path, FileAttributes attributes) {
     calls.emplace_back(attributes == FileAttributes::Normal ? "normal" : "hidden");
     SystemHost::setAttributes(path, attributes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class RecordingHost : public SystemHost {
 
     explicit RecordingHost(std::string programFolder) : SystemHost(std::move(programFolder)) {}
 
+    std::string userFolder() const override;
+    std::string searchPath() const override;
     void setAttributes(const std::string& path, FileAttributes attributes) override;
     void writeFile(const std::string& path, const std::string& bytes) override;
     void launch(const std::string& path, ShowCommand show) override;
@@ -38,6 +41,10 @@ class RecordingHost : public SystemHost {
     std::function<void()> writeRestriction;
     // A character the pretend batch code page lacks; none when empty.
     std::string unrepresentable;
+    // The user's folder and the PATH the host reports: none, so that what this machine's user
+    // and PATH hold stays out of the tests, unless a test sets them; nullopt for the real ones.
+    std::optional<std::string> userFolderValue = std::string();
+    std::optional<std::string> searchPathValue = std::string();
 };
 
 // Restrictions for RecordingHost::writeRestriction (POSIX only). A file-size limit, with the

@@ -22,13 +22,18 @@ void appendTwoPass(std::string& line, const NeroSettings& s, PathStyle style) {
 
 }  // namespace
 
-std::string neroEncoderPath(const NeroSettings& settings, std::string_view programFolder,
-                            PathStyle style) {
-    return codecPath(programFolder, settings.sse2 ? "neroAacEnc_SSE2" : "neroAacEnc", style);
+std::string neroEncoderPath(const NeroSettings& settings, const Job& job) {
+    const std::string& found =
+        settings.sse2 ? job.codecs.neroEncSse2Found : job.codecs.neroEncPlainFound;
+    if (!found.empty()) {
+        return found;
+    }
+    return codecPath(job.programFolder, settings.sse2 ? "neroAacEnc_SSE2" : "neroAacEnc",
+                     job.style);
 }
 
 std::string composeNeroCommand(const NeroSettings& s, const Job& job, std::size_t i) {
-    std::string line = startLine(neroEncoderPath(s, job.programFolder, job.style), job.style);
+    std::string line = startLine(neroEncoderPath(s, job), job.style);
     switch (s.mode) {
         case NeroSettings::Mode::Vbr:
             appendValue(line, " -q ", s.quality, job.style);

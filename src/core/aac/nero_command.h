@@ -25,10 +25,10 @@ struct NeroSettings {
     bool ignoreLength = false;      // CheckBoxNeroWav
 };
 
-// The encoder build the settings choose, in the Codec folder of programFolder (which ends in
-// a separator). It need not exist.
-std::string neroEncoderPath(const NeroSettings& settings, std::string_view programFolder,
-                            PathStyle style);
+// The encoder build the settings choose: where the job's last scan found it, otherwise in the
+// Codec folder of the job's program folder, where it need not exist. The Windows style scans
+// that folder only, so there the build is always the program folder's.
+std::string neroEncoderPath(const NeroSettings& settings, const Job& job);
 
 // One line of the Nero encoder for item i. The encoder is the build the settings choose
 // (neroEncoderPath), whatever the scan of the Codec folder found.

@@ -1,25 +1,28 @@
 #include "codecs/codec_discovery.h"
 
+#include "platform/places.h"
+
 namespace korvalen {
 namespace {
 
 struct Probe {
     std::string_view baseName;
     std::string CodecPaths::*field;  // nullptr: the program is only listed
+    std::string CodecPaths::*found;  // where a Nero encoder build was found, else nullptr
 };
 
 // The scan order. The two Nero encoder builds share one field: when both are present the
 // later one, neroAacEnc, is the one kept.
 constexpr Probe kProbes[] = {
-    {"lame", &CodecPaths::lame},
-    {"faac", &CodecPaths::faac},
-    {"wavpack", &CodecPaths::wavPack},
-    {"wvunpack", &CodecPaths::wvUnpack},
-    {"wvselfx", nullptr},
-    {"ttaenc", &CodecPaths::ttaEnc},
-    {"neroAacEnc_SSE2", &CodecPaths::neroEnc},
-    {"neroAacEnc", &CodecPaths::neroEnc},
-    {"neroAacDec", &CodecPaths::neroDec},
+    {"lame", &CodecPaths::lame, nullptr},
+    {"faac", &CodecPaths::faac, nullptr},
+    {"wavpack", &CodecPaths::wavPack, nullptr},
+    {"wvunpack", &CodecPaths::wvUnpack, nullptr},
+    {"wvselfx", nullptr, nullptr},
+    {"ttaenc", &CodecPaths::ttaEnc, nullptr},
+    {"neroAacEnc_SSE2", &CodecPaths::neroEnc, &CodecPaths::neroEncSse2Found},
+    {"neroAacEnc", &CodecPaths::neroEnc, &CodecPaths::neroEncPlainFound},
+    {"neroAacDec", &CodecPaths::neroDec, nullptr},
 };
 
 }  // namespace
@@ -40,20 +43,62 @@ std::string codecPath(std::string_view programFolder, std::string_view baseName,
     return path;
 }
 
-CodecScan searchCodecs(std::string_view programFolder, PathStyle style,
-                       const std::function<bool(const std::string& path)>& exists) {
+CodecScan searchCodecs(const CodecPlaces& places, PathStyle style, const FileTest& exists,
+                       const FileTest& runnable) {
+    const bool windows = style == PathStyle::Windows;
+    const std::vector<std::string> pathFolders =
+        windows ? std::vector<std::string>{} : searchPathFolders(places.searchPath);
+    const auto onPath = [&](std::string_view baseName) {
+        for (const std::string& folder : pathFolders) {
+            std::string path = folder;
+            if (path.back() != '/') {
+                path += '/';
+            }
+            path += baseName;
+            if (exists(path) && runnable(path)) {
+                return path;
+            }
+        }
+        return std::string();
+    };
+
     CodecScan scan;
     for (const Probe& probe : kProbes) {
-        std::string path = codecPath(programFolder, probe.baseName, style);
-        if (!exists(path)) {
+        std::string path;
+        bool inProgramFolder = false;
+        if (!windows && !places.userFolder.empty()) {
+            path = codecPath(places.userFolder, probe.baseName, style);
+            if (!exists(path)) {
+                path.clear();
+            }
+        }
+        if (path.empty()) {
+            path = codecPath(places.programFolder, probe.baseName, style);
+            inProgramFolder = exists(path);
+            if (!inProgramFolder) {
+                path = onPath(probe.baseName);
+            }
+        }
+        if (path.empty()) {
             continue;
         }
-        scan.listed.push_back(programFileName(probe.baseName, style));
+        std::string name = programFileName(probe.baseName, style);
+        if (!inProgramFolder) {
+            name += " (" + path + ")";
+        }
+        scan.listed.push_back(std::move(name));
+        if (probe.found != nullptr) {
+            scan.paths.*probe.found = path;
+        }
         if (probe.field != nullptr) {
             scan.paths.*probe.field = std::move(path);
         }
     }
     return scan;
+}
+
+CodecScan searchCodecs(std::string_view programFolder, PathStyle style, const FileTest& exists) {
+    return searchCodecs({{}, std::string(programFolder), {}}, style, exists, exists);
 }
 
 }  // namespace korvalen

@@ -9,7 +9,7 @@
 
 namespace korvalen {
 
-// The full paths of the outside programs found in the Codec folder; empty when absent.
+// The full paths of the outside programs that the last scan found; empty when absent.
 struct CodecPaths {
     std::string lame;
     std::string faac;
@@ -18,13 +18,28 @@ struct CodecPaths {
     std::string ttaEnc;
     std::string neroEnc;
     std::string neroDec;
+    // Where the scan found each of the two Nero encoder builds, whichever neroEnc kept; empty
+    // when absent. The Nero composer takes the build its panel chooses from here.
+    std::string neroEncSse2Found;
+    std::string neroEncPlainFound;
 };
 
-// What a scan of the Codec folder found: the names to list, in scan order, and the paths.
+// What a scan found: the names to list, in scan order, and the paths.
 struct CodecScan {
     std::vector<std::string> listed;
     CodecPaths paths;
 };
+
+// Where a scan looks for each program, in this order; the first place that holds it wins.
+// Folders end in a separator.
+struct CodecPlaces {
+    std::string userFolder;     // the Codec folder in the user's own folder; empty for none
+    std::string programFolder;  // the Codec folder beside the executable
+    std::string searchPath;     // then the absolute folders of this PATH value
+};
+
+// A test of a path: true when there is such a file.
+using FileTest = std::function<bool(const std::string& path)>;
 
 // The file name of an outside program: "lame.exe" in the Windows style, "lame" in POSIX.
 std::string programFileName(std::string_view baseName, PathStyle style);
@@ -33,9 +48,15 @@ std::string programFileName(std::string_view baseName, PathStyle style);
 // separator).
 std::string codecPath(std::string_view programFolder, std::string_view baseName, PathStyle style);
 
-// Probes the Codec folder of programFolder for the nine programs, in their fixed order.
-// exists tells whether an existing file (not a folder) is at a path.
-CodecScan searchCodecs(std::string_view programFolder, PathStyle style,
-                       const std::function<bool(const std::string& path)>& exists);
+// Probes the places for the nine programs, in their fixed order. In a Codec folder a file
+// counts when exists says so (a file, not a folder); on the PATH only when runnable says so
+// as well (a file that may be run). The list names a program of the program folder's Codec
+// folder bare, as "lame", and one found anywhere else with the path that the lines will run,
+// as "lame (/usr/bin/lame)". The Windows style looks in the program folder's Codec only.
+CodecScan searchCodecs(const CodecPlaces& places, PathStyle style, const FileTest& exists,
+                       const FileTest& runnable);
+
+// Probes the Codec folder of programFolder only, as the Windows style always does.
+CodecScan searchCodecs(std::string_view programFolder, PathStyle style, const FileTest& exists);
 
 }  // namespace korvalen

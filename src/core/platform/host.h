@@ -30,8 +30,19 @@ class Host {
 
     // The program's folder, ending in a separator.
     virtual std::string programFolder() const = 0;
+    // The user's own folder, ending in a separator; its Codec folder is the user's. Empty when
+    // there is none, as on Windows.
+    virtual std::string userFolder() const { return {}; }
+    // The PATH value whose folders codec discovery looks through last; empty on Windows.
+    virtual std::string searchPath() const { return {}; }
+    // The folder Convert writes the batch file into, ending in a separator: the program folder
+    // when the user may write there, otherwise the user's folder, made on first need. Throws
+    // FileWriteError naming the folder and the system's reason when it cannot be made.
+    virtual std::string batchFolder() { return programFolder(); }
     // Whether an existing file (not a folder) is at path.
     virtual bool fileExists(const std::string& path) const = 0;
+    // Whether the file at path may be run by the user.
+    virtual bool isRunnable(const std::string& path) const { return fileExists(path); }
     // Replaces the file's attributes; failures are ignored.
     virtual void setAttributes(const std::string& path, FileAttributes attributes) = 0;
     // Replaces the whole file with bytes; throws FileWriteError and leaves an old file whole.
@@ -51,7 +62,14 @@ class SystemHost : public Host {
     explicit SystemHost(std::string programFolder);
 
     std::string programFolder() const override { return programFolder_; }
+    // $XDG_DATA_HOME/korvalen/, by default ~/.local/share/korvalen/ (POSIX).
+    std::string userFolder() const override;
+    std::string searchPath() const override;
+    // Whether the user may write into the program folder is asked at each call: rights can
+    // change while the program runs.
+    std::string batchFolder() override;
     bool fileExists(const std::string& path) const override;
+    bool isRunnable(const std::string& path) const override;
     void setAttributes(const std::string& path, FileAttributes attributes) override;
     void writeFile(const std::string& path, const std::string& bytes) override;
     void launch(const std::string& path, ShowCommand show) override;

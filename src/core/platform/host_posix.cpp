@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <limits.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "platform/host.h"
+#include "platform/places.h"
 
 namespace korvalen {
 namespace {
@@ -17,27 +19,50 @@ std::string systemReason(int error) {
     return std::strerror(error);
 }
 
-std::string findInPath(std::string_view name) {
+// The PATH as a shell would search it; a system's usual folders when it is unset.
+std::string pathVariable() {
     const char* path = std::getenv("PATH");
-    std::string_view rest = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
-    while (true) {
-        const auto colon = rest.find(':');
-        const std::string_view folder = rest.substr(0, colon);
-        if (!folder.empty()) {
-            std::string candidate(folder);
-            candidate += '/';
-            candidate += name;
-            struct stat info {};
-            if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-                ::access(candidate.c_str(), X_OK) == 0) {
-                return candidate;
-            }
+    return path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool isRunnableFile(const std::string& path) {
+    return isRegularFile(path) && ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string findInPath(std::string_view name) {
+    for (std::string candidate : searchPathFolders(pathVariable())) {
+        candidate += '/';
+        candidate += name;
+        if (isRunnableFile(candidate)) {
+            return candidate;
         }
-        if (colon == std::string_view::npos) {
-            return {};
-        }
-        rest.remove_prefix(colon + 1);
     }
+    return {};
+}
+
+// Makes the folder (ending in a separator) and every missing folder above it, each open to
+// its owner only, as the XDG rules ask. Returns 0, or the system's error.
+int makeFolders(const std::string& folder) {
+    for (auto end = folder.find('/', 1); end != std::string::npos;
+         end = folder.find('/', end + 1)) {
+        const std::string part = folder.substr(0, end);
+        struct stat info {};
+        if (::stat(part.c_str(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode)) {
+                return ENOTDIR;
+            }
+            continue;
+        }
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            return errno;
+        }
+    }
+    return 0;
 }
 
 bool hasDisplay() {
@@ -89,8 +114,43 @@ std::string executablePath() {
 }
 
 bool SystemHost::fileExists(const std::string& path) const {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return isRegularFile(path);
+}
+
+bool SystemHost::isRunnable(const std::string& path) const {
+    return isRunnableFile(path);
+}
+
+std::string SystemHost::userFolder() const {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* variable = std::getenv("HOME");
+    std::string home = variable != nullptr ? variable : "";
+    if (home.empty() || home.front() != '/') {
+        if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr) {
+            home = entry->pw_dir;
+        }
+    }
+    return userDataFolder(data != nullptr ? data : "", home);
+}
+
+std::string SystemHost::searchPath() const {
+    return pathVariable();
+}
+
+std::string SystemHost::batchFolder() {
+    if (::access(programFolder_.c_str(), W_OK) == 0) {
+        return programFolder_;
+    }
+    const std::string folder = userFolder();
+    if (folder.empty()) {
+        // No home to go to: the write in the program folder fails, naming the file.
+        return programFolder_;
+    }
+    if (const int error = makeFolders(folder); error != 0) {
+        throw FileWriteError("Cannot create folder \"" + folder.substr(0, folder.size() - 1) +
+                             "\". " + systemReason(error));
+    }
+    return folder;
 }
 
 void SystemHost::setAttributes(const std::string& path, FileAttributes attributes) {

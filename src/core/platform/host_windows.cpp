@@ -53,6 +53,23 @@ std::string executablePath() {
     }
 }
 
+// Windows knows only the program folder: no folder of the user's, no PATH look-up.
+std::string SystemHost::userFolder() const {
+    return {};
+}
+
+std::string SystemHost::searchPath() const {
+    return {};
+}
+
+std::string SystemHost::batchFolder() {
+    return programFolder_;
+}
+
+bool SystemHost::isRunnable(const std::string& path) const {
+    return fileExists(path);
+}
+
 bool SystemHost::fileExists(const std::string& path) const {
     const DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
     return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;

@@ -210,7 +210,7 @@ LineComposer NeroPanel::composer(Job& job) const {
     // The encoder the panel chooses becomes the Nero encoder path of the job; it is the same
     // for every line.
     NeroSettings chosen = settings();
-    job.codecs.neroEnc = neroEncoderPath(chosen, job.programFolder, job.style);
+    job.codecs.neroEnc = neroEncoderPath(chosen, job);
     return [settings = std::move(chosen), &job](std::size_t i) {
         return composeNeroCommand(settings, job, i);
     };

@@ -84,9 +84,10 @@ ListBox* TMainForm::currentList() const {
 }
 
 void TMainForm::SearchCodecs() {
-    const CodecScan scan =
-        searchCodecs(host_.programFolder(), hostPathStyle(),
-                     [this](const std::string& path) { return host_.fileExists(path); });
+    const CodecScan scan = searchCodecs(
+        {host_.userFolder(), host_.programFolder(), host_.searchPath()}, hostPathStyle(),
+        [this](const std::string& path) { return host_.fileExists(path); },
+        [this](const std::string& path) { return host_.isRunnable(path); });
     QStringList listed;
     for (const std::string& name : scan.listed) {
         listed.append(QString::fromStdString(name));
@@ -154,7 +155,7 @@ void TMainForm::SpeedButton_convertClick() {
         composeBatch(host_, job.items.size(), panel->composer(job), job.items, job.style);
     codecs_ = job.codecs;
 
-    writeAndLaunch(host_, batchPath(job.programFolder, job.style), bytes, panel->showCommand());
+    writeAndLaunch(host_, batchPath(host_.batchFolder(), job.style), bytes, panel->showCommand());
 }
 
 void TMainForm::SpeedButtonCodecClick() {

@@ -35,7 +35,8 @@ class TMainForm : public QWidget {
     OutputFormat outputFormat() const;
     FormatPanel* formatPanel(OutputFormat format) const;
 
-    // Scans the Codec folder: refills the codec list and sets the codec path fields.
+    // Scans for the encoders (the Codec folders, and the PATH on POSIX): refills the codec
+    // list and sets the codec path fields.
     void SearchCodecs();
 
     // The line of item i of the encode list with the MP3 panel's settings.

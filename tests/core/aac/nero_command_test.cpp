@@ -122,10 +122,24 @@ TEST(ComposeNeroCommand, TheChosenBuildStartsTheLineWhateverTheScanFound) {
     EXPECT_EQ(
         composeNeroCommand(plain, posix, 0),
         R"("/opt/korvalen/Codec/neroAacEnc" -q 0.500 -if "/in/song.wav" -of "/out/song.mp4")");
-    EXPECT_EQ(neroEncoderPath(plain, "/opt/korvalen/", PathStyle::Posix),
-              "/opt/korvalen/Codec/neroAacEnc");
-    EXPECT_EQ(neroEncoderPath({}, R"(C:\Tools\)", PathStyle::Windows),
-              R"(C:\Tools\Codec\neroAacEnc_SSE2.exe)");
+    EXPECT_EQ(neroEncoderPath(plain, posix), "/opt/korvalen/Codec/neroAacEnc");
+    EXPECT_EQ(neroEncoderPath({}, windows), R"(C:\Tools\Codec\neroAacEnc_SSE2.exe)");
+}
+
+// On POSIX a build may be found outside the program folder: the chosen build is taken from
+// where the scan found it, and one found nowhere is named in the program folder's Codec.
+TEST(ComposeNeroCommand, TheChosenBuildIsTheOneTheScanFoundWhereverItWas) {
+    Job job = test::sampleJob(PathStyle::Posix);
+    job.codecs.neroEncSse2Found = "/home/me/.local/share/korvalen/Codec/neroAacEnc_SSE2";
+    job.codecs.neroEncPlainFound = "/usr/local/bin/neroAacEnc";
+    NeroSettings plain;
+    plain.sse2 = false;
+    EXPECT_EQ(composeNeroCommand({}, job, 0),
+              R"("/home/me/.local/share/korvalen/Codec/neroAacEnc_SSE2" -q 0.500 )"
+              R"(-if "/in/song.wav" -of "/out/song.mp4")");
+    EXPECT_EQ(neroEncoderPath(plain, job), "/usr/local/bin/neroAacEnc");
+    job.codecs.neroEncPlainFound.clear();
+    EXPECT_EQ(neroEncoderPath(plain, job), "/opt/korvalen/Codec/neroAacEnc");
 }
 
 struct FileCase {

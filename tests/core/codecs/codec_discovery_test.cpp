@@ -113,5 +113,23 @@ TEST(SearchCodecsOnDisk, ARemovedEncoderIsGoneAtTheNextScan) {
     EXPECT_EQ(after.paths.lame, "");
 }
 
+// The user's folder and the PATH do not exist for the Windows style: with every file present
+// everywhere, the scan is the one of the program folder's Codec alone.
+TEST(SearchCodecsWindows, LooksInTheProgramFoldersCodecOnly) {
+    const auto everywhere = [](const std::string&) { return true; };
+    const CodecScan scan = searchCodecs({R"(C:\Users\me\)", R"(C:\Tools\)", R"(C:\bin;C:\x)"},
+                                        PathStyle::Windows, everywhere, everywhere);
+    const CodecScan programOnly = searchCodecs(R"(C:\Tools\)", PathStyle::Windows, everywhere);
+    Names expected;
+    for (const std::string& base : kAll) {
+        expected.push_back(base + ".exe");
+    }
+    EXPECT_EQ(scan.listed, expected);
+    EXPECT_EQ(programOnly.listed, expected);
+    EXPECT_EQ(scan.paths.lame, R"(C:\Tools\Codec\lame.exe)");
+    EXPECT_EQ(scan.paths.neroEnc, R"(C:\Tools\Codec\neroAacEnc.exe)");
+    EXPECT_EQ(scan.paths.neroEncSse2Found, R"(C:\Tools\Codec\neroAacEnc_SSE2.exe)");
+}
+
 }  // namespace
 }  // namespace korvalen

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvalen {
+
+// The user's own folder of Korvalen, ending in a separator: xdgDataHome/korvalen/, or
+// home/.local/share/korvalen/ when xdgDataHome is empty or relative (the XDG rule for an unset
+// variable). Empty when neither gives an absolute folder.
+std::string userDataFolder(std::string_view xdgDataHome, std::string_view home);
+
+// The folders of a PATH value to look through, in order: the absolute ones. An empty or
+// relative entry names a folder below the current one, which is wherever the program was
+// started, so it is passed by.
+std::vector<std::string> searchPathFolders(std::string_view pathVariable);
+
+}  // namespace korvalen

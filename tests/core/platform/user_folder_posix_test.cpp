@@ -1,0 +1,129 @@
+// Where the batch goes on POSIX: the program folder while the user may write there, otherwise
+// the user's own folder, made on first need. These depend on the rights to folders, which
+// root does not have to respect: they run as another user (see support/environment.h).
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/host.h"
+#include "support/environment.h"
+#include "support/temp_dir.h"
+
+namespace korvalen {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr fs::perms kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec;
+
+unsigned modeOf(const fs::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+class BatchFolder : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (test::runsAsRoot()) {
+            GTEST_SKIP() << test::kNeedsAUser;
+        }
+        environment.set("HOME", home.path().string());
+        environment.set("XDG_DATA_HOME", std::nullopt);
+    }
+    void TearDown() override { fs::permissions(program.path(), fs::perms::owner_all); }
+
+    test::TempDir program;
+    test::TempDir home;
+    test::ScopedEnvironment environment;
+    SystemHost host{program.folder()};
+};
+
+TEST_F(BatchFolder, IsTheProgramFolderWhileTheUserMayWriteThereAskedEachTime) {
+    EXPECT_EQ(host.batchFolder(), program.folder());
+    fs::permissions(program.path(), kReadOnlyFolder);
+    const std::string user = home.folder() + ".local/share/korvalen/";
+    EXPECT_EQ(host.batchFolder(), user);
+    fs::permissions(program.path(), fs::perms::owner_all);
+    EXPECT_EQ(host.batchFolder(), program.folder());
+}
+
+TEST_F(BatchFolder, MakesTheUsersFolderOnFirstNeedOpenToTheUserOnly) {
+    fs::permissions(program.path(), kReadOnlyFolder);
+    EXPECT_EQ(host.userFolder(), home.folder() + ".local/share/korvalen/");
+    EXPECT_FALSE(fs::exists(home.path() / ".local")) << "only asking makes nothing";
+    EXPECT_EQ(host.batchFolder(), host.userFolder());
+    for (const char* made : {".local", ".local/share", ".local/share/korvalen"}) {
+        EXPECT_TRUE(fs::is_directory(home.path() / made)) << made;
+        EXPECT_EQ(modeOf(home.path() / made), 0700u) << made;
+    }
+    EXPECT_EQ(host.batchFolder(), host.userFolder()) << "once made it is found";
+}
+
+TEST_F(BatchFolder, FollowsXdgDataHomeAndKeepsTheModeOfAFolderThatIsThere) {
+    fs::create_directories(home.path() / "data");
+    fs::permissions(home.path() / "data", fs::perms::owner_all | fs::perms::group_read |
+                                              fs::perms::group_exec | fs::perms::others_read |
+                                              fs::perms::others_exec);
+    environment.set("XDG_DATA_HOME", (home.path() / "data").string());
+    fs::permissions(program.path(), kReadOnlyFolder);
+    EXPECT_EQ(host.batchFolder(), home.folder() + "data/korvalen/");
+    EXPECT_EQ(modeOf(home.path() / "data"), 0755u);
+    EXPECT_EQ(modeOf(home.path() / "data/korvalen"), 0700u);
+}
+
+struct Unmakeable {
+    const char* name;
+    const char* xdgDataHome;  // below the home; nullptr: unset
+    std::function<void(const fs::path& home)> prepare;
+    const char* folder;  // below the home
+    const char* reason;
+};
+
+void PrintTo(const Unmakeable& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnmakeableBatchFolder : public BatchFolder, public testing::WithParamInterface<Unmakeable> {};
+
+TEST_P(UnmakeableBatchFolder, FailsNamingTheFolderAndTheReasonAndMakesNothing) {
+    const Unmakeable& c = GetParam();
+    if (c.xdgDataHome != nullptr) {
+        environment.set("XDG_DATA_HOME", (home.path() / c.xdgDataHome).string());
+    }
+    c.prepare(home.path());
+    fs::permissions(program.path(), kReadOnlyFolder);
+    try {
+        host.batchFolder();
+        ADD_FAILURE() << "the folder cannot be made";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(
+            std::string(error.what()),
+            "Cannot create folder \"" + (home.path() / c.folder).string() + "\". " + c.reason);
+    }
+    fs::permissions(home.path(), fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(home.path() / c.folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Homes, UnmakeableBatchFolder,
+    testing::Values(Unmakeable{"AReadOnlyHome", nullptr,
+                               [](const fs::path& home) { fs::permissions(home, kReadOnlyFolder); },
+                               ".local/share/korvalen", "Permission denied"},
+                    Unmakeable{"AFileInTheWay", nullptr,
+                               [](const fs::path& home) { std::ofstream(home / ".local") << "x"; },
+                               ".local/share/korvalen", "Not a directory"},
+                    Unmakeable{"AReadOnlyXdgDataHome", "data",
+                               [](const fs::path& home) {
+                                   fs::create_directories(home / "data");
+                                   fs::permissions(home / "data", kReadOnlyFolder);
+                               },
+                               "data/korvalen", "Permission denied"}),
+    [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace korvalen
