@@ -1,8 +1,9 @@
-# What `cmake --install` lays out. On Linux: the program folder PREFIX/lib/korvalen holding
-# the executable and an empty Codec folder (the program writes its batch file there and finds
-# its encoders there), a launcher PREFIX/bin/korvalen linked to the executable, and the desktop
-# entry, icon and AppStream metadata under PREFIX/share. On Windows: the executable and the
-# Codec folder in PREFIX itself.
+# What `cmake --install` lays out, and what the Debian package holds (cmake/package.cmake). On
+# Linux: the program folder PREFIX/lib/korvalen holding the executable, a launcher
+# PREFIX/bin/korvalen linked to it, and under PREFIX/share the desktop entry, icon, AppStream
+# metadata, manual page, copyright and changelog. No Codec folder: the user's own
+# (~/.local/share/korvalen/Codec) and the PATH serve where the program folder's has nothing.
+# On Windows: the executable and the Codec folder in PREFIX itself.
 set(KORVALEN_APP_ID org.example.korvalen)
 
 if(WIN32)
@@ -14,7 +15,6 @@ endif()
 include(GNUInstallDirs)
 set(_program_folder lib/korvalen)
 install(TARGETS korvalen RUNTIME DESTINATION ${_program_folder})
-install(DIRECTORY DESTINATION ${_program_folder}/Codec)
 
 set(_linux ${CMAKE_CURRENT_SOURCE_DIR}/resources/linux)
 configure_file(${_linux}/korvalen.metainfo.xml.in
@@ -24,6 +24,27 @@ install(FILES ${CMAKE_BINARY_DIR}/linux/${KORVALEN_APP_ID}.metainfo.xml
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/korvalen.svg
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
         RENAME ${KORVALEN_APP_ID}.svg)
+
+# The manual page and the changelog as Debian keeps them: compressed, without a time stamp.
+configure_file(${_linux}/korvalen.1.in ${CMAKE_BINARY_DIR}/linux/korvalen.1 @ONLY)
+set(_compressed)
+foreach(_file ${CMAKE_BINARY_DIR}/linux/korvalen.1 ${_linux}/changelog)
+    get_filename_component(_name ${_file} NAME)
+    set(_copy ${CMAKE_BINARY_DIR}/linux/compressed/${_name})
+    add_custom_command(OUTPUT ${_copy}.gz
+                       COMMAND ${CMAKE_COMMAND} -E copy ${_file} ${_copy}
+                       COMMAND gzip -9 -n -f ${_copy}
+                       DEPENDS ${_file} VERBATIM)
+    list(APPEND _compressed ${_copy}.gz)
+endforeach()
+add_custom_target(korvalen_compressed_docs ALL DEPENDS ${_compressed})
+# So that building the program alone is enough to install it.
+add_dependencies(korvalen korvalen_compressed_docs)
+install(FILES ${CMAKE_BINARY_DIR}/linux/compressed/korvalen.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(_doc_folder ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvalen)
+install(FILES ${_linux}/copyright ${CMAKE_BINARY_DIR}/linux/compressed/changelog.gz
+        DESTINATION ${_doc_folder})
 
 # The launcher and the desktop entry are made at install time, for the prefix given then.
 set(KORVALEN_PROGRAM_FOLDER ${_program_folder})

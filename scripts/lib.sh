@@ -5,10 +5,14 @@ KORVALEN_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-noto-cjk xvfb xauth xterm x11-utils
+    fonts-noto-cjk xvfb xauth xterm x11-utils xdotool
     lame wavpack
     desktop-file-utils appstream
 )
+
+# What scripts/package needs besides: dpkg-shlibdeps and dpkg-buildflags, file (CPack finds
+# the programs with it), and lintian.
+KORVALEN_PACKAGING_PACKAGES=(dpkg-dev file lintian)
 
 # What the Windows build and its tests under Wine need besides: MinGW-w64, wine64 and the
 # tools to make a Japanese locale (Wine takes its ANSI code page from the locale).
@@ -61,14 +65,14 @@ build_jobs() {
     nproc 2>/dev/null || echo 2
 }
 
-# The programs that the program looks for in its Codec folder, and the Debian package that
-# provides each (empty where Debian has none).
+# The programs that the program looks for, and the Debian package that provides each (empty
+# where Debian has none).
 KORVALEN_CODECS=(
     "lame|lame" "faac|" "wavpack|wavpack" "wvunpack|wavpack" "wvselfx|" "ttaenc|"
     "neroAacEnc_SSE2|" "neroAacEnc|" "neroAacDec|"
 )
 
-# What each format needs in the Codec folder: any one of the programs named.
+# What each format needs: any one of the programs named.
 KORVALEN_FORMAT_CODECS=(
     "MP3(LAME)|lame"
     "AAC(FAAC)|faac"
@@ -82,7 +86,7 @@ KORVALEN_FORMAT_CODECS=(
     "WAV from .mp4 and others|neroAacDec"
 )
 
-# The Debian package that provides a program of the Codec folder; empty for none.
+# The Debian package that provides a program; empty for none.
 codec_package() {
     local entry
     for entry in "${KORVALEN_CODECS[@]}"; do
@@ -93,35 +97,58 @@ codec_package() {
     done
 }
 
-# Links every encoder found on the PATH into the Codec folder of the argument, keeping what is
-# there already, says what the folder holds, then names the formats that have no encoder there
-# yet, with the Debian package to install where there is one.
-link_encoders() {
-    local folder=$1 entry name found format programs program package
-    mkdir -p "$folder"
-    echo "Encoders in $folder/:"
+# The user's Codec folder: $XDG_DATA_HOME/korvalen/Codec, by default under ~/.local/share.
+user_codec_folder() {
+    local data=${XDG_DATA_HOME:-}
+    [[ $data == /* ]] || data=$HOME/.local/share
+    printf '%s/korvalen/Codec' "${data%/}"
+}
+
+# Where the program finds the program named by the first argument, looking as it does: in the
+# user's Codec folder, in the program's Codec folder (the second argument), then in the
+# absolute folders of the PATH, where only a file that may run counts. Prints nothing when
+# none has it.
+find_encoder() {
+    local name=$1 folder folders
+    for folder in "$(user_codec_folder)" "$2"; do
+        if [[ -f "$folder/$name" ]]; then
+            printf '%s/%s' "$folder" "$name"
+            return
+        fi
+    done
+    IFS=: read -r -a folders <<<"$PATH"
+    for folder in "${folders[@]}"; do
+        if [[ $folder == /* && -f "$folder/$name" && -x "$folder/$name" ]]; then
+            printf '%s/%s' "${folder%/}" "$name"
+            return
+        fi
+    done
+}
+
+# Says which encoder each name finds for the program whose Codec folder is the argument, then
+# names the formats that have none, with the Debian package to install where there is one.
+show_encoders() {
+    local codec=$1 user entry name found format programs program package
+    user=$(user_codec_folder)
+    echo "Encoders found in $user/, $codec/ and on the PATH:"
     for entry in "${KORVALEN_CODECS[@]}"; do
         name=${entry%%|*}
-        if [[ ! -e "$folder/$name" ]] && found=$(command -v "$name"); then
-            ln -sfn "$found" "$folder/$name"
-        fi
-        if [[ -L "$folder/$name" && -f "$folder/$name" ]]; then
-            printf '  %-16s -> %s\n' "$name" "$(readlink "$folder/$name")"
-        elif [[ -f "$folder/$name" ]]; then
-            printf '  %-16s (a program placed there)\n' "$name"
+        found=$(find_encoder "$name" "$codec")
+        if [[ -n $found ]]; then
+            printf '  %-16s %s\n' "$name" "$found"
         fi
     done
     local header=0
     for entry in "${KORVALEN_FORMAT_CODECS[@]}"; do
         format=${entry%%|*}
         read -r -a programs <<<"${entry#*|}"
-        found=0
+        found=
         for program in "${programs[@]}"; do
-            [[ -f "$folder/$program" ]] && found=1
+            found+=$(find_encoder "$program" "$codec")
         done
-        ((found)) && continue
+        [[ -n $found ]] && continue
         if ((header == 0)); then
-            echo "No encoder yet in $folder/ for (put the program, or a link to it, there):"
+            echo "No encoder yet for (put the program, or a link to it, into $user/):"
             header=1
         fi
         package=$(codec_package "${programs[0]}")

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
-#include <fstream>
 
 #include "controls/list_box.h"
 #include "forms/info_form.h"
@@ -59,8 +58,14 @@ constexpr Shot kShots[] = {
     {"panel-decode-tta.png", View::Panel, OutputFormat::Wav, "TabSheet18"},
 };
 
-// The encoders that Debian packages, as scripts/run links them.
-constexpr const char* kCodecs[] = {"lame", "wavpack", "wvunpack"};
+// A system where Debian's lame and wavpack are installed and nothing else: the encoders come
+// from the PATH, and no Codec folder holds any.
+class DebianHost : public SystemHost {
+  public:
+    using SystemHost::SystemHost;
+    std::string userFolder() const override { return {}; }
+    std::string searchPath() const override { return "/usr/bin"; }
+};
 
 // Brings the sheet to the front of its page control, and that page control's sheet to the
 // front of its own, up to the panel.
@@ -150,14 +155,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // A program folder whose Codec folder holds what scripts/run links on Debian.
     QTemporaryDir program;
-    QDir(program.path()).mkdir(QStringLiteral("Codec"));
-    for (const char* codec : korvalen::kCodecs) {
-        std::ofstream(
-            QDir(program.path()).filePath(QStringLiteral("Codec/%1").arg(codec)).toStdString());
-    }
-    korvalen::SystemHost host(program.path().toStdString() + "/");
+    korvalen::DebianHost host(program.path().toStdString() + "/");
     korvalen::TMainForm form(host);
     form.findChild<korvalen::ListBox*>(QStringLiteral("ListBox_input"))
         ->addItems({QStringLiteral("/home/me/music/01 朝.wav"),

@@ -52,61 +52,69 @@ TEST(FirstRun, ScriptsRunWithoutADisplaySaysSoBeforeItInstallsOrBuildsAnything) 
     EXPECT_EQ(run.out, "");
 }
 
-// The Codec folder as scripts/run fills it: the encoders on the PATH are linked, what the user
-// put there stays, and each format without its encoder is named with its Debian package.
-TEST(FirstRun, TheEncodersFoundAreLinkedAndTheFormatsStillWithoutOneAreNamed) {
+// What scripts/run says before it starts the program: where the program will find each
+// encoder, looking as the program does (the user's Codec folder, the program's, then the
+// PATH), and each format still without one, with its Debian package.
+TEST(FirstRun, ScriptsRunNamesTheEncodersFoundAndTheFormatsStillWithoutOne) {
     const test::TempDir folder;
-    const fs::path faac = folder.write("bin/faac", "#!/bin/sh\n");
-    fs::permissions(faac, fs::perms::owner_all);
-    const fs::path placed = folder.write("Codec/ttaenc", "#!/bin/sh\n");
-    fs::permissions(placed, fs::perms::owner_all);
-    const fs::path codec = folder.path() / "Codec";
+    const auto program = [&](const std::string& relative) {
+        const fs::path path = folder.write(relative, "#!/bin/sh\n");
+        fs::permissions(path, fs::perms::owner_all);
+        return path.string();
+    };
+    const std::string faac = program("bin/faac");
+    const std::string mine = program("data/korvalen/Codec/ttaenc");
+    const std::string lame = program("data/korvalen/Codec/lame");
+    const std::string wavpack = program("build/Codec/wavpack");
+    folder.write("early/neroAacDec", "not a program that may run");
+    const std::string codec = (folder.path() / "build/Codec").string();
+    const std::string user = (folder.path() / "data/korvalen/Codec").string();
+    const std::string path = (folder.path() / "early").string() +
+                             "::relative:" + (folder.path() / "bin").string() + ":/usr/bin:/bin";
 
-    const test::CommandResult run =
-        runCommand("cd " + shellWord(KORVALEN_SOURCE_DIR) +
-                   " && PATH=" + shellWord((folder.path() / "bin").string()) +
-                   ":/usr/bin:/bin bash -c 'source scripts/lib.sh && link_encoders \"$1\"' _ " +
-                   shellWord(codec.string()));
+    const auto show = [&](const std::string& pathVariable) {
+        return runCommand("cd " + shellWord(KORVALEN_SOURCE_DIR) +
+                          " && XDG_DATA_HOME=" + shellWord((folder.path() / "data").string()) +
+                          " PATH=" + shellWord(pathVariable) +
+                          " /bin/bash -c 'source scripts/lib.sh && show_encoders \"$1\"' _ " +
+                          shellWord(codec));
+    };
+    const test::CommandResult run = show(path);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-
-    EXPECT_EQ(fs::read_symlink(codec / "faac"), faac);
-    EXPECT_EQ(fs::read_symlink(codec / "lame"), "/usr/bin/lame");
-    EXPECT_EQ(fs::read_symlink(codec / "wvunpack"), "/usr/bin/wvunpack");
-    EXPECT_FALSE(fs::is_symlink(codec / "ttaenc")) << "what the user put there stays";
-    const std::string c = codec.string();
     EXPECT_EQ(run.out,
-              "Encoders in " + c +
-                  "/:\n"
-                  "  lame             -> /usr/bin/lame\n"
-                  "  faac             -> " +
-                  faac.string() +
+              "Encoders found in " + user + "/, " + codec +
+                  "/ and on the PATH:\n"
+                  "  lame             " +
+                  lame +
                   "\n"
-                  "  wavpack          -> /usr/bin/wavpack\n"
-                  "  wvunpack         -> /usr/bin/wvunpack\n"
-                  "  ttaenc           (a program placed there)\n"
-                  "No encoder yet in " +
-                  c +
-                  "/ for (put the program, or a link to it, there):\n"
+                  "  faac             " +
+                  faac +
+                  "\n"
+                  "  wavpack          " +
+                  wavpack +
+                  "\n"
+                  "  wvunpack         /usr/bin/wvunpack\n"
+                  "  ttaenc           " +
+                  mine +
+                  "\n"
+                  "No encoder yet for (put the program, or a link to it, into " +
+                  user +
+                  "/):\n"
                   "  AAC(Nero)                      neroAacEnc_SSE2 or neroAacEnc: not packaged "
                   "for Debian\n"
                   "  WV(WavPack), self-extracting   wvselfx: not packaged for Debian\n"
                   "  WAV from .mp4 and others       neroAacDec: not packaged for Debian\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "build/Codec/lame")) << "nothing is linked";
 
-    // Without lame on the PATH its formats are named with the package that brings it.
-    fs::remove(codec / "lame");
-    const fs::path tools = folder.path() / "tools";
-    fs::create_directories(tools);
-    for (const char* tool : {"mkdir", "ln", "readlink"}) {
-        fs::create_symlink(fs::path("/usr/bin") / tool, tools / tool);
+    // Without lame anywhere its formats are named with the package that brings it.
+    fs::remove(lame);
+    const test::CommandResult again = show((folder.path() / "bin").string());
+    for (const char* line :
+         {"  MP3(LAME)                      lame: sudo apt-get install lame\n",
+          "  WAV from .mp3                  lame: sudo apt-get install lame\n"}) {
+        EXPECT_NE(again.out.find(line), std::string::npos) << again.out;
     }
-    const test::CommandResult again = runCommand(
-        "cd " + shellWord(KORVALEN_SOURCE_DIR) + " && PATH=" + shellWord(tools.string()) +
-        " /bin/bash -c 'source scripts/lib.sh && link_encoders \"$1\"' _ " + shellWord(c) +
-        " | grep lame");
-    EXPECT_EQ(again.out,
-              "  MP3(LAME)                      lame: sudo apt-get install lame\n"
-              "  WAV from .mp3                  lame: sudo apt-get install lame\n");
 }
 
 }  // namespace

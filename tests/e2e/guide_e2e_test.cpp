@@ -34,7 +34,10 @@ using Guide = test::GuiTest;
 TEST_F(Guide, TheWalkThroughShowsTheBatchThatConvertWrites) {
     const std::string shown = blockAfter(readme(), "<!-- walk-through batch");
     ASSERT_FALSE(shown.empty());
-    installCodec("lame", "");
+    // lame as Debian installs it, found on the PATH.
+    const fs::path lame = program.write("usr/bin/lame", "#!/bin/sh\n");
+    fs::permissions(lame, fs::perms::owner_all);
+    host.searchPathValue = program.folder() + "usr/bin";
     addFiles({QStringLiteral("/home/me/music/01 朝.wav"),
               QStringLiteral("/home/me/music/02 昼.wav"),
               QStringLiteral("/home/me/music/03 夜.wav")});
@@ -42,6 +45,8 @@ TEST_F(Guide, TheWalkThroughShowsTheBatchThatConvertWrites) {
     click("SpeedButton_convert");
     ASSERT_TRUE(Dialogs::messages().empty());
     QString written = QString::fromStdString(test::readFile(program.path() / "temp.sh"));
+    written.replace(QString::fromStdString(program.folder() + "usr/bin/"),
+                    QStringLiteral("/usr/bin/"));
     written.replace(QString::fromStdString(program.folder()),
                     QStringLiteral("/home/me/korvalen/build/"));
     EXPECT_EQ(written.toStdString(), shown);

@@ -35,15 +35,15 @@ class Install : public testing::Test {
     static inline test::TempDir* root = nullptr;
 };
 
-TEST_F(Install, LaysOutAProgramFolderWithAnEmptyCodecFolderAndALauncherOnThePath) {
+TEST_F(Install, LaysOutAProgramFolderOfProgramsOnlyAndALauncherOnThePath) {
     const fs::path folder = prefix() / "lib/korvalen";
     EXPECT_TRUE(fs::is_regular_file(folder / "korvalen"));
-    EXPECT_NE(fs::status(folder / "korvalen").permissions() & fs::perms::owner_exec,
-              fs::perms::none);
-    ASSERT_TRUE(fs::is_directory(folder / "Codec"));
-    EXPECT_TRUE(fs::is_empty(folder / "Codec"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
-        << "nothing else in the program folder";
+    // Nothing but programs: no Codec folder, which the user's own and the PATH replace.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        EXPECT_TRUE(entry.is_regular_file()) << entry.path();
+        EXPECT_NE(entry.status().permissions() & fs::perms::owner_exec, fs::perms::none)
+            << entry.path();
+    }
 
     // The launcher is a link, so that the program finds its own folder through it.
     const fs::path launcher = prefix() / "bin/korvalen";
@@ -66,6 +66,22 @@ TEST_F(Install, TheDesktopEntryIsValidAndStartsTheLauncher) {
         << text;
     EXPECT_NE(text.find("\nIcon=" + appId() + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nTerminal=false\n"), std::string::npos) << text;
+}
+
+TEST_F(Install, TheManualPageCopyrightAndChangelogAreThereTheCompressedOnesWithoutATimeStamp) {
+    EXPECT_TRUE(fs::is_regular_file(prefix() / "share/doc/korvalen/copyright"));
+    for (const char* file : {"share/man/man1/korvalen.1.gz", "share/doc/korvalen/changelog.gz"}) {
+        const std::string bytes = test::readFile(prefix() / file);
+        ASSERT_GE(bytes.size(), 10u) << file;
+        // The gzip header: no file name (flags 0) and no modification time.
+        EXPECT_EQ(bytes.substr(0, 3), "\x1f\x8b\x08") << file;
+        EXPECT_EQ(bytes.substr(3, 5), std::string(5, '\0')) << file;
+    }
+    const test::CommandResult page =
+        runCommand("gzip -dc " + shellWord((prefix() / "share/man/man1/korvalen.1.gz").string()));
+    EXPECT_TRUE(page.out.starts_with(".TH KORVALEN 1 2026-12-12 \"Korvalen " +
+                                     QGuiApplication::applicationVersion().toStdString() + "\""))
+        << page.out;
 }
 
 TEST_F(Install, TheIconIsOurOwnScalableOne) {
