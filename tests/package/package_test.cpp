@@ -276,10 +276,11 @@ std::string xdotool(const std::string& display, const std::string& arguments) {
         runCommand("DISPLAY=" + display + " timeout 20 xdotool " + arguments + " 2>&1").out);
 }
 
-// The visible windows of a process, as xdotool lists them.
+// The visible windows of a process, as xdotool lists them. Each of Qt's has a name; the
+// pattern "." leaves out the root window, which the search also lists.
 std::vector<std::string> windowsOf(const std::string& display, pid_t pid) {
     std::istringstream lines(
-        xdotool(display, "search --onlyvisible --pid " + std::to_string(pid) + " ''"));
+        xdotool(display, "search --onlyvisible --pid " + std::to_string(pid) + " ."));
     std::vector<std::string> windows;
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) {
