@@ -33,9 +33,9 @@ struct CodecScan {
 // Where a scan looks for each program, in this order; the first place that holds it wins.
 // Folders end in a separator.
 struct CodecPlaces {
-    std::string userFolder;     // the Codec folder in the user's own folder; empty for none
-    std::string programFolder;  // the Codec folder beside the executable
-    std::string searchPath;     // then the absolute folders of this PATH value
+    std::string userFolder;     // the user's own folder, whose Codec folder comes first; or ""
+    std::string programFolder;  // the program's folder, whose Codec folder comes next
+    std::string searchPath;     // a PATH value, whose absolute folders come last
 };
 
 // A test of a path: true when there is such a file.
