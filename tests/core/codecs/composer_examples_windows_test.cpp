@@ -29,9 +29,15 @@ Job windowsJob(const Files& files) {
     if (!files.program.empty()) {
         const std::string codec = files.program + "Codec\\";
         // As a scan finds them with only the SSE2 build of the Nero encoder present.
-        job.codecs = {codec + "lame.exe",      codec + "faac.exe",   codec + "wavpack.exe",
-                      codec + "wvunpack.exe",  codec + "ttaenc.exe", codec + "neroAacEnc_SSE2.exe",
-                      codec + "neroAacDec.exe"};
+        job.codecs = {codec + "lame.exe",
+                      codec + "faac.exe",
+                      codec + "wavpack.exe",
+                      codec + "wvunpack.exe",
+                      codec + "ttaenc.exe",
+                      codec + "neroAacEnc_SSE2.exe",
+                      codec + "neroAacDec.exe",
+                      codec + "neroAacEnc_SSE2.exe",
+                      {}};
     }
     job.programFolder = files.program;
     job.items = {files.item};
