@@ -14,9 +14,16 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 user=korvalen-test
-if ! id -u "$user" >/dev/null 2>&1; then
-    useradd --system --user-group --no-create-home --home-dir /nonexistent \
-        --shell /usr/sbin/nologin "$user"
+# Made once, whichever of the tests that run at the same time comes first.
+flock /tmp/korvalen-test-user.lock sh -c '
+    id -u "$1" >/dev/null 2>&1 ||
+        useradd --system --user-group --no-create-home --home-dir /nonexistent \
+            --shell /usr/sbin/nologin "$1"' _ "$user"
+
+# The folder of the X servers' sockets belongs to root; an X server that the user starts would
+# otherwise make it its own.
+if [ ! -d /tmp/.X11-unix ]; then
+    mkdir -m 1777 /tmp/.X11-unix
 fi
 
 stage=$(mktemp -d /tmp/korvalen-as-user.XXXXXX)
