@@ -1,0 +1,209 @@
+#include "batch_file.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "words.h"
+
+namespace korvalen::batch {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text up to the next line break that is not quoted, escaped or inside a comment, from
+// at; at is moved past that line break.
+std::string_view nextLine(std::string_view text, std::size_t& at) {
+    const std::size_t start = at;
+    enum class Quote { None, Single, Double } quote = Quote::None;
+    bool wordStart = true;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        switch (quote) {
+            case Quote::Single:
+                if (c == '\'') {
+                    quote = Quote::None;
+                }
+                continue;
+            case Quote::Double:
+                if (c == '\\') {
+                    ++at;
+                } else if (c == '"') {
+                    quote = Quote::None;
+                }
+                continue;
+            case Quote::None:
+                break;
+        }
+        if (c == '\n') {
+            return text.substr(start, at++ - start);
+        }
+        if (c == '\\') {
+            ++at;
+            wordStart = false;
+        } else if (c == '\'') {
+            quote = Quote::Single;
+            wordStart = false;
+        } else if (c == '"') {
+            quote = Quote::Double;
+            wordStart = false;
+        } else if (c == '#' && wordStart) {
+            // A comment runs to the end of the line, whatever it holds.
+            while (at + 1 < text.size() && text[at + 1] != '\n') {
+                ++at;
+            }
+        } else {
+            wordStart = std::string_view(" \t;&|()<>").find(c) != std::string_view::npos;
+        }
+    }
+    at = text.size();
+    return text.substr(start, std::min(at, text.size()) - start);
+}
+
+bool blankOrComment(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+// A word after the program that names a file: one with a '/', or one that looks like a file
+// name (no leading '-', a '.', and not a number such as 0.500).
+bool isFileWord(std::string_view word) {
+    if (word.find('/') != std::string_view::npos) {
+        return true;
+    }
+    return !word.empty() && word.front() != '-' && word.find('.') != std::string_view::npos &&
+           word.find_first_not_of("0123456789.") != std::string_view::npos;
+}
+
+// How many lines at most join a line that opens a compound command.
+constexpr std::size_t kMaxJoinedLines = 100;
+
+std::string normalised(const fs::path& path) {
+    std::error_code error;
+    fs::path real = fs::weakly_canonical(path, error);
+    if (error) {
+        real = path.lexically_normal();
+    }
+    return real.string();
+}
+
+// The name a command goes by: the file name of the first file word, else its program's.
+std::string labelOf(const std::vector<std::string>& words) {
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        const std::string& word = words[k];
+        if (isFileWord(word)) {
+            const std::size_t slash = word.find_last_of('/');
+            const std::string name = word.substr(slash == std::string::npos ? 0 : slash + 1);
+            if (!name.empty()) {
+                return name;
+            }
+        }
+    }
+    const std::string& program = words.front();
+    const std::size_t slash = program.find_last_of('/');
+    return program.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
+// The text with each run of blanks and line breaks made one blank, for the display.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    bool blank = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            blank = !line.empty();
+            continue;
+        }
+        if (blank) {
+            line += ' ';
+            blank = false;
+        }
+        line += c;
+    }
+    return line;
+}
+
+}  // namespace
+
+bool shellParses(const std::string& text) {
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return true;
+    }
+    if (child == 0) {
+        const int devNull = ::open("/dev/null", O_RDWR);
+        if (devNull >= 0) {
+            ::dup2(devNull, STDIN_FILENO);
+            ::dup2(devNull, STDOUT_FILENO);
+            ::dup2(devNull, STDERR_FILENO);
+        }
+        ::execl("/bin/sh", "sh", "-n", "-c", "--", text.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<std::string> filesOf(const std::vector<std::string>& words,
+                                 const fs::path& workingFolder) {
+    std::vector<std::string> files;
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (isFileWord(words[k])) {
+            files.push_back(normalised(workingFolder / words[k]));
+        }
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
+}
+
+std::vector<Command> readBatch(std::string_view text, const fs::path& workingFolder,
+                               const IsWholeCommand& isWhole) {
+    std::string clean(text);
+    clean.erase(std::remove(clean.begin(), clean.end(), '\0'), clean.end());
+
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < clean.size();) {
+        lines.push_back(nextLine(clean, at));
+    }
+
+    std::vector<Command> commands;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (blankOrComment(lines[k])) {
+            continue;
+        }
+        Command command;
+        command.text = std::string(lines[k]);
+        command.words = readWords(command.text);
+        if (command.words && !command.words->empty()) {
+            command.files = filesOf(*command.words, workingFolder);
+            command.label = labelOf(*command.words);
+        } else {
+            command.words.reset();
+            if (!isWhole(command.text)) {
+                // Join the lines that follow until the shell sees a whole command; when none
+                // does, the line stays alone and fails as it would under sh.
+                std::string joined = command.text;
+                const std::size_t last = std::min(lines.size(), k + kMaxJoinedLines);
+                for (std::size_t end = k + 1; end < last; ++end) {
+                    joined += '\n';
+                    joined += lines[end];
+                    if (isWhole(joined)) {
+                        command.text = joined;
+                        k = end;
+                        break;
+                    }
+                }
+            }
+            command.label = oneLine(command.text);
+        }
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+}  // namespace korvalen::batch

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvalen::batch {
+
+// One command of a batch as the runner runs it: its text for /bin/sh -c, and what the runner
+// knows of it.
+struct Command {
+    std::string text;
+    // Its words when readWords can read it; nullopt for a command that must run alone.
+    std::optional<std::vector<std::string>> words;
+    // The files it names, absolute and normalised: the lines that share one run in order.
+    std::vector<std::string> files;
+    // What the display calls it: the file name of its input, or its text for one that runs
+    // alone.
+    std::string label;
+};
+
+// Whether a text is a whole command to /bin/sh (no compound command or quote left open).
+using IsWholeCommand = std::function<bool(const std::string& text)>;
+
+// /bin/sh -n on the text: true when the shell parses it to its end.
+bool shellParses(const std::string& text);
+
+// The commands of a batch file's text, in order: one per line, where a line ends at a line
+// break outside quotes (a quoted name may hold a line break). Lines holding only blanks or a
+// comment are skipped, and NUL bytes are dropped, as the shell does. A line that readWords
+// cannot read runs alone; when it opens a compound command (a loop over several lines) the
+// following lines join it until isWhole says the text is whole.
+std::vector<Command> readBatch(std::string_view text, const std::filesystem::path& workingFolder,
+                               const IsWholeCommand& isWhole = shellParses);
+
+// The files among a command's words, absolute against the working folder and normalised:
+// every word after the program that holds a '/', and every other word that looks like a file
+// name (no leading '-', a '.', and not a number).
+std::vector<std::string> filesOf(const std::vector<std::string>& words,
+                                 const std::filesystem::path& workingFolder);
+
+}  // namespace korvalen::batch

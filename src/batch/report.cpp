@@ -1,0 +1,167 @@
+#include "report.h"
+
+#include <cstdio>
+
+#include "text_width.h"
+
+namespace korvalen::batch {
+namespace {
+
+// Wide enough for "failed (status 255)".
+constexpr int kOutcomeColumns = 19;
+constexpr int kTimeColumns = 9;
+
+std::string numberText(std::size_t number, std::size_t total) {
+    const std::string all = std::to_string(total);
+    return "[" + padLeft(std::to_string(number), static_cast<int>(all.size())) + "/" + all + "]";
+}
+
+// The line's own text after carriage returns and backspaces have done their work.
+std::string overwritten(std::string_view line) {
+    std::string shown;
+    std::string segment;
+    for (const char c : line) {
+        if (c == '\r') {
+            if (segment.find_first_not_of(' ') != std::string::npos) {
+                shown = segment;
+            }
+            segment.clear();
+        } else if (c == '\b') {
+            while (!segment.empty() && (static_cast<unsigned char>(segment.back()) & 0xC0) == 0x80) {
+                segment.pop_back();
+            }
+            if (!segment.empty()) {
+                segment.pop_back();
+            }
+        } else {
+            segment += c;
+        }
+    }
+    if (segment.find_first_not_of(' ') != std::string::npos) {
+        shown = segment;
+    }
+    return shown;
+}
+
+std::string trimmedRight(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string outcomeText(const Outcome& outcome) {
+    switch (outcome.kind) {
+        case Outcome::Kind::Ok:
+            return "ok";
+        case Outcome::Kind::Interrupted:
+            return "interrupted";
+        case Outcome::Kind::Failed:
+            break;
+    }
+    if (outcome.signal != 0) {
+        return "failed (signal " + std::to_string(outcome.signal) + ")";
+    }
+    return "failed (status " + std::to_string(outcome.status) + ")";
+}
+
+std::string durationText(double seconds) {
+    char text[32];
+    if (seconds < 59.95) {
+        std::snprintf(text, sizeof text, "%.1f s", seconds);
+    } else {
+        const long whole = static_cast<long>(seconds + 0.5);
+        std::snprintf(text, sizeof text, "%ld min %ld s", whole / 60, whole % 60);
+    }
+    return text;
+}
+
+std::string resultLine(const LineResult& result, std::size_t total, int width) {
+    const std::string number = numberText(result.number, total) + " ";
+    const std::string outcome = padRight(outcomeText(result.outcome), kOutcomeColumns) + " ";
+    const int room = width - displayWidth(number) - displayWidth(outcome) - kTimeColumns;
+    return number + outcome + padRight(fitWidth(result.label, room), room) +
+           padLeft(durationText(result.seconds), kTimeColumns);
+}
+
+std::string progressText(std::size_t done, std::size_t failed, std::size_t running,
+                         std::size_t left) {
+    std::string text = "done " + std::to_string(done);
+    if (failed > 0) {
+        text += " (" + std::to_string(failed) + " failed)";
+    }
+    return text + ", running " + std::to_string(running) + ", left " + std::to_string(left);
+}
+
+std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < output.size();) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = output.size();
+        }
+        lines.push_back(trimmedRight(printable(overwritten(output.substr(start, end - start)))));
+        start = end + 1;
+    }
+    while (!lines.empty() && lines.back().empty()) {
+        lines.pop_back();
+    }
+    while (!lines.empty() && lines.front().empty()) {
+        lines.erase(lines.begin());
+    }
+    if (lines.size() > maxLines) {
+        const std::size_t left = lines.size() - maxLines;
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(left));
+        lines.insert(lines.begin(), "(" + std::to_string(left) + " earlier lines not shown)");
+    }
+    return lines;
+}
+
+std::vector<std::string> summaryLines(const std::vector<LineResult>& unsuccessful,
+                                      std::size_t total, std::size_t succeeded,
+                                      std::size_t notStarted, double seconds, int width) {
+    std::vector<std::string> lines;
+    const std::string time = durationText(seconds);
+    if (unsuccessful.empty() && notStarted == 0) {
+        lines.push_back("All " + std::to_string(total) + (total == 1 ? " line" : " lines") +
+                        " ok in " + time + ".");
+        return lines;
+    }
+    std::size_t failed = 0;
+    std::size_t interrupted = 0;
+    for (const LineResult& result : unsuccessful) {
+        (result.outcome.kind == Outcome::Kind::Interrupted ? interrupted : failed) += 1;
+    }
+    std::string counts = std::to_string(succeeded) + " of " + std::to_string(total) +
+                         (total == 1 ? " line" : " lines") + " ok";
+    if (failed > 0) {
+        counts += ", " + std::to_string(failed) + " failed";
+    }
+    if (interrupted > 0) {
+        counts += ", " + std::to_string(interrupted) + " interrupted";
+    }
+    if (notStarted > 0) {
+        counts += ", " + std::to_string(notStarted) + " not started";
+    }
+    lines.push_back(counts + ", in " + time + ".");
+    if (unsuccessful.empty()) {
+        return lines;
+    }
+    lines.emplace_back("Failed:");
+    for (const LineResult& result : unsuccessful) {
+        const std::string number = "  " + numberText(result.number, total) + " ";
+        const std::string outcome = "  " + outcomeText(result.outcome);
+        const int room = width - displayWidth(number) - displayWidth(outcome);
+        lines.push_back(number + fitWidth(result.label, room) + outcome);
+        const std::vector<std::string> output = outputLines(result.output, 1);
+        if (!output.empty()) {
+            const std::string indent(static_cast<std::size_t>(displayWidth(number)), ' ');
+            lines.push_back(indent + fitWidth(output.back(), width - displayWidth(indent)));
+        }
+    }
+    return lines;
+}
+
+}  // namespace korvalen::batch

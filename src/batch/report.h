@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvalen::batch {
+
+// How a line ended.
+struct Outcome {
+    enum class Kind { Ok, Failed, Interrupted } kind = Kind::Ok;
+    int status = 0;  // the exit status of a failed line, when it exited
+    int signal = 0;  // the signal that ended a failed line, when one did
+};
+
+// A line that has ended, as the display shows it.
+struct LineResult {
+    std::size_t number = 0;  // from 1, in batch order
+    std::string label;       // the input's file name, or the text of a line that ran alone
+    Outcome outcome;
+    double seconds = 0;
+    std::string output;  // what it wrote, when that was kept
+};
+
+// "ok", "failed (status 1)", "failed (signal 11)" or "interrupted".
+std::string outcomeText(const Outcome& outcome);
+
+// The line shown as a line ends, width columns at most:
+// "[ 3/16] ok                  01 朝.wav                                 1.2 s".
+std::string resultLine(const LineResult& result, std::size_t total, int width);
+
+// The count shown while lines run: "done 3 (1 failed), running 2, left 11".
+std::string progressText(std::size_t done, std::size_t failed, std::size_t running,
+                         std::size_t left);
+
+// "1.2 s" below a minute, "2 min 5 s" above.
+std::string durationText(double seconds);
+
+// A line's kept output as the terminal would have shown it: a carriage return or backspace
+// overwrites, control characters become U+FFFD, blank lines at the end go; at most maxLines
+// lines, the last ones, after a line saying how many were left out.
+std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines);
+
+// The summary after the last line: the counts and total time, then each line that did not
+// succeed with its outcome and the last line of its output, width columns at most.
+std::vector<std::string> summaryLines(const std::vector<LineResult>& unsuccessful,
+                                      std::size_t total, std::size_t succeeded,
+                                      std::size_t notStarted, double seconds, int width);
+
+}  // namespace korvalen::batch

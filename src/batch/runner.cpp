@@ -1,0 +1,731 @@
+#include "runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "batch_file.h"
+#include "report.h"
+#include "scheduler.h"
+#include "text_width.h"
+
+namespace korvalen::batch {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The signals that stop the batch, and SIGCHLD; each is written into the signal pipe.
+constexpr int kWatched[] = {SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+int gSignalPipe = -1;
+
+void onSignal(int signal) {
+    const int saved = errno;
+    const auto byte = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(gSignalPipe, &byte, 1);
+    errno = saved;
+}
+
+volatile sig_atomic_t gSupervisorInterrupted = 0;
+
+void onSupervisorSignal(int signal) {
+    gSupervisorInterrupted = signal;
+}
+
+void writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Installs the runner's signal handling and puts back what was there before.
+class SignalSetup {
+  public:
+    SignalSetup() {
+        if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
+            pipe_[0] = pipe_[1] = -1;
+        }
+        gSignalPipe = pipe_[1];
+        struct sigaction action {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t k = 0; k < std::size(kWatched); ++k) {
+            int flags = action.sa_flags;
+            if (kWatched[k] == SIGCHLD) {
+                action.sa_flags |= SA_NOCLDSTOP;
+            }
+            ::sigaction(kWatched[k], &action, &saved_[k]);
+            action.sa_flags = flags;
+        }
+        // A closed output must not end the runner, and taking the terminal back from a line
+        // must not stop it.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGPIPE, &ignore, &savedPipe_);
+        ::sigaction(SIGTTOU, &ignore, &savedTtou_);
+    }
+    ~SignalSetup() {
+        for (std::size_t k = 0; k < std::size(kWatched); ++k) {
+            ::sigaction(kWatched[k], &saved_[k], nullptr);
+        }
+        ::sigaction(SIGPIPE, &savedPipe_, nullptr);
+        ::sigaction(SIGTTOU, &savedTtou_, nullptr);
+        gSignalPipe = -1;
+        ::close(pipe_[0]);
+        ::close(pipe_[1]);
+    }
+    SignalSetup(const SignalSetup&) = delete;
+    SignalSetup& operator=(const SignalSetup&) = delete;
+
+    int readEnd() const { return pipe_[0]; }
+
+  private:
+    int pipe_[2];
+    struct sigaction saved_[std::size(kWatched)] {};
+    struct sigaction savedPipe_ {};
+    struct sigaction savedTtou_ {};
+};
+
+// Every signal the runner changes, back to its default, and the signal mask cleared: what a
+// line's process does before it runs the shell.
+void resetSignals(bool ignoreStop) {
+    for (const int signal : {SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTTOU, SIGTTIN,
+                             SIGTSTP}) {
+        ::signal(signal, SIG_DFL);
+    }
+    if (ignoreStop) {
+        ::signal(SIGTSTP, SIG_IGN);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+[[noreturn]] void execShell(const char* text) {
+    ::close_range(3, ~0U, 0);
+    ::execl("/bin/sh", "sh", "-c", "--", text, static_cast<char*>(nullptr));
+    ::_exit(127);
+}
+
+// The terminal's output, with the count of lines redrawn in place below the results when it is
+// a terminal.
+class Display {
+  public:
+    Display(int fd, bool showProgress)
+        : fd_(fd), terminal_(::isatty(fd) == 1), progress_(showProgress && terminal_) {}
+
+    // The columns a line may take: the terminal's width less one, at most 80 columns less one
+    // when it is not a terminal.
+    int width() const {
+        winsize size{};
+        if (terminal_ && ::ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_col >= 40) {
+            return size.ws_col - 1;
+        }
+        return 79;
+    }
+
+    void lines(const std::vector<std::string>& lines) {
+        std::string text = clearProgress();
+        for (const std::string& line : lines) {
+            text += line;
+            text += '\n';
+        }
+        text += progressText_;
+        shown_ = !progressText_.empty();
+        writeAll(fd_, text);
+    }
+
+    void progress(std::string text) {
+        if (!progress_ || text == progressText_) {
+            return;
+        }
+        progressText_ = std::move(text);
+        writeAll(fd_, clearProgress() + progressText_);
+        shown_ = true;
+    }
+
+    void endProgress() {
+        writeAll(fd_, clearProgress());
+        progress_ = false;
+        progressText_.clear();
+    }
+
+  private:
+    std::string clearProgress() {
+        if (!shown_) {
+            return {};
+        }
+        shown_ = false;
+        return "\r\033[K";
+    }
+
+    int fd_;
+    bool terminal_;
+    bool progress_;
+    bool shown_ = false;
+    std::string progressText_;
+};
+
+// A line that runs.
+struct Running {
+    std::size_t line = 0;
+    pid_t pid = -1;  // the process group it leads too
+    int capture = -1;
+    std::string output;
+    bool handedTerminal = false;
+    Clock::time_point start;
+};
+
+// The output kept of one line: what it wrote last, when it wrote much.
+constexpr std::size_t kKeepOutput = 64 * 1024;
+
+void keepOutput(std::string& output, const char* bytes, std::size_t size) {
+    output.append(bytes, size);
+    if (output.size() > kKeepOutput) {
+        std::size_t cut = output.size() - kKeepOutput / 2;
+        const std::size_t lineEnd = output.find('\n', cut);
+        if (lineEnd != std::string::npos) {
+            cut = lineEnd + 1;
+        }
+        output.erase(0, cut);
+    }
+}
+
+class Batch {
+  public:
+    Batch(const RunOptions& options, std::vector<Command> commands)
+        : options_(options),
+          commands_(std::move(commands)),
+          scheduler_(needsOf(commands_), options.jobs),
+          live_(options.jobs <= 1),
+          display_(options.out, !live_) {}
+
+    int run();
+    // Whether the terminal went away, so that nobody is there to read or answer.
+    bool hungUp() const { return hungUp_; }
+
+  private:
+    static std::vector<Needs> needsOf(const std::vector<Command>& commands) {
+        std::vector<Needs> needs;
+        needs.reserve(commands.size());
+        for (const Command& command : commands) {
+            needs.push_back({command.files, !command.words.has_value()});
+        }
+        return needs;
+    }
+
+    bool start(std::size_t line);
+    [[noreturn]] void child(const char* text, int captureWrite, bool handOver);
+    void startLines();
+    void readCaptures(const std::vector<pollfd>& fds);
+    void reap();
+    void end(std::size_t index, int status);
+    void interrupt(int signal);
+    void signalAll(int signal);
+    bool lingering();
+    void showProgress();
+    void finish();
+
+    const RunOptions& options_;
+    std::vector<Command> commands_;
+    Scheduler scheduler_;
+    bool live_;
+    Display display_;
+    SignalSetup signals_;
+    std::vector<Running> running_;
+    // Process groups of ended lines that still had members: a line may leave a process behind.
+    std::vector<pid_t> lingering_;
+    std::vector<LineResult> unsuccessful_;
+    std::size_t succeeded_ = 0;
+    Clock::time_point started_ = Clock::now();
+
+    bool stopping_ = false;
+    bool hungUp_ = false;
+    int stopSignal_ = 0;
+    std::optional<Clock::time_point> killAt_;
+    bool killed_ = false;
+    std::optional<Clock::time_point> retryAt_;
+    std::chrono::milliseconds retryDelay_{0};
+    bool retryNoticed_ = false;
+    termios terminalModes_{};
+};
+
+bool Batch::start(std::size_t line) {
+    // The terminal goes to the line's process group only when it is ours to give.
+    const bool handOver = live_ && ::isatty(options_.in) == 1 &&
+                          ::tcgetpgrp(options_.in) == ::getpgrp();
+    int capture[2] = {-1, -1};
+    if (!live_ && ::pipe2(capture, O_CLOEXEC) != 0) {
+        return false;
+    }
+    if (handOver) {
+        ::tcgetattr(options_.in, &terminalModes_);
+    }
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    ::sigprocmask(SIG_SETMASK, &all, &before);
+    const pid_t pid = options_.fork();
+    if (pid == 0) {
+        child(commands_[line].text.c_str(), capture[1], handOver);
+    }
+    const int error = errno;
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (pid < 0) {
+        if (capture[0] >= 0) {
+            ::close(capture[0]);
+            ::close(capture[1]);
+        }
+        errno = error;
+        return false;
+    }
+    if (handOver) {
+        // Both sides set the group and the terminal, whichever runs first, as a shell does.
+        ::setpgid(pid, pid);
+        ::tcsetpgrp(options_.in, pid);
+    }
+    if (capture[1] >= 0) {
+        ::close(capture[1]);
+        ::fcntl(capture[0], F_SETFL, O_NONBLOCK);
+    }
+    Running running;
+    running.line = line;
+    running.pid = pid;
+    running.capture = capture[0];
+    running.handedTerminal = handOver;
+    running.start = Clock::now();
+    running_.push_back(std::move(running));
+    return true;
+}
+
+void Batch::child(const char* text, int captureWrite, bool handOver) {
+    if (!live_) {
+        // A session of its own has no terminal: the line can neither read the terminal nor
+        // open it, and its output goes to the capture.
+        ::setsid();
+        const int devNull = ::open("/dev/null", O_RDONLY);
+        ::dup2(devNull, STDIN_FILENO);
+        ::dup2(captureWrite, STDOUT_FILENO);
+        ::dup2(captureWrite, STDERR_FILENO);
+        resetSignals(false);
+        execShell(text);
+    }
+    if (options_.in != STDIN_FILENO) {
+        ::dup2(options_.in, STDIN_FILENO);
+    }
+    if (options_.out != STDOUT_FILENO) {
+        ::dup2(options_.out, STDOUT_FILENO);
+    }
+    if (options_.err != STDERR_FILENO) {
+        ::dup2(options_.err, STDERR_FILENO);
+    }
+    if (!handOver) {
+        ::setsid();
+        if (::isatty(STDIN_FILENO) == 1) {
+            const int devNull = ::open("/dev/null", O_RDONLY);
+            ::dup2(devNull, STDIN_FILENO);
+        }
+        resetSignals(false);
+        execShell(text);
+    }
+    ::setpgid(0, 0);
+    ::tcsetpgrp(STDIN_FILENO, ::getpid());
+    // This process stays as the line's supervisor in its process group: Ctrl+C reaches it
+    // too, so that the runner learns of it even when the encoder catches the signal and exits
+    // with a status of its own. Ctrl+Z is ignored by the whole group.
+    pid_t shell;
+    while ((shell = ::fork()) < 0) {
+        ::usleep(100000);
+    }
+    if (shell == 0) {
+        resetSignals(true);
+        execShell(text);
+    }
+    struct sigaction action {};
+    action.sa_handler = onSupervisorSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGQUIT, &action, nullptr);
+    ::signal(SIGTSTP, SIG_IGN);
+    for (const int signal : {SIGCHLD, SIGTERM, SIGHUP, SIGPIPE}) {
+        ::signal(signal, SIG_DFL);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    int status = 0;
+    while (::waitpid(shell, &status, 0) < 0 && errno == EINTR) {
+    }
+    int endSignal = gSupervisorInterrupted;
+    if (endSignal == 0 && WIFSIGNALED(status)) {
+        endSignal = WTERMSIG(status);
+    }
+    if (endSignal != 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::signal(endSignal, SIG_DFL);
+        ::kill(::getpid(), endSignal);
+    }
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+}
+
+void Batch::startLines() {
+    if (stopping_ || (retryAt_ && Clock::now() < *retryAt_)) {
+        return;
+    }
+    retryAt_.reset();
+    while (const std::optional<std::size_t> line = scheduler_.next()) {
+        if (start(*line)) {
+            retryDelay_ = options_.retryDelay;
+            retryNoticed_ = false;
+            continue;
+        }
+        // Resource limits pass: the line waits in its place and is tried again.
+        const int error = errno;
+        scheduler_.putBack(*line);
+        if (!retryNoticed_) {
+            display_.lines({"korvalen-batch: cannot start a line now (" +
+                            std::string(std::strerror(error)) + "); trying again"});
+            retryNoticed_ = true;
+        }
+        retryDelay_ = std::min(std::max(retryDelay_, options_.retryDelay),
+                               std::chrono::milliseconds(2000));
+        retryAt_ = Clock::now() + retryDelay_;
+        retryDelay_ *= 2;
+        return;
+    }
+}
+
+void Batch::readCaptures(const std::vector<pollfd>& fds) {
+    char buffer[16384];
+    for (const pollfd& fd : fds) {
+        if (fd.revents == 0) {
+            continue;
+        }
+        for (Running& running : running_) {
+            if (running.capture != fd.fd) {
+                continue;
+            }
+            const ssize_t n = ::read(fd.fd, buffer, sizeof buffer);
+            if (n > 0) {
+                keepOutput(running.output, buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                // Its output has closed; the process may still run.
+                ::close(running.capture);
+                running.capture = -1;
+            }
+        }
+    }
+}
+
+void Batch::reap() {
+    for (std::size_t k = 0; k < running_.size();) {
+        int status = 0;
+        const pid_t done = ::waitpid(running_[k].pid, &status, WNOHANG);
+        if (done == running_[k].pid) {
+            end(k, status);
+        } else {
+            ++k;
+        }
+    }
+}
+
+void Batch::end(std::size_t index, int status) {
+    Running running = std::move(running_[index]);
+    running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (running.capture >= 0) {
+        // What it wrote before it ended is in the pipe; a process it left behind may still
+        // write, so read only what is there.
+        char buffer[16384];
+        for (ssize_t n; (n = ::read(running.capture, buffer, sizeof buffer)) > 0;) {
+            keepOutput(running.output, buffer, static_cast<std::size_t>(n));
+        }
+        ::close(running.capture);
+    }
+    if (running.handedTerminal) {
+        ::tcsetpgrp(options_.in, ::getpgrp());
+        ::tcsetattr(options_.in, TCSADRAIN, &terminalModes_);
+    }
+    if (::killpg(running.pid, 0) == 0) {
+        lingering_.push_back(running.pid);
+    }
+
+    LineResult result;
+    result.number = running.line + 1;
+    result.label = commands_[running.line].label;
+    result.seconds = secondsSince(running.start);
+    result.output = std::move(running.output);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        result.outcome.kind = Outcome::Kind::Ok;
+    } else if (stopping_ || (running.handedTerminal && WIFSIGNALED(status) &&
+                             (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGQUIT))) {
+        result.outcome.kind = Outcome::Kind::Interrupted;
+        if (!stopping_) {
+            // Ctrl+C reached the line that had the terminal: the batch stops, as sh's does.
+            stopping_ = true;
+            scheduler_.stop();
+        }
+    } else {
+        result.outcome.kind = Outcome::Kind::Failed;
+        if (WIFEXITED(status)) {
+            result.outcome.status = WEXITSTATUS(status);
+        } else if (WIFSIGNALED(status)) {
+            result.outcome.signal = WTERMSIG(status);
+        }
+    }
+    scheduler_.finish(running.line);
+
+    const int width = display_.width();
+    std::vector<std::string> shown{resultLine(result, commands_.size(), width)};
+    if (result.outcome.kind != Outcome::Kind::Ok && !live_) {
+        for (const std::string& line : outputLines(result.output, 20)) {
+            shown.push_back("    " + line);
+        }
+    }
+    display_.lines(shown);
+    if (result.outcome.kind == Outcome::Kind::Ok) {
+        ++succeeded_;
+    } else {
+        unsuccessful_.push_back(std::move(result));
+    }
+}
+
+void Batch::signalAll(int signal) {
+    for (const Running& running : running_) {
+        ::killpg(running.pid, signal);
+        ::killpg(running.pid, SIGCONT);
+    }
+    for (const pid_t group : lingering_) {
+        ::killpg(group, signal);
+        ::killpg(group, SIGCONT);
+    }
+}
+
+void Batch::interrupt(int signal) {
+    hungUp_ = hungUp_ || signal == SIGHUP;
+    if (stopping_ && stopSignal_ != 0) {
+        // A second request does not wait.
+        signalAll(SIGKILL);
+        killed_ = true;
+        return;
+    }
+    stopping_ = true;
+    stopSignal_ = signal;
+    scheduler_.stop();
+    // The lines get the signal the runner got, so that an encoder ends as it would under sh
+    // (wavpack removes its unfinished file on Ctrl+C); SIGKILL follows when they linger.
+    signalAll(signal == SIGQUIT ? SIGTERM : signal);
+    killAt_ = Clock::now() + options_.killGrace;
+}
+
+bool Batch::lingering() {
+    std::erase_if(lingering_, [](pid_t group) { return ::killpg(group, 0) != 0; });
+    return !lingering_.empty();
+}
+
+void Batch::showProgress() {
+    const std::size_t done = scheduler_.finished();
+    display_.progress(progressText(done, unsuccessful_.size(), scheduler_.running(),
+                                   scheduler_.waiting()));
+}
+
+int Batch::run() {
+    retryDelay_ = options_.retryDelay;
+    startLines();
+    showProgress();
+    while (true) {
+        const bool linesLeft = !stopping_ && scheduler_.waiting() > 0;
+        const bool waitForGroups = stopping_ && stopSignal_ != 0 && lingering() &&
+                                   !(killed_ && Clock::now() > *killAt_ + options_.killGrace);
+        if (running_.empty() && !linesLeft && !waitForGroups) {
+            break;
+        }
+        std::vector<pollfd> fds{{signals_.readEnd(), POLLIN, 0}};
+        for (const Running& running : running_) {
+            if (running.capture >= 0) {
+                fds.push_back({running.capture, POLLIN, 0});
+            }
+        }
+        int timeout = -1;
+        const auto until = [&](Clock::time_point when) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now()).count();
+            const int ms = static_cast<int>(std::clamp<long long>(left + 1, 0, 60000));
+            timeout = timeout < 0 ? ms : std::min(timeout, ms);
+        };
+        if (retryAt_) {
+            until(*retryAt_);
+        }
+        if (killAt_ && !killed_) {
+            until(*killAt_);
+        }
+        if (waitForGroups || (stopping_ && running_.empty())) {
+            until(Clock::now() + std::chrono::milliseconds(50));
+        }
+        if (::poll(fds.data(), fds.size(), timeout) > 0) {
+            if (fds[0].revents != 0) {
+                unsigned char received[64];
+                for (ssize_t n; (n = ::read(fds[0].fd, received, sizeof received)) > 0;) {
+                    for (ssize_t k = 0; k < n; ++k) {
+                        if (received[k] != SIGCHLD) {
+                            interrupt(received[k]);
+                        }
+                    }
+                }
+            }
+            readCaptures(fds);
+        }
+        reap();
+        if (killAt_ && !killed_ && Clock::now() >= *killAt_) {
+            signalAll(SIGKILL);
+            killed_ = true;
+        }
+        startLines();
+        showProgress();
+    }
+    finish();
+    return unsuccessful_.empty() && scheduler_.waiting() == 0 ? 0 : 1;
+}
+
+void Batch::finish() {
+    display_.endProgress();
+    std::sort(unsuccessful_.begin(), unsuccessful_.end(),
+              [](const LineResult& a, const LineResult& b) { return a.number < b.number; });
+    const std::size_t notStarted = scheduler_.waiting();
+    display_.lines(summaryLines(unsuccessful_, commands_.size(), succeeded_, notStarted,
+                                secondsSince(started_), display_.width()));
+}
+
+std::optional<std::string> readWholeFile(const std::string& path, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        reason = std::strerror(EISDIR);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            reason = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+// Holds the terminal open until the user presses Enter, so that what went wrong stays in view.
+void waitForEnter(int in, int out) {
+    if (::isatty(in) != 1) {
+        return;
+    }
+    writeAll(out, "Press Enter to close.\n");
+    // Keys pressed while the lines ran do not count.
+    ::tcflush(in, TCIFLUSH);
+    char c = 0;
+    while (true) {
+        const ssize_t n = ::read(in, &c, 1);
+        if ((n < 0 && errno == EINTR) || (n == 1 && c != '\n')) {
+            continue;
+        }
+        return;
+    }
+}
+
+}  // namespace
+
+int runBatch(const RunOptions& options) {
+    std::string reason;
+    const std::optional<std::string> text = readWholeFile(options.batchPath, reason);
+    if (!text) {
+        writeAll(options.err,
+                 "korvalen-batch: cannot read \"" + printable(options.batchPath) + "\": " + reason +
+                     "\n");
+        waitForEnter(options.in, options.out);
+        return 2;
+    }
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    std::vector<Command> commands = readBatch(*text, folder);
+    if (commands.empty()) {
+        writeAll(options.out, "No lines to run in \"" + printable(options.batchPath) + "\".\n");
+        return 0;
+    }
+    int status = 0;
+    bool hungUp = false;
+    {
+        Batch batch(options, std::move(commands));
+        status = batch.run();
+        hungUp = batch.hungUp();
+    }
+    if (status != 0 && !hungUp) {
+        waitForEnter(options.in, options.out);
+    }
+    return status;
+}
+
+std::size_t usableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) {
+            return static_cast<std::size_t>(count);
+        }
+    }
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+std::optional<std::size_t> parseJobs(std::string_view text) {
+    std::size_t jobs = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, jobs);
+    if (text.empty() || error != std::errc() || stop != end || jobs < 1 || jobs > 1024) {
+        return std::nullopt;
+    }
+    return jobs;
+}
+
+}  // namespace korvalen::batch
