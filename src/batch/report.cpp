@@ -9,7 +9,7 @@ namespace {
 
 // Wide enough for "failed (status 255)".
 constexpr int kOutcomeColumns = 19;
-constexpr int kTimeColumns = 9;
+constexpr int kTimeColumns = 11;
 
 std::string numberText(std::size_t number, std::size_t total) {
     const std::string all = std::to_string(total);

@@ -228,8 +228,9 @@ class Batch {
           display_(options.out, !live_) {}
 
     int run();
-    // Whether the terminal went away, so that nobody is there to read or answer.
-    bool hungUp() const { return hungUp_; }
+    // Whether someone may be there to read the summary: not when the terminal went away or
+    // the runner was told to terminate.
+    bool userWatches() const { return !hungUp_ && stopSignal_ != SIGTERM; }
 
   private:
     static std::vector<Needs> needsOf(const std::vector<Command>& commands) {
@@ -488,9 +489,9 @@ void Batch::end(std::size_t index, int status) {
                              (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGQUIT))) {
         result.outcome.kind = Outcome::Kind::Interrupted;
         if (!stopping_) {
-            // Ctrl+C reached the line that had the terminal: the batch stops, as sh's does.
-            stopping_ = true;
-            scheduler_.stop();
+            // Ctrl+C reached the line that had the terminal: the batch stops, as sh's does,
+            // and what the line left running ends too.
+            interrupt(SIGINT);
         }
     } else {
         result.outcome.kind = Outcome::Kind::Failed;
@@ -694,13 +695,13 @@ int runBatch(const RunOptions& options) {
         return 0;
     }
     int status = 0;
-    bool hungUp = false;
+    bool userWatches = false;
     {
         Batch batch(options, std::move(commands));
         status = batch.run();
-        hungUp = batch.hungUp();
+        userWatches = batch.userWatches();
     }
-    if (status != 0 && !hungUp) {
+    if (status != 0 && userWatches) {
         waitForEnter(options.in, options.out);
     }
     return status;

@@ -87,10 +87,15 @@ std::string executablePath();
 std::string folderOf(const std::string& path);
 
 // The command that runs a batch file on POSIX: the first terminal of the list that
-// findProgram finds, running /bin/sh on the file (xterm starts iconified for Minimized);
-// without a display or a terminal, /bin/sh alone. findProgram returns a full path or "".
+// findProgram finds, running the runner on the file (xterm starts iconified for Minimized, in
+// UTF-8 with a font that has the Japanese glyphs); without a display or a terminal, the runner
+// alone. The runner is korvalen-batch, or /bin/sh when runnerPath is empty. findProgram
+// returns a full path or "".
 std::vector<std::string> posixLaunchCommand(
-    const std::string& batchPath, ShowCommand show, bool hasDisplay,
-    const std::function<std::string(std::string_view name)>& findProgram);
+    const std::string& batchPath, const std::string& runnerPath, ShowCommand show,
+    bool hasDisplay, const std::function<std::string(std::string_view name)>& findProgram);
+
+// The file name of the runner in the program folder.
+inline constexpr std::string_view kRunnerName = "korvalen-batch";
 
 }  // namespace korvalen

@@ -23,6 +23,9 @@ std::string folderOf(const std::string& path) {
 
 namespace {
 
+// The font xterm draws the batch's output in: monospaced, with the CJK glyphs (fonts-noto-cjk).
+constexpr std::string_view kXtermFont = "Noto Sans Mono CJK JP";
+
 // xterm and its locale wrappers take -iconic. x-terminal-emulator is often a link to one of
 // them, so the name that counts is the one the links end at.
 bool isXterm(const std::string& program) {
@@ -38,8 +41,9 @@ bool isXterm(const std::string& program) {
 }  // namespace
 
 std::vector<std::string> posixLaunchCommand(
-    const std::string& batchPath, ShowCommand show, bool hasDisplay,
-    const std::function<std::string(std::string_view name)>& findProgram) {
+    const std::string& batchPath, const std::string& runnerPath, ShowCommand show,
+    bool hasDisplay, const std::function<std::string(std::string_view name)>& findProgram) {
+    const std::string runner = runnerPath.empty() ? std::string("/bin/sh") : runnerPath;
     struct Terminal {
         std::string_view name;
         std::string_view runOption;
@@ -56,16 +60,21 @@ std::vector<std::string> posixLaunchCommand(
                 continue;
             }
             std::vector<std::string> command{program};
-            if (show == ShowCommand::Minimized && isXterm(program)) {
-                command.emplace_back("-iconic");
+            if (isXterm(program)) {
+                if (show == ShowCommand::Minimized) {
+                    command.emplace_back("-iconic");
+                }
+                // Its default fonts lack the Japanese glyphs that file names hold.
+                command.insert(command.end(), {"-u8", "-fa", std::string(kXtermFont), "-fd",
+                                               std::string(kXtermFont), "-fs", "11"});
             }
             command.emplace_back(terminal.runOption);
-            command.emplace_back("/bin/sh");
+            command.push_back(runner);
             command.push_back(batchPath);
             return command;
         }
     }
-    return {"/bin/sh", batchPath};
+    return {runner, batchPath};
 }
 
 }  // namespace korvalen

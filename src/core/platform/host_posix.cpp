@@ -211,7 +211,12 @@ std::optional<std::string> SystemHost::toBatchCodePage(std::string_view utf8) co
 }
 
 void SystemHost::launch(const std::string& path, ShowCommand show) {
-    spawnDetached(posixLaunchCommand(path, show, hasDisplay(), findInPath));
+    // The runner beside the program; without it the shell runs the batch as before.
+    std::string runner = programFolder_ + std::string(kRunnerName);
+    if (::access(runner.c_str(), X_OK) != 0) {
+        runner.clear();
+    }
+    spawnDetached(posixLaunchCommand(path, runner, show, hasDisplay(), findInPath));
 }
 
 }  // namespace korvalen

@@ -16,6 +16,7 @@
 #include "lossless/tta_command.h"
 #include "lossless/wavpack_command.h"
 #include "mp3/lame_command.h"
+#include "support/hostile_texts.h"
 #include "support/recorder.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
@@ -25,59 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Arguments = std::vector<std::string>;
-
-struct Hostile {
-    const char* label;
-    std::string text;
-};
-
-void PrintTo(const Hostile& hostile, std::ostream* out) {
-    *out << hostile.label;
-}
-
-// Every name is also used as a folder name, so none holds a slash. The long ones make a file
-// name of 255 bytes with ".wav".
-const std::vector<Hostile>& hostileTexts() {
-    static const std::vector<Hostile> kTexts{
-        {"Blanks", " two  words "},
-        {"Percent", "100% %OS% %%"},
-        {"HomeVariable", "$HOME"},
-        {"BracedVariable", "${HOME}x"},
-        {"CommandSubstitution", "$(touch canary)"},
-        {"IdSubstitution", "$(id)"},
-        {"Backquotes", "`touch canary`"},
-        {"DoubleQuotes", "say \"hi\" \"; touch canary; \""},
-        {"SingleQuotes", "it's '; touch canary; '"},
-        {"Backslashes", "back\\slash\\"},
-        {"Semicolon", "a;touch canary"},
-        {"Ampersand", "a&touch canary&"},
-        {"Pipe", "a|touch canary"},
-        {"Redirection", "a>canary<b"},
-        {"Star", "*"},
-        {"Pattern", "?[ab]{c,d}~"},
-        {"Hash", "#not a comment"},
-        {"Bang", "!!"},
-        {"LeadingDash", "-rf"},
-        {"LeadingDoubleDash", "--help"},
-        {"Newline", "new\ntouch canary"},
-        {"Tab", "tab\there"},
-        {"CarriageReturn", "cr\rtouch canary"},
-        {"Long255", std::string(251, 'n')},
-        {"LongJapanese255",
-         [] {
-             std::string text;
-             for (int k = 0; k < 83; ++k) {
-                 text += "表";
-             }
-             return text + "xx";
-         }()},
-        {"Japanese", "日本語のファイル名"},
-        {"NonLatin", "Ελληνικά русский עברית العربية"},
-        {"Emoji", "🎵 emoji 🎶"},
-        {"Hyou", "表"},
-    };
-    return kTexts;
-}
+using test::Hostile;
+using test::hostileTexts;
 
 // The stand-ins of every outside program a line can start.
 constexpr const char* kPrograms[] = {

@@ -85,31 +85,41 @@ TEST(ExecutablePath, NamesThisTestProgram) {
 using Command = std::vector<std::string>;
 
 Command launchWith(std::map<std::string, std::string> installed, ShowCommand show,
-                   bool display = true) {
-    return posixLaunchCommand("/p/temp.sh", show, display, [&](std::string_view name) {
+                   bool display = true, const std::string& runner = "/p/korvalen-batch") {
+    return posixLaunchCommand("/p/temp.sh", runner, show, display, [&](std::string_view name) {
         const auto found = installed.find(std::string(name));
         return found == installed.end() ? std::string() : found->second;
     });
 }
 
-TEST(PosixLaunchCommand, TakesTheFirstTerminalFound) {
+// What xterm is given besides: UTF-8, and a font with the Japanese glyphs.
+Command xtermWith(const std::string& program, std::initializer_list<std::string> before = {}) {
+    Command command{program};
+    command.insert(command.end(), before);
+    command.insert(command.end(), {"-u8", "-fa", "Noto Sans Mono CJK JP", "-fd",
+                                   "Noto Sans Mono CJK JP", "-fs", "11", "-e",
+                                   "/p/korvalen-batch", "/p/temp.sh"});
+    return command;
+}
+
+TEST(PosixLaunchCommand, TakesTheFirstTerminalFoundRunningTheRunner) {
     EXPECT_EQ(launchWith({{"xterm", "/usr/bin/xterm"}, {"x-terminal-emulator", "/usr/bin/xte"}},
                          ShowCommand::Normal),
-              (Command{"/usr/bin/xte", "-e", "/bin/sh", "/p/temp.sh"}));
+              (Command{"/usr/bin/xte", "-e", "/p/korvalen-batch", "/p/temp.sh"}));
     EXPECT_EQ(launchWith({{"konsole", "/k"}, {"gnome-terminal", "/g"}}, ShowCommand::Normal),
-              (Command{"/g", "--", "/bin/sh", "/p/temp.sh"}));
+              (Command{"/g", "--", "/p/korvalen-batch", "/p/temp.sh"}));
     EXPECT_EQ(launchWith({{"xfce4-terminal", "/x"}}, ShowCommand::Minimized),
-              (Command{"/x", "-x", "/bin/sh", "/p/temp.sh"}));
+              (Command{"/x", "-x", "/p/korvalen-batch", "/p/temp.sh"}));
 }
 
-TEST(PosixLaunchCommand, StartsXtermIconifiedWhenMinimised) {
+TEST(PosixLaunchCommand, StartsXtermInUtf8WithAJapaneseFontAndIconifiedWhenMinimised) {
     EXPECT_EQ(launchWith({{"xterm", "/usr/bin/xterm"}}, ShowCommand::Minimized),
-              (Command{"/usr/bin/xterm", "-iconic", "-e", "/bin/sh", "/p/temp.sh"}));
+              xtermWith("/usr/bin/xterm", {"-iconic"}));
     EXPECT_EQ(launchWith({{"xterm", "/usr/bin/xterm"}}, ShowCommand::Normal),
-              (Command{"/usr/bin/xterm", "-e", "/bin/sh", "/p/temp.sh"}));
+              xtermWith("/usr/bin/xterm"));
 }
 
-TEST(PosixLaunchCommand, StartsATerminalLinkedToXtermIconifiedWhenMinimised) {
+TEST(PosixLaunchCommand, StartsATerminalLinkedToXtermAsXterm) {
     test::TempDir dir;
     const auto linkTo = [&](const std::string& target) {
         std::ofstream(dir.path() / target) << "#!/bin/sh\n";
@@ -119,16 +129,22 @@ TEST(PosixLaunchCommand, StartsATerminalLinkedToXtermIconifiedWhenMinimised) {
     };
     const std::string lxterm = linkTo("lxterm");
     EXPECT_EQ(launchWith({{"x-terminal-emulator", lxterm}}, ShowCommand::Minimized),
-              (Command{lxterm, "-iconic", "-e", "/bin/sh", "/p/temp.sh"}));
+              xtermWith(lxterm, {"-iconic"}));
     const std::string gnome = linkTo("gnome-terminal.wrapper");
     EXPECT_EQ(launchWith({{"x-terminal-emulator", gnome}}, ShowCommand::Minimized),
-              (Command{gnome, "-e", "/bin/sh", "/p/temp.sh"}));
+              (Command{gnome, "-e", "/p/korvalen-batch", "/p/temp.sh"}));
 }
 
-TEST(PosixLaunchCommand, RunsTheShellAloneWithoutADisplayOrATerminal) {
+TEST(PosixLaunchCommand, RunsTheRunnerAloneWithoutADisplayOrATerminal) {
     EXPECT_EQ(launchWith({{"xterm", "/usr/bin/xterm"}}, ShowCommand::Normal, false),
-              (Command{"/bin/sh", "/p/temp.sh"}));
-    EXPECT_EQ(launchWith({}, ShowCommand::Normal), (Command{"/bin/sh", "/p/temp.sh"}));
+              (Command{"/p/korvalen-batch", "/p/temp.sh"}));
+    EXPECT_EQ(launchWith({}, ShowCommand::Normal), (Command{"/p/korvalen-batch", "/p/temp.sh"}));
+}
+
+TEST(PosixLaunchCommand, RunsTheShellWhenThereIsNoRunner) {
+    EXPECT_EQ(launchWith({{"gnome-terminal", "/g"}}, ShowCommand::Normal, true, ""),
+              (Command{"/g", "--", "/bin/sh", "/p/temp.sh"}));
+    EXPECT_EQ(launchWith({}, ShowCommand::Normal, true, ""), (Command{"/bin/sh", "/p/temp.sh"}));
 }
 
 }  // namespace

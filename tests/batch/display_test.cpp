@@ -1,0 +1,109 @@
+// What the terminal shows: widths of Japanese text, names shortened in the middle, the result
+// lines, the kept output and the summary.
+#include <gtest/gtest.h>
+
+#include "report.h"
+#include "text_width.h"
+
+namespace korvalen::batch {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(TextWidth, WideCharactersTakeTwoColumnsAndMarksNone) {
+    EXPECT_EQ(columnsOf(U'a'), 1);
+    EXPECT_EQ(columnsOf(U'é'), 1);
+    EXPECT_EQ(columnsOf(U'朝'), 2);
+    EXPECT_EQ(columnsOf(U'ア'), 2);
+    EXPECT_EQ(columnsOf(U'ｱ'), 1) << "halfwidth katakana";
+    EXPECT_EQ(columnsOf(U'Ａ'), 2) << "fullwidth Latin";
+    EXPECT_EQ(columnsOf(U'한'), 2);
+    EXPECT_EQ(columnsOf(U'　'), 2) << "ideographic space";
+    EXPECT_EQ(columnsOf(U'🎵'), 2);
+    EXPECT_EQ(columnsOf(U'\u0301'), 0);
+    EXPECT_EQ(columnsOf(U'\u3099'), 0) << "combining voiced sound mark";
+    EXPECT_EQ(displayWidth("01 朝.wav"), 9);
+    EXPECT_EQ(displayWidth("Ελληνικά"), 8);
+    EXPECT_EQ(displayWidth("e\u0301"), 1);
+}
+
+TEST(TextWidth, ControlCharactersAndBrokenBytesCannotReachTheTerminal) {
+    EXPECT_EQ(printable("a\nb\x1b[31mc\td\x7f"), "a\uFFFDb\uFFFD[31mc\uFFFDd\uFFFD");
+    EXPECT_EQ(printable("x\xff\xe6\x9c"), "x\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(printable("\xc2\x9b"), "\uFFFD") << "the one-byte CSI of C1";
+    EXPECT_EQ(printable("朝 🎵"), "朝 🎵");
+}
+
+TEST(TextWidth, ALongNameIsShortenedInTheMiddleToTheWidth) {
+    EXPECT_EQ(fitWidth("short.wav", 20), "short.wav");
+    EXPECT_EQ(fitWidth("abcdefghijklmnopqrstuvwxyz.wav", 11), "abcde…z.wav");
+    const std::string japanese = "日本語のとても長いファイル名の例です.wav";
+    for (int width = 5; width < displayWidth(japanese); ++width) {
+        const std::string fitted = fitWidth(japanese, width);
+        EXPECT_LE(displayWidth(fitted), width) << fitted;
+        EXPECT_GE(displayWidth(fitted), width - 1) << fitted;
+        EXPECT_NE(fitted.find("…"), std::string::npos);
+        EXPECT_EQ(printable(fitted), fitted) << "no character cut in two";
+    }
+    EXPECT_EQ(fitWidth(japanese, 13), "日本語…す.wav");
+}
+
+TEST(ResultLine, ShowsNumberOutcomeNameAndTimeIn79Columns) {
+    LineResult result;
+    result.number = 3;
+    result.label = "01 朝.wav";
+    result.seconds = 1.24;
+    EXPECT_EQ(resultLine(result, 16, 79),
+              "[ 3/16] ok" + std::string(18, ' ') + "01 朝.wav" + std::string(31, ' ') +
+                  "      1.2 s");
+    result.outcome = {Outcome::Kind::Failed, 127, 0};
+    result.label = std::string(40, 'x') + "表" + std::string(40, 'y') + ".wav";
+    result.seconds = 75;
+    const std::string line = resultLine(result, 2000, 79);
+    EXPECT_EQ(displayWidth(line), 79) << line;
+    EXPECT_EQ(line.rfind("[   3/2000] failed (status 127) xxxx", 0), 0u) << line;
+    EXPECT_NE(line.find("yyy.wav 1 min 15 s"), std::string::npos) << line;
+    result.outcome = {Outcome::Kind::Interrupted, 0, 0};
+    EXPECT_EQ(resultLine(result, 9, 79).substr(0, 18), "[3/9] interrupted ");
+    EXPECT_EQ(outcomeText({Outcome::Kind::Failed, 0, 11}), "failed (signal 11)");
+}
+
+TEST(Progress, CountsDoneRunningAndLeft) {
+    EXPECT_EQ(progressText(3, 0, 2, 11), "done 3, running 2, left 11");
+    EXPECT_EQ(progressText(3, 1, 2, 11), "done 3 (1 failed), running 2, left 11");
+}
+
+TEST(OutputLines, ShowWhatTheTerminalWouldHaveShown) {
+    // wavpack's question with standard input empty, and lame's progress redrawn in place.
+    EXPECT_EQ(outputLines("\n WAVPACK  Hybrid\n\noverwrite a.wv (yes/no/all)? \r\n", 20),
+              (Strings{" WAVPACK  Hybrid", "", "overwrite a.wv (yes/no/all)?"}));
+    EXPECT_EQ(outputLines("Encoding\n  10%\r  55%\r 100%\ndone\x1b[0m\n\n", 20),
+              (Strings{"Encoding", " 100%", "done\uFFFD[0m"}));
+    EXPECT_EQ(outputLines("  0% done...\b\b\b\b\b\b\b\b\b\b\b\b 50% done...\n", 20),
+              (Strings{" 50% done..."}));
+    EXPECT_EQ(outputLines("1\n2\n3\n4\n", 2), (Strings{"(2 earlier lines not shown)", "3", "4"}));
+}
+
+TEST(Summary, SaysAllIsWellInOneLine) {
+    EXPECT_EQ(summaryLines({}, 16, 16, 0, 12.34, 79), (Strings{"All 16 lines ok in 12.3 s."}));
+}
+
+TEST(Summary, NamesEachLineThatFailedWithItsStatusAndLastMessage) {
+    LineResult missing;
+    missing.number = 2;
+    missing.label = "02 昼.wav";
+    missing.outcome = {Outcome::Kind::Failed, 1, 0};
+    missing.output = "lame: encoding\nCan't init outfile '/nope/02 昼.mp3'\n";
+    LineResult stopped;
+    stopped.number = 12;
+    stopped.label = "12 夜.wav";
+    stopped.outcome = {Outcome::Kind::Interrupted, 0, 0};
+    EXPECT_EQ(summaryLines({missing, stopped}, 16, 9, 5, 61, 79),
+              (Strings{"9 of 16 lines ok, 1 failed, 1 interrupted, 5 not started, in 1 min 1 s.",
+                       "Failed:", "  [ 2/16] 02 昼.wav  failed (status 1)",
+                       "          Can't init outfile '/nope/02 昼.mp3'",
+                       "  [12/16] 12 夜.wav  interrupted"}));
+}
+
+}  // namespace
+}  // namespace korvalen::batch

@@ -1,0 +1,166 @@
+#include "runner_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <thread>
+
+#include "support/temp_dir.h"
+
+namespace korvalen::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void execRunner(const std::vector<std::string>& arguments,
+                             const Environment& environment, const std::filesystem::path& folder) {
+    for (const auto& [name, value] : environment) {
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
+        ::_exit(125);
+    }
+    std::vector<char*> argv{const_cast<char*>(KORVALEN_BATCH_FILE)};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(126);
+}
+
+std::optional<int> waitExit(pid_t pid, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (true) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (done < 0 || Clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+}  // namespace
+
+RunnerResult runRunner(const std::vector<std::string>& arguments, const Environment& environment,
+                       const std::filesystem::path& folder) {
+    const TempDir outputs;
+    const std::filesystem::path out = outputs.path() / "out";
+    const std::filesystem::path err = outputs.path() / "err";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(in, STDIN_FILENO);
+        ::dup2(o, STDOUT_FILENO);
+        ::dup2(e, STDERR_FILENO);
+        execRunner(arguments, environment, folder);
+    }
+    RunnerResult result;
+    result.exitCode = waitExit(pid, std::chrono::minutes(5)).value_or(-1);
+    result.out = readFile(out);
+    result.err = readFile(err);
+    return result;
+}
+
+Terminal::Terminal(const std::vector<std::string>& arguments, const Environment& environment,
+                   const std::filesystem::path& folder) {
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ == 0) {
+        execRunner(arguments, environment, folder);
+    }
+    if (master_ >= 0) {
+        ::fcntl(master_, F_SETFL, O_NONBLOCK);
+    }
+}
+
+Terminal::~Terminal() {
+    if (!status_ && pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        waitExit(pid_, std::chrono::seconds(10));
+    }
+    if (master_ >= 0) {
+        ::close(master_);
+    }
+}
+
+void Terminal::read(std::chrono::milliseconds timeout) {
+    if (master_ < 0) {
+        std::this_thread::sleep_for(timeout);
+        return;
+    }
+    pollfd fd{master_, POLLIN, 0};
+    if (::poll(&fd, 1, static_cast<int>(timeout.count())) <= 0) {
+        return;
+    }
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master_, buffer, sizeof buffer)) > 0;) {
+        output_.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+bool Terminal::waitFor(std::string_view text, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (output_.find(text) == std::string::npos) {
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        read(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+void Terminal::type(std::string_view keys) {
+    for (std::size_t sent = 0; sent < keys.size();) {
+        const ssize_t n = ::write(master_, keys.data() + sent, keys.size() - sent);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+        }
+    }
+}
+
+void Terminal::close() {
+    ::close(master_);
+    master_ = -1;
+}
+
+std::optional<int> Terminal::exitCode(std::chrono::milliseconds timeout) {
+    if (!status_) {
+        const auto deadline = Clock::now() + timeout;
+        while (!status_) {
+            // The terminal is read meanwhile, so that the runner never blocks on a full one.
+            read(std::chrono::milliseconds(20));
+            status_ = waitExit(pid_, std::chrono::milliseconds(0));
+            if (!status_ && Clock::now() >= deadline) {
+                return std::nullopt;
+            }
+        }
+    }
+    return status_;
+}
+
+bool processRuns(pid_t pid) {
+    if (::kill(pid, 0) != 0) {
+        return false;
+    }
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'Z';
+}
+
+}  // namespace korvalen::test

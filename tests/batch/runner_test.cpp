@@ -1,0 +1,412 @@
+// korvalen-batch as the terminal runs it, with stand-ins that sleep and record when they start
+// and end, and with the real lame and wavpack.
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+#include "runner.h"
+#include "runner_process.h"
+#include "support/temp_dir.h"
+#include "support/wav.h"
+
+namespace korvalen::batch {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Environment;
+using test::runRunner;
+using test::RunnerResult;
+
+// The text as one double-quoted word, as Korvalen writes a path.
+std::string quoted(const std::string& text) {
+    std::string word = "\"";
+    for (const char c : text) {
+        if (c == '\\' || c == '"' || c == '$' || c == '`') {
+            word += '\\';
+        }
+        word += c;
+    }
+    return word + "\"";
+}
+
+// When each stand-in started and ended, in the order it happened.
+struct Event {
+    bool start;
+    std::string name;
+};
+
+// A folder with a batch file and a stand-in encoder: `standin NAME SECONDS STATUS FILES...`
+// records "start NAME", sleeps, records "end NAME" and exits with STATUS. It writes
+// "encoding NAME" on its output, and its files are only named.
+class Runner : public testing::Test {
+  protected:
+    Runner() {
+        standIn_ = dir_.write("bin/standin", "#!/bin/sh\n"
+                                             "printf 'start %s\\n' \"$1\" >> '" +
+                                                 log().string() +
+                                                 "'\n"
+                                                 "echo \"encoding $1\"\n"
+                                                 "sleep \"$2\"\n"
+                                                 "printf 'end %s\\n' \"$1\" >> '" +
+                                                 log().string() +
+                                                 "'\n"
+                                                 "exit \"$3\"\n");
+        fs::permissions(standIn_, fs::perms::owner_all);
+    }
+
+    fs::path log() const { return dir_.path() / "log"; }
+
+    // A line that runs the stand-in.
+    std::string line(const std::string& name, double seconds, std::vector<std::string> files,
+                     int status = 0) const {
+        std::string text = quoted(standIn_.string()) + " " + quoted(name) + " " +
+                           std::to_string(seconds) + " " + std::to_string(status);
+        for (const std::string& file : files) {
+            text += " " + quoted(file);
+        }
+        return text;
+    }
+
+    RunnerResult run(const std::vector<std::string>& lines, const Environment& environment = {}) {
+        std::string text;
+        for (const std::string& each : lines) {
+            text += each + "\n";
+        }
+        const fs::path batch = dir_.write("temp.sh", text);
+        return runRunner({batch.string()}, environment, dir_.path());
+    }
+
+    std::vector<Event> events() const {
+        std::vector<Event> events;
+        const std::string text = test::readFile(log());
+        for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            const std::string entry = text.substr(start, end - start);
+            const bool isStart = entry.rfind("start ", 0) == 0;
+            events.push_back({isStart, entry.substr(isStart ? 6 : 4)});
+        }
+        return events;
+    }
+
+    // The most stand-ins that ran at once.
+    std::size_t mostAtOnce() const {
+        std::size_t now = 0;
+        std::size_t most = 0;
+        for (const Event& event : events()) {
+            now = event.start ? now + 1 : now - 1;
+            most = std::max(most, now);
+        }
+        return most;
+    }
+
+    // The names in the order they started.
+    std::vector<std::string> starts() const {
+        std::vector<std::string> names;
+        for (const Event& event : events()) {
+            if (event.start) {
+                names.push_back(event.name);
+            }
+        }
+        return names;
+    }
+
+    // Where in the events a stand-in started and ended.
+    std::pair<std::size_t, std::size_t> span(const std::string& name) const {
+        const std::vector<Event> all = events();
+        std::pair<std::size_t, std::size_t> span{all.size(), all.size()};
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            if (all[k].name == name) {
+                (all[k].start ? span.first : span.second) = k;
+            }
+        }
+        return span;
+    }
+
+    test::TempDir dir_;
+    fs::path standIn_;
+};
+
+TEST_F(Runner, RunsAtMostTheJobsAskedForAndReallyThatManyAtOnce) {
+    std::vector<std::string> lines;
+    for (int k = 0; k < 8; ++k) {
+        lines.push_back(line("n" + std::to_string(k), 0.6, {"/out/" + std::to_string(k) + ".mp3"}));
+    }
+    const RunnerResult result = run(lines, {{"KORVALEN_JOBS", "3"}});
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(starts().size(), 8u);
+    EXPECT_EQ(mostAtOnce(), 3u);
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Runner, RunsAsManyAtOnceAsTheProcessHasProcessors) {
+    cpu_set_t before;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof before, &before), 0);
+    std::vector<std::string> lines;
+    for (int k = 0; k < 4; ++k) {
+        lines.push_back(line("n" + std::to_string(k), 0.6, {"/out/" + std::to_string(k) + ".mp3"}));
+    }
+    const std::size_t processors = usableProcessors();
+    EXPECT_EQ(processors, static_cast<std::size_t>(CPU_COUNT(&before)));
+    run(lines);
+    EXPECT_EQ(mostAtOnce(), std::min<std::size_t>(processors, 4));
+
+    // Held to one processor, it runs one line at a time.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &before)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    fs::remove(log());
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    run(lines);
+    ::sched_setaffinity(0, sizeof before, &before);
+    EXPECT_EQ(mostAtOnce(), 1u);
+}
+
+TEST_F(Runner, LinesSharingAFileNeverOverlapAndKeepBatchOrder) {
+    const RunnerResult result =
+        run({line("a", 0.5, {"/in/x.wav", "/out/x.mp3"}), line("b", 0.5, {"/in/y.wav", "/out/y.mp3"}),
+             // The same name from another folder writes the same output.
+             line("c", 0.3, {"/in2/x.wav", "/out/x.mp3"}),
+             // The same item added twice, with the output written relative to the folder.
+             line("d", 0.1, {"/in/x.wav", "../" + dir_.path().filename().string() + "/x.mp3"}),
+             line("e", 0.1, {dir_.path().string() + "/x.mp3"}),
+             line("f", 0.1, {"/in/z.wav", "/out/z.mp3"})},
+            {{"KORVALEN_JOBS", "4"}});
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_LT(span("a").second, span("c").first);
+    EXPECT_LT(span("a").second, span("d").first) << "d reads what a reads";
+    EXPECT_LT(span("d").second, span("e").first) << "d and e write the same file";
+    EXPECT_LT(span("a").first, span("b").second) << "lines of other files still run at once";
+    EXPECT_LT(span("f").first, span("a").second);
+}
+
+TEST_F(Runner, ALineItCannotReadRunsAlone) {
+    const RunnerResult result = run({line("a", 0.4, {"/out/a.mp3"}), line("b", 0.2, {"/out/b.mp3"}),
+                                     line("u", 0.3, {"/out/u.mp3"}) + " | cat >/dev/null",
+                                     line("c", 0.2, {"/out/c.mp3"}), line("d", 0.2, {"/out/d.mp3"})},
+                                    {{"KORVALEN_JOBS", "4"}});
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_LT(span("a").second, span("u").first);
+    EXPECT_LT(span("b").second, span("u").first);
+    EXPECT_LT(span("u").second, span("c").first);
+    EXPECT_LT(span("u").second, span("d").first);
+    EXPECT_EQ(mostAtOnce(), 2u) << "a with b, then c with d";
+}
+
+TEST_F(Runner, WithOneJobRunsInOrderWithTheEncodersOwnOutputLive) {
+    const RunnerResult result =
+        run({line("a", 0.3, {"/out/a.mp3"}), line("b", 0.1, {"/out/b.mp3"}, 2),
+             line("c", 0.1, {"/out/c.mp3"})},
+            {{"KORVALEN_JOBS", "1"}});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(mostAtOnce(), 1u);
+    const std::size_t a = result.out.find("encoding a\n[1/3] ok");
+    const std::size_t b = result.out.find("encoding b\n[2/3] failed (status 2)");
+    const std::size_t c = result.out.find("encoding c\n[3/3] ok");
+    EXPECT_LT(a, b) << result.out;
+    EXPECT_LT(b, c) << result.out;
+}
+
+TEST_F(Runner, ShowsAFailedLinesOutputUnderItAndInTheSummaryAndExitsWithOne) {
+    const RunnerResult result =
+        run({line("a", 0, {"/out/a.mp3"}), line("b", 0.2, {"/in/02 昼.wav", "/out/b.mp3"}, 3),
+             line("c", 0, {"/out/c.mp3"})},
+            {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out.find("encoding a"), std::string::npos) << "an ok line's output is not shown";
+    const std::size_t failed = result.out.find("[2/3] failed (status 3)   02 昼.wav");
+    ASSERT_NE(failed, std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find(" s\n    encoding b\n", failed),
+              result.out.find('\n', failed) - 2)
+        << "under its line: " << result.out;
+    const std::size_t summary = result.out.find("2 of 3 lines ok, 1 failed, in ");
+    ASSERT_NE(summary, std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Failed:\n  [2/3] 02 昼.wav  failed (status 3)\n        encoding b\n",
+                              summary),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Runner, SaysAllIsWellAndExitsWithZero) {
+    const RunnerResult result =
+        run({line("a", 0, {"/out/a.mp3"}), "", "  ", line("b", 0, {"/out/b.mp3"})});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.out.find("[1/2] ok"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("[2/2] ok"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\nAll 2 lines ok in "), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("Press Enter"), std::string::npos) << "standard input is no terminal";
+}
+
+TEST_F(Runner, ALineThatRunsNoProgramFailsAloneWith127) {
+    const RunnerResult result =
+        run({line("a", 0.2, {"/out/a.mp3"}), "\"\" -b 128 \"/in/b.wav\" \"/out/b.mp3\"",
+             "\"/no/such/lame\" \"/in/c.wav\" \"/out/c.mp3\"", line("d", 0.2, {"/out/d.mp3"})},
+            {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"a", "d"}));
+    EXPECT_NE(result.out.find("[2/4] failed (status 127) b.wav"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("[3/4] failed (status 127) c.wav"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("    sh: 1: : Permission denied\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("    sh: 1: /no/such/lame: not found\n"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("2 of 4 lines ok, 2 failed"), std::string::npos) << result.out;
+}
+
+TEST_F(Runner, AMissingOrUnreadableBatchGetsOneLineAndExitStatusTwo) {
+    const RunnerResult missing = runRunner({"absent.sh"}, {}, dir_.path());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "korvalen-batch: cannot read \"absent.sh\": No such file or directory\n");
+    EXPECT_EQ(missing.out, "");
+    const RunnerResult folder = runRunner({dir_.path().string()}, {}, dir_.path());
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_EQ(folder.err,
+              "korvalen-batch: cannot read \"" + dir_.path().string() + "\": Is a directory\n");
+    const RunnerResult none = runRunner({}, {}, dir_.path());
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.err, "usage: korvalen-batch FILE\n");
+}
+
+TEST_F(Runner, AnEmptyBatchHasNothingToDo) {
+    const RunnerResult result = run({"", "# nothing"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "No lines to run in \"" + (dir_.path() / "temp.sh").string() + "\".\n");
+}
+
+struct BadJobs {
+    const char* name;
+    const char* value;
+};
+
+class InvalidJobs : public Runner, public testing::WithParamInterface<BadJobs> {};
+
+TEST_P(InvalidJobs, AreIgnoredWithANotice) {
+    const RunnerResult result =
+        run({line("a", 0.3, {"/out/a.mp3"}), line("b", 0.3, {"/out/b.mp3"})},
+            {{"KORVALEN_JOBS", GetParam().value}});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "korvalen-batch: KORVALEN_JOBS=\"" + std::string(GetParam().value) +
+                              "\" is not a whole number from 1 to 1024; running " +
+                              std::to_string(usableProcessors()) + " at once\n");
+    EXPECT_EQ(mostAtOnce(), std::min<std::size_t>(usableProcessors(), 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, InvalidJobs,
+                         testing::Values(BadJobs{"Zero", "0"}, BadJobs{"Negative", "-2"},
+                                         BadJobs{"Word", "all"}, BadJobs{"Trailing", "2x"},
+                                         BadJobs{"Blank", " 2"}, BadJobs{"TooMany", "5000"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Real encoders on WAV files of our own.
+class RealEncoders : public testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* program : {"lame", "wavpack"}) {
+            ASSERT_EQ(std::system((std::string("command -v ") + program + " >/dev/null").c_str()),
+                      0)
+                << program << " must be installed (scripts/test installs it)";
+        }
+        dir_.write("in/a.wav", test::sineWav(0.3));
+        dir_.write("in/b.wav", test::sineWav(0.3, 660));
+        fs::create_directory(dir_.path() / "out");
+    }
+
+    RunnerResult run(const std::string& text, const Environment& environment) const {
+        return runRunner({dir_.write("temp.sh", text).string()}, environment, dir_.path());
+    }
+
+    std::string in(const char* name) const { return quoted((dir_.path() / "in" / name).string()); }
+
+    test::TempDir dir_;
+};
+
+TEST_F(RealEncoders, AnOutputFolderThatDoesNotExistFailsItsLinesWithLamesMessage) {
+    const std::string missing = (dir_.path() / "missing").string();
+    const RunnerResult result =
+        run("\"/usr/bin/lame\" -b 128 " + in("a.wav") + " " + quoted(missing + "/a.mp3") +
+                "\n\"/usr/bin/lame\" -b 128 " + in("b.wav") + " " +
+                quoted((dir_.path() / "out/b.mp3").string()) + "\n",
+            {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(fs::exists(dir_.path() / "out/b.mp3"));
+    const std::string message = "Can't init outfile '" + missing + "/a.mp3'";
+    const std::size_t summary = result.out.find("1 of 2 lines ok, 1 failed");
+    ASSERT_NE(summary, std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("  [1/2] a.wav  failed (status 255)\n        " + message, summary),
+              std::string::npos)
+        << result.out;
+}
+
+TEST_F(RealEncoders, WavpacksQuestionFailsItsLineWhenLinesRunAtOnceAndIsShown) {
+    const std::string output = (dir_.path() / "out/a.wv").string();
+    dir_.write("out/a.wv", "kept");
+    const RunnerResult result =
+        run("\"/usr/bin/wavpack\" " + in("a.wav") + " -o " + quoted(output) + "\n" +
+                "\"/usr/bin/wavpack\" " + in("b.wav") + " -o " +
+                quoted((dir_.path() / "out/b.wv").string()) + "\n",
+            {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(test::readFile(output), "kept") << "the answer is no";
+    // wavpack names the file without its folder.
+    const std::string question = "overwrite a.wv (yes/no/all)?";
+    EXPECT_NE(result.out.find("[1/2] failed (status 1)"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("    " + question + "\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("  [1/2] a.wav  failed (status 1)\n        " + question),
+              std::string::npos)
+        << result.out;
+}
+
+// A fork that fails as under a process limit the first times it is called.
+TEST(RunBatch, ALineThatCannotBeStartedIsTriedAgainAndNeverDropped) {
+    test::TempDir dir;
+    std::string text;
+    for (int k = 0; k < 3; ++k) {
+        text += "echo line" + std::to_string(k) + " >> " + quoted((dir.path() / "log").string()) +
+                "\n";
+    }
+    RunOptions options;
+    options.batchPath = dir.write("temp.sh", text).string();
+    options.jobs = 2;
+    const fs::path shown = dir.path() / "shown";
+    options.out = ::open(shown.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    options.in = ::open("/dev/null", O_RDONLY);
+    options.retryDelay = std::chrono::milliseconds(10);
+    int failures = 4;
+    options.fork = [&failures]() -> pid_t {
+        if (failures > 0) {
+            --failures;
+            errno = EAGAIN;
+            return -1;
+        }
+        return ::fork();
+    };
+    EXPECT_EQ(runBatch(options), 0);
+    ::close(options.out);
+    ::close(options.in);
+    const std::string out = test::readFile(shown);
+    EXPECT_EQ(out.find("korvalen-batch: cannot start a line now (Resource temporarily "
+                       "unavailable); trying again\n"),
+              0u)
+        << out;
+    EXPECT_NE(out.find("All 3 lines ok"), std::string::npos) << out;
+    const std::string log = test::readFile(dir.path() / "log");
+    EXPECT_EQ(log.size(), 18u) << "each line once: " << log;
+    for (const char* each : {"line0\n", "line1\n", "line2\n"}) {
+        EXPECT_NE(log.find(each), std::string::npos) << log;
+    }
+}
+
+}  // namespace
+}  // namespace korvalen::batch
