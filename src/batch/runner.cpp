@@ -151,19 +151,18 @@ class Display {
         return 79;
     }
 
+    // Lines above the count; the count is drawn again by the next progress().
     void lines(const std::vector<std::string>& lines) {
         std::string text = clearProgress();
         for (const std::string& line : lines) {
             text += line;
             text += '\n';
         }
-        text += progressText_;
-        shown_ = !progressText_.empty();
         writeAll(fd_, text);
     }
 
     void progress(std::string text) {
-        if (!progress_ || text == progressText_) {
+        if (!progress_ || (shown_ && text == progressText_)) {
             return;
         }
         progressText_ = std::move(text);

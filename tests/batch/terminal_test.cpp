@@ -1,1 +1,208 @@
+// korvalen-batch in a pseudo-terminal, as a terminal window runs it: it holds the window open
+// when a line failed, Ctrl+C and a closed window end everything it started, and with one line
+// at a time the user answers an encoder's question.
+#include <signal.h>
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "runner_process.h"
+#include "support/temp_dir.h"
+#include "support/wav.h"
+
+namespace korvalen::batch {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::Terminal;
+
+class InATerminal : public testing::Test {
+  protected:
+    fs::path batch(const std::string& text) const { return dir_.write("temp.sh", text); }
+
+    test::TempDir dir_;
+};
+
+TEST_F(InATerminal, HoldsTheWindowOpenAfterAFailureUntilEnter) {
+    Terminal terminal({batch("\"/bin/true\" \"/out/a.mp3\"\n\"/bin/false\" \"/out/b.mp3\"\n").string()},
+                      {}, dir_.path());
+    ASSERT_TRUE(terminal.waitFor("Press Enter to close.")) << terminal.output();
+    EXPECT_NE(terminal.output().find("1 of 2 lines ok, 1 failed"), std::string::npos);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(terminal.exitCode(0ms), std::nullopt) << "it waits";
+    terminal.type("\r");
+    EXPECT_EQ(terminal.exitCode(), 1);
+}
+
+TEST_F(InATerminal, ClosesAtOnceWhenAllSucceeded) {
+    Terminal terminal({batch("\"/bin/true\" \"/out/a.mp3\"\n\"/bin/true\" \"/out/b.mp3\"\n").string()},
+                      {}, dir_.path());
+    EXPECT_EQ(terminal.exitCode(), 0);
+    EXPECT_NE(terminal.output().find("All 2 lines ok in "), std::string::npos) << terminal.output();
+    EXPECT_EQ(terminal.output().find("Press Enter"), std::string::npos);
+}
+
+TEST_F(InATerminal, HoldsTheWindowOpenWhenTheBatchCannotBeRead) {
+    Terminal terminal({(dir_.path() / "absent.sh").string()}, {}, dir_.path());
+    ASSERT_TRUE(terminal.waitFor("Press Enter to close.")) << terminal.output();
+    EXPECT_NE(terminal.output().find("korvalen-batch: cannot read"), std::string::npos);
+    terminal.type("\r");
+    EXPECT_EQ(terminal.exitCode(), 2);
+}
+
+TEST_F(InATerminal, RedrawsTheCountOfLinesInPlace) {
+    Terminal terminal({batch("\"/bin/sleep\" \"0.3\"\n\"/bin/sleep\" \"0.3\"\n\"/bin/true\" \"/a\"\n")
+                           .string()},
+                      {{"KORVALEN_JOBS", "2"}}, dir_.path());
+    EXPECT_EQ(terminal.exitCode(), 0);
+    const std::string& shown = terminal.output();
+    EXPECT_EQ(shown.find("done 0, running 2, left 1\r\033[K["), 0u) << shown;
+    EXPECT_NE(shown.find(" s\r\ndone 1"), std::string::npos) << "drawn again below" << shown;
+    EXPECT_NE(shown.find("\r\033[K[3/3] ok"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("done 3, running 0, left 0\r\033[KAll 3 lines ok in "), std::string::npos)
+        << shown;
+}
+
+// How the user stops a batch.
+enum class Stop { CtrlC, CloseWindow, Terminate };
+
+struct StopCase {
+    const char* name;
+    Stop stop;
+    const char* jobs;
+};
+
+void PrintTo(const StopCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Stopping : public InATerminal, public testing::WithParamInterface<StopCase> {
+  protected:
+    // The ids of the stand-ins and of what each left running in the background.
+    std::vector<pid_t> recordedIds() const {
+        std::vector<pid_t> ids;
+        const std::string text = test::readFile(dir_.path() / "pids");
+        for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            ids.push_back(std::stoi(text.substr(start, end - start)));
+        }
+        return ids;
+    }
+};
+
+TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
+    const StopCase& row = GetParam();
+    // Each stand-in leaves a child in the background (one that ignores Ctrl+C, as a background
+    // child of sh does) and waits for it.
+    const fs::path standIn = dir_.write("standin", "#!/bin/sh\nsleep 300 &\necho $! >> '" +
+                                                       (dir_.path() / "pids").string() +
+                                                       "'\necho $$ >> '" +
+                                                       (dir_.path() / "pids").string() +
+                                                       "'\nwait\n");
+    fs::permissions(standIn, fs::perms::owner_all);
+    const std::string run = "\"" + standIn.string() + "\" ";
+    Terminal terminal(
+        {batch(run + "\"/out/a.mp3\"\n" + run + "\"/out/b.mp3\"\n" + run + "\"/out/c.mp3\"\n")
+             .string()},
+        {{"KORVALEN_JOBS", row.jobs}}, dir_.path());
+    const std::size_t running = std::string(row.jobs) == "1" ? 1 : 2;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (recordedIds().size() < 2 * running && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(50ms);
+    }
+    const std::vector<pid_t> ids = recordedIds();
+    ASSERT_EQ(ids.size(), 2 * running) << terminal.output();
+
+    switch (row.stop) {
+        case Stop::CtrlC:
+            terminal.type("\x03");
+            ASSERT_TRUE(terminal.waitFor("Press Enter to close.")) << terminal.output();
+            EXPECT_NE(terminal.output().find("interrupted"), std::string::npos);
+            EXPECT_NE(terminal.output().find("not started"), std::string::npos)
+                << terminal.output();
+            break;
+        case Stop::CloseWindow:
+            terminal.close();
+            break;
+        case Stop::Terminate:
+            ::kill(terminal.pid(), SIGTERM);
+            break;
+    }
+    const auto gone = std::chrono::steady_clock::now() + 20s;
+    for (const pid_t id : ids) {
+        while (test::processRuns(id) && std::chrono::steady_clock::now() < gone) {
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_FALSE(test::processRuns(id)) << "process " << id << " still runs";
+    }
+    if (row.stop == Stop::CtrlC) {
+        terminal.type("\r");
+    }
+    const std::optional<int> code = terminal.exitCode();
+    ASSERT_TRUE(code.has_value()) << terminal.output();
+    if (row.stop != Stop::CloseWindow) {
+        EXPECT_EQ(*code, 1);
+    }
+    EXPECT_EQ(recordedIds().size(), 2 * running) << "no line started after the stop";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InATerminal, Stopping,
+    testing::Values(StopCase{"CtrlCWithTwoAtOnce", Stop::CtrlC, "2"},
+                    StopCase{"CtrlCWithOneAtATime", Stop::CtrlC, "1"},
+                    StopCase{"ClosedWindowWithTwoAtOnce", Stop::CloseWindow, "2"},
+                    StopCase{"ClosedWindowWithOneAtATime", Stop::CloseWindow, "1"},
+                    StopCase{"TerminatedWithTwoAtOnce", Stop::Terminate, "2"},
+                    StopCase{"TerminatedWithOneAtATime", Stop::Terminate, "1"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The real wavpack on an output that exists asks whether to overwrite it.
+struct Answer {
+    const char* name;
+    const char* jobs;
+    const char* keys;  // what the user types; none when the line runs with others
+    bool overwritten;
+};
+
+void PrintTo(const Answer& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WavpacksQuestion : public InATerminal, public testing::WithParamInterface<Answer> {};
+
+TEST_P(WavpacksQuestion, IsTheUsersWithOneLineAtATimeAndFailsItsLineOtherwise) {
+    const Answer& row = GetParam();
+    dir_.write("a.wav", test::sineWav(0.2));
+    const fs::path output = dir_.write("out/a.wv", "kept");
+    Terminal terminal({batch("\"/usr/bin/wavpack\" \"" + (dir_.path() / "a.wav").string() +
+                             "\" -o \"" + output.string() + "\"\n")
+                           .string()},
+                      {{"KORVALEN_JOBS", row.jobs}}, dir_.path());
+    if (row.keys[0] != '\0') {
+        ASSERT_TRUE(terminal.waitFor("overwrite a.wv (yes/no/all)?")) << terminal.output();
+        std::this_thread::sleep_for(200ms);
+        terminal.type(row.keys);
+    }
+    if (row.overwritten) {
+        EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+        EXPECT_NE(test::readFile(output), "kept");
+    } else {
+        ASSERT_TRUE(terminal.waitFor("[1/1] failed (status 1)")) << terminal.output();
+        ASSERT_TRUE(terminal.waitFor("Press Enter to close.")) << terminal.output();
+        EXPECT_EQ(test::readFile(output), "kept");
+        terminal.type("\r");
+        EXPECT_EQ(terminal.exitCode(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InATerminal, WavpacksQuestion,
+                         testing::Values(Answer{"OneAtATimeYes", "1", "y\r", true},
+                                         Answer{"OneAtATimeNo", "1", "n\r", false},
+                                         Answer{"SeveralAtOnce", "2", "", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace korvalen::batch
