@@ -1,6 +1,7 @@
 # What `cmake --install` lays out, and what the Debian package holds (cmake/package.cmake). On
-# Linux: the program folder PREFIX/lib/korvalen holding the executable, a launcher
-# PREFIX/bin/korvalen linked to it, and under PREFIX/share the desktop entry, icon, AppStream
+# Linux: the program folder PREFIX/lib/korvalen holding the executable and the runner
+# korvalen-batch that its terminal starts on the batch file, a launcher PREFIX/bin/korvalen
+# linked to the executable, and under PREFIX/share the desktop entry, icon, AppStream
 # metadata, manual page, copyright and changelog. No Codec folder: the user's own
 # (~/.local/share/korvalen/Codec) and the PATH serve where the program folder's has nothing.
 # On Windows: the executable and the Codec folder in PREFIX itself.
@@ -14,7 +15,7 @@ endif()
 
 include(GNUInstallDirs)
 set(_program_folder lib/korvalen)
-install(TARGETS korvalen RUNTIME DESTINATION ${_program_folder})
+install(TARGETS korvalen korvalen-batch RUNTIME DESTINATION ${_program_folder})
 
 set(_linux ${CMAKE_CURRENT_SOURCE_DIR}/resources/linux)
 configure_file(${_linux}/korvalen.metainfo.xml.in

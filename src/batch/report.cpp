@@ -27,7 +27,8 @@ std::string overwritten(std::string_view line) {
             }
             segment.clear();
         } else if (c == '\b') {
-            while (!segment.empty() && (static_cast<unsigned char>(segment.back()) & 0xC0) == 0x80) {
+            while (!segment.empty() &&
+                   (static_cast<unsigned char>(segment.back()) & 0xC0) == 0x80) {
                 segment.pop_back();
             }
             if (!segment.empty()) {

@@ -108,7 +108,7 @@ class SignalSetup {
 
   private:
     int pipe_[2];
-    struct sigaction saved_[std::size(kWatched)] {};
+    struct sigaction saved_[std::size(kWatched)]{};
     struct sigaction savedPipe_ {};
     struct sigaction savedTtou_ {};
 };
@@ -116,8 +116,8 @@ class SignalSetup {
 // Every signal the runner changes, back to its default, and the signal mask cleared: what a
 // line's process does before it runs the shell.
 void resetSignals(bool ignoreStop) {
-    for (const int signal : {SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTTOU, SIGTTIN,
-                             SIGTSTP}) {
+    for (const int signal :
+         {SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTTOU, SIGTTIN, SIGTSTP}) {
         ::signal(signal, SIG_DFL);
     }
     if (ignoreStop) {
@@ -279,8 +279,8 @@ class Batch {
 
 bool Batch::start(std::size_t line) {
     // The terminal goes to the line's process group only when it is ours to give.
-    const bool handOver = live_ && ::isatty(options_.in) == 1 &&
-                          ::tcgetpgrp(options_.in) == ::getpgrp();
+    const bool handOver =
+        live_ && ::isatty(options_.in) == 1 && ::tcgetpgrp(options_.in) == ::getpgrp();
     int capture[2] = {-1, -1};
     if (!live_ && ::pipe2(capture, O_CLOEXEC) != 0) {
         return false;
@@ -415,8 +415,8 @@ void Batch::startLines() {
                             std::string(std::strerror(error)) + "); trying again"});
             retryNoticed_ = true;
         }
-        retryDelay_ = std::min(std::max(retryDelay_, options_.retryDelay),
-                               std::chrono::milliseconds(2000));
+        retryDelay_ =
+            std::min(std::max(retryDelay_, options_.retryDelay), std::chrono::milliseconds(2000));
         retryAt_ = Clock::now() + retryDelay_;
         retryDelay_ *= 2;
         return;
@@ -552,8 +552,8 @@ bool Batch::lingering() {
 
 void Batch::showProgress() {
     const std::size_t done = scheduler_.finished();
-    display_.progress(progressText(done, unsuccessful_.size(), scheduler_.running(),
-                                   scheduler_.waiting()));
+    display_.progress(
+        progressText(done, unsuccessful_.size(), scheduler_.running(), scheduler_.waiting()));
 }
 
 int Batch::run() {
@@ -680,9 +680,8 @@ int runBatch(const RunOptions& options) {
     std::string reason;
     const std::optional<std::string> text = readWholeFile(options.batchPath, reason);
     if (!text) {
-        writeAll(options.err,
-                 "korvalen-batch: cannot read \"" + printable(options.batchPath) + "\": " + reason +
-                     "\n");
+        writeAll(options.err, "korvalen-batch: cannot read \"" + printable(options.batchPath) +
+                                  "\": " + reason + "\n");
         waitForEnter(options.in, options.out);
         return 2;
     }

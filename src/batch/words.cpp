@@ -12,8 +12,8 @@ constexpr std::string_view kActive = "$`*?[]{}|&;<>()\n";
 // Reserved words of the POSIX shell and of bash as /bin/sh, which open a compound command or
 // change the pipeline when they stand in the program's place.
 constexpr std::array<std::string_view, 20> kReserved = {
-    "!",    "{",     "}",     "case",   "do",     "done",     "elif", "else", "esac", "fi",
-    "for",  "if",    "in",    "then",   "until",  "while",    "[[",   "]]",   "time", "function",
+    "!",   "{",  "}",  "case", "do",    "done",  "elif", "else", "esac", "fi",
+    "for", "if", "in", "then", "until", "while", "[[",   "]]",   "time", "function",
 };
 
 }  // namespace

@@ -41,8 +41,8 @@ TEST(ReadBatch, ALineBreakInsideQuotesBelongsToTheLine) {
 TEST(ReadBatch, ALineThatOpensALoopTakesTheLinesUpToItsEnd) {
     const auto commands =
         readBatch("for f in a b; do\n  p \"$f\"\n\ndone\np x.wav\nif true\nthen p y\nfi\n", "/");
-    EXPECT_EQ(textsOf(commands),
-              (Strings{"for f in a b; do\n  p \"$f\"\n\ndone", "p x.wav", "if true\nthen p y\nfi"}));
+    EXPECT_EQ(textsOf(commands), (Strings{"for f in a b; do\n  p \"$f\"\n\ndone", "p x.wav",
+                                          "if true\nthen p y\nfi"}));
     EXPECT_FALSE(commands[0].words.has_value());
     EXPECT_EQ(commands[0].label, "for f in a b; do p \"$f\" done");
     EXPECT_TRUE(commands[1].words.has_value());
@@ -74,8 +74,8 @@ TEST(FilesOf, TakesTheWordsThatNameFilesAbsoluteAndNormalised) {
     EXPECT_EQ(filesOf({"/p/lame", "-b", "128", "-q", "0.500", "--resample", "44.1", "a.wav",
                        "out//x.mp3", "../in/./y.wav", "/abs/z.wv", "./-rf/x.wav", "a.wav"},
                       "/work/dir"),
-              (Strings{"/abs/z.wv", "/work/dir/-rf/x.wav", "/work/dir/a.wav",
-                       "/work/dir/out/x.mp3", "/work/in/y.wav"}));
+              (Strings{"/abs/z.wv", "/work/dir/-rf/x.wav", "/work/dir/a.wav", "/work/dir/out/x.mp3",
+                       "/work/in/y.wav"}));
 }
 
 TEST(FilesOf, FindsTheSameFileThroughALinkedFolder) {

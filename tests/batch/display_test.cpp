@@ -53,9 +53,8 @@ TEST(ResultLine, ShowsNumberOutcomeNameAndTimeIn79Columns) {
     result.number = 3;
     result.label = "01 朝.wav";
     result.seconds = 1.24;
-    EXPECT_EQ(resultLine(result, 16, 79),
-              "[ 3/16] ok" + std::string(18, ' ') + "01 朝.wav" + std::string(31, ' ') +
-                  "      1.2 s");
+    EXPECT_EQ(resultLine(result, 16, 79), "[ 3/16] ok" + std::string(18, ' ') + "01 朝.wav" +
+                                              std::string(31, ' ') + "      1.2 s");
     result.outcome = {Outcome::Kind::Failed, 127, 0};
     result.label = std::string(40, 'x') + "表" + std::string(40, 'y') + ".wav";
     result.seconds = 75;

@@ -19,17 +19,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-[[noreturn]] void execRunner(const std::vector<std::string>& arguments,
-                             const Environment& environment, const std::filesystem::path& folder) {
+std::vector<std::string> runnerCommand(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{KORVALEN_BATCH_FILE};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+[[noreturn]] void execCommand(const std::vector<std::string>& command,
+                              const Environment& environment, const std::filesystem::path& folder) {
     for (const auto& [name, value] : environment) {
         ::setenv(name.c_str(), value.c_str(), 1);
     }
     if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
         ::_exit(125);
     }
-    std::vector<char*> argv{const_cast<char*>(KORVALEN_BATCH_FILE)};
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
+    std::vector<char*> argv;
+    for (const std::string& word : command) {
+        argv.push_back(const_cast<char*>(word.c_str()));
     }
     argv.push_back(nullptr);
     ::execv(argv[0], argv.data());
@@ -55,6 +61,11 @@ std::optional<int> waitExit(pid_t pid, std::chrono::milliseconds timeout) {
 
 RunnerResult runRunner(const std::vector<std::string>& arguments, const Environment& environment,
                        const std::filesystem::path& folder) {
+    return runProgram(runnerCommand(arguments), environment, folder);
+}
+
+RunnerResult runProgram(const std::vector<std::string>& command, const Environment& environment,
+                        const std::filesystem::path& folder) {
     const TempDir outputs;
     const std::filesystem::path out = outputs.path() / "out";
     const std::filesystem::path err = outputs.path() / "err";
@@ -66,7 +77,7 @@ RunnerResult runRunner(const std::vector<std::string>& arguments, const Environm
         ::dup2(in, STDIN_FILENO);
         ::dup2(o, STDOUT_FILENO);
         ::dup2(e, STDERR_FILENO);
-        execRunner(arguments, environment, folder);
+        execCommand(command, environment, folder);
     }
     RunnerResult result;
     result.exitCode = waitExit(pid, std::chrono::minutes(5)).value_or(-1);
@@ -82,7 +93,7 @@ Terminal::Terminal(const std::vector<std::string>& arguments, const Environment&
     size.ws_col = 80;
     pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
-        execRunner(arguments, environment, folder);
+        execCommand(runnerCommand(arguments), environment, folder);
     }
     if (master_ >= 0) {
         ::fcntl(master_, F_SETFL, O_NONBLOCK);

@@ -22,6 +22,11 @@ struct RunnerResult {
     std::string err;
 };
 
+// Runs the program (the first word, a path) with its arguments in the folder, standard input
+// empty, and waits.
+RunnerResult runProgram(const std::vector<std::string>& command, const Environment& environment,
+                        const std::filesystem::path& folder);
+
 // Runs korvalen-batch with the arguments in the folder, standard input empty, and waits.
 RunnerResult runRunner(const std::vector<std::string>& arguments, const Environment& environment,
                        const std::filesystem::path& folder);

@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Environment;
-using test::runRunner;
 using test::RunnerResult;
+using test::runRunner;
 
 // The text as one double-quoted word, as Korvalen writes a path.
 std::string quoted(const std::string& text) {
@@ -48,16 +48,17 @@ struct Event {
 class Runner : public testing::Test {
   protected:
     Runner() {
-        standIn_ = dir_.write("bin/standin", "#!/bin/sh\n"
-                                             "printf 'start %s\\n' \"$1\" >> '" +
-                                                 log().string() +
-                                                 "'\n"
-                                                 "echo \"encoding $1\"\n"
-                                                 "sleep \"$2\"\n"
-                                                 "printf 'end %s\\n' \"$1\" >> '" +
-                                                 log().string() +
-                                                 "'\n"
-                                                 "exit \"$3\"\n");
+        standIn_ = dir_.write("bin/standin",
+                              "#!/bin/sh\n"
+                              "printf 'start %s\\n' \"$1\" >> '" +
+                                  log().string() +
+                                  "'\n"
+                                  "echo \"encoding $1\"\n"
+                                  "sleep \"$2\"\n"
+                                  "printf 'end %s\\n' \"$1\" >> '" +
+                                  log().string() +
+                                  "'\n"
+                                  "exit \"$3\"\n");
         fs::permissions(standIn_, fs::perms::owner_all);
     }
 
@@ -174,15 +175,15 @@ TEST_F(Runner, RunsAsManyAtOnceAsTheProcessHasProcessors) {
 }
 
 TEST_F(Runner, LinesSharingAFileNeverOverlapAndKeepBatchOrder) {
-    const RunnerResult result =
-        run({line("a", 0.5, {"/in/x.wav", "/out/x.mp3"}), line("b", 0.5, {"/in/y.wav", "/out/y.mp3"}),
-             // The same name from another folder writes the same output.
-             line("c", 0.3, {"/in2/x.wav", "/out/x.mp3"}),
-             // The same item added twice, with the output written relative to the folder.
-             line("d", 0.1, {"/in/x.wav", "../" + dir_.path().filename().string() + "/x.mp3"}),
-             line("e", 0.1, {dir_.path().string() + "/x.mp3"}),
-             line("f", 0.1, {"/in/z.wav", "/out/z.mp3"})},
-            {{"KORVALEN_JOBS", "4"}});
+    const RunnerResult result = run(
+        {line("a", 0.5, {"/in/x.wav", "/out/x.mp3"}), line("b", 0.5, {"/in/y.wav", "/out/y.mp3"}),
+         // The same name from another folder writes the same output.
+         line("c", 0.3, {"/in2/x.wav", "/out/x.mp3"}),
+         // The same item added twice, with the output written relative to the folder.
+         line("d", 0.1, {"/in/x.wav", "../" + dir_.path().filename().string() + "/x.mp3"}),
+         line("e", 0.1, {dir_.path().string() + "/x.mp3"}),
+         line("f", 0.1, {"/in/z.wav", "/out/z.mp3"})},
+        {{"KORVALEN_JOBS", "4"}});
     EXPECT_EQ(result.exitCode, 0) << result.out;
     EXPECT_LT(span("a").second, span("c").first);
     EXPECT_LT(span("a").second, span("d").first) << "d reads what a reads";
@@ -192,10 +193,11 @@ TEST_F(Runner, LinesSharingAFileNeverOverlapAndKeepBatchOrder) {
 }
 
 TEST_F(Runner, ALineItCannotReadRunsAlone) {
-    const RunnerResult result = run({line("a", 0.4, {"/out/a.mp3"}), line("b", 0.2, {"/out/b.mp3"}),
-                                     line("u", 0.3, {"/out/u.mp3"}) + " | cat >/dev/null",
-                                     line("c", 0.2, {"/out/c.mp3"}), line("d", 0.2, {"/out/d.mp3"})},
-                                    {{"KORVALEN_JOBS", "4"}});
+    const RunnerResult result =
+        run({line("a", 0.4, {"/out/a.mp3"}), line("b", 0.2, {"/out/b.mp3"}),
+             line("u", 0.3, {"/out/u.mp3"}) + " | cat >/dev/null", line("c", 0.2, {"/out/c.mp3"}),
+             line("d", 0.2, {"/out/d.mp3"})},
+            {{"KORVALEN_JOBS", "4"}});
     EXPECT_EQ(result.exitCode, 0) << result.out;
     EXPECT_LT(span("a").second, span("u").first);
     EXPECT_LT(span("b").second, span("u").first);
@@ -225,11 +227,11 @@ TEST_F(Runner, ShowsAFailedLinesOutputUnderItAndInTheSummaryAndExitsWithOne) {
              line("c", 0, {"/out/c.mp3"})},
             {{"KORVALEN_JOBS", "2"}});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out.find("encoding a"), std::string::npos) << "an ok line's output is not shown";
+    EXPECT_EQ(result.out.find("encoding a"), std::string::npos)
+        << "an ok line's output is not shown";
     const std::size_t failed = result.out.find("[2/3] failed (status 3)   02 昼.wav");
     ASSERT_NE(failed, std::string::npos) << result.out;
-    EXPECT_EQ(result.out.find(" s\n    encoding b\n", failed),
-              result.out.find('\n', failed) - 2)
+    EXPECT_EQ(result.out.find(" s\n    encoding b\n", failed), result.out.find('\n', failed) - 2)
         << "under its line: " << result.out;
     const std::size_t summary = result.out.find("2 of 3 lines ok, 1 failed, in ");
     ASSERT_NE(summary, std::string::npos) << result.out;
@@ -268,7 +270,8 @@ TEST_F(Runner, ALineThatRunsNoProgramFailsAloneWith127) {
 TEST_F(Runner, AMissingOrUnreadableBatchGetsOneLineAndExitStatusTwo) {
     const RunnerResult missing = runRunner({"absent.sh"}, {}, dir_.path());
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.err, "korvalen-batch: cannot read \"absent.sh\": No such file or directory\n");
+    EXPECT_EQ(missing.err,
+              "korvalen-batch: cannot read \"absent.sh\": No such file or directory\n");
     EXPECT_EQ(missing.out, "");
     const RunnerResult folder = runRunner({dir_.path().string()}, {}, dir_.path());
     EXPECT_EQ(folder.exitCode, 2);
@@ -373,8 +376,8 @@ TEST(RunBatch, ALineThatCannotBeStartedIsTriedAgainAndNeverDropped) {
     test::TempDir dir;
     std::string text;
     for (int k = 0; k < 3; ++k) {
-        text += "echo line" + std::to_string(k) + " >> " + quoted((dir.path() / "log").string()) +
-                "\n";
+        text +=
+            "echo line" + std::to_string(k) + " >> " + quoted((dir.path() / "log").string()) + "\n";
     }
     RunOptions options;
     options.batchPath = dir.write("temp.sh", text).string();

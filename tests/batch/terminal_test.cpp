@@ -27,8 +27,9 @@ class InATerminal : public testing::Test {
 };
 
 TEST_F(InATerminal, HoldsTheWindowOpenAfterAFailureUntilEnter) {
-    Terminal terminal({batch("\"/bin/true\" \"/out/a.mp3\"\n\"/bin/false\" \"/out/b.mp3\"\n").string()},
-                      {}, dir_.path());
+    Terminal terminal(
+        {batch("\"/bin/true\" \"/out/a.mp3\"\n\"/bin/false\" \"/out/b.mp3\"\n").string()}, {},
+        dir_.path());
     ASSERT_TRUE(terminal.waitFor("Press Enter to close.")) << terminal.output();
     EXPECT_NE(terminal.output().find("1 of 2 lines ok, 1 failed"), std::string::npos);
     std::this_thread::sleep_for(500ms);
@@ -38,8 +39,9 @@ TEST_F(InATerminal, HoldsTheWindowOpenAfterAFailureUntilEnter) {
 }
 
 TEST_F(InATerminal, ClosesAtOnceWhenAllSucceeded) {
-    Terminal terminal({batch("\"/bin/true\" \"/out/a.mp3\"\n\"/bin/true\" \"/out/b.mp3\"\n").string()},
-                      {}, dir_.path());
+    Terminal terminal(
+        {batch("\"/bin/true\" \"/out/a.mp3\"\n\"/bin/true\" \"/out/b.mp3\"\n").string()}, {},
+        dir_.path());
     EXPECT_EQ(terminal.exitCode(), 0);
     EXPECT_NE(terminal.output().find("All 2 lines ok in "), std::string::npos) << terminal.output();
     EXPECT_EQ(terminal.output().find("Press Enter"), std::string::npos);
@@ -54,9 +56,9 @@ TEST_F(InATerminal, HoldsTheWindowOpenWhenTheBatchCannotBeRead) {
 }
 
 TEST_F(InATerminal, RedrawsTheCountOfLinesInPlace) {
-    Terminal terminal({batch("\"/bin/sleep\" \"0.3\"\n\"/bin/sleep\" \"0.3\"\n\"/bin/true\" \"/a\"\n")
-                           .string()},
-                      {{"KORVALEN_JOBS", "2"}}, dir_.path());
+    Terminal terminal(
+        {batch("\"/bin/sleep\" \"0.3\"\n\"/bin/sleep\" \"0.3\"\n\"/bin/true\" \"/a\"\n").string()},
+        {{"KORVALEN_JOBS", "2"}}, dir_.path());
     EXPECT_EQ(terminal.exitCode(), 0);
     const std::string& shown = terminal.output();
     EXPECT_EQ(shown.find("done 0, running 2, left 1\r\033[K["), 0u) << shown;
@@ -97,11 +99,9 @@ TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
     const StopCase& row = GetParam();
     // Each stand-in leaves a child in the background (one that ignores Ctrl+C, as a background
     // child of sh does) and waits for it.
-    const fs::path standIn = dir_.write("standin", "#!/bin/sh\nsleep 300 &\necho $! >> '" +
-                                                       (dir_.path() / "pids").string() +
-                                                       "'\necho $$ >> '" +
-                                                       (dir_.path() / "pids").string() +
-                                                       "'\nwait\n");
+    const fs::path standIn = dir_.write(
+        "standin", "#!/bin/sh\nsleep 300 &\necho $! >> '" + (dir_.path() / "pids").string() +
+                       "'\necho $$ >> '" + (dir_.path() / "pids").string() + "'\nwait\n");
     fs::permissions(standIn, fs::perms::owner_all);
     const std::string run = "\"" + standIn.string() + "\" ";
     Terminal terminal(

@@ -1,10 +1,11 @@
 // The real launcher with a program folder whose name tries to break out: the terminal (or the
-// shell alone, without a display) is handed the batch's path as one argument, and the batch
-// calls the encoder in that folder with exactly its arguments.
+// runner alone, without a display) is handed the runner's and the batch's paths as one
+// argument each, and the batch calls the encoder in that folder with exactly its arguments.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "codecs/codec_discovery.h"
 #include "job/batch.h"
@@ -38,7 +39,17 @@ TEST(HostileLaunch, AProgramFolderNameReachesTheTerminalAndTheEncoderWhole) {
     fs::create_directory(work);
     const std::string program =
         root.folder() + " -e $(touch canary) `touch canary`; \"x\" 'y' \\ 表\tz\n& |/";
-    test::installRecorder(test::utf8Path(program + "Codec/lame"), root.path() / "log");
+    // The encoder notes the program that started the shell of its line, then records its
+    // arguments.
+    test::installRecorder(root.path() / "recorder", root.path() / "log");
+    const fs::path lame = test::utf8Path(program + "Codec/lame");
+    fs::create_directories(lame.parent_path());
+    std::ofstream(lame) << "#!/bin/sh\ncat /proc/$(cut -d' ' -f4 /proc/$PPID/stat)/comm >> '"
+                        << (root.path() / "parent").string() << "'\nexec '"
+                        << (root.path() / "recorder").string() << "' \"$@\"\n";
+    fs::permissions(lame, fs::perms::owner_all);
+    // The runner beside the program, as the install lays it out.
+    fs::create_symlink(KORVALEN_BATCH_FILE, test::utf8Path(program + "korvalen-batch"));
 
     SystemHost host(program);
     Job job;
@@ -65,6 +76,7 @@ TEST(HostileLaunch, AProgramFolderNameReachesTheTerminalAndTheEncoderWhole) {
         (std::vector<std::vector<std::string>>{{"-b", "128", "-q", "5", "-m", "j", "-e", "n",
                                                 "--replaygain-fast", "/in/a.wav", "/out/a.mp3"}}));
     EXPECT_TRUE(fs::is_empty(work));
+    EXPECT_EQ(test::readFile(root.path() / "parent"), "korvalen-batch\n");
 }
 
 }  // namespace

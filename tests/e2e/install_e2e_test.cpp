@@ -44,6 +44,8 @@ TEST_F(Install, LaysOutAProgramFolderOfProgramsOnlyAndALauncherOnThePath) {
         EXPECT_NE(entry.status().permissions() & fs::perms::owner_exec, fs::perms::none)
             << entry.path();
     }
+    // The runner that the terminal starts on the batch file stands beside the program.
+    EXPECT_TRUE(fs::is_regular_file(folder / "korvalen-batch"));
 
     // The launcher is a link, so that the program finds its own folder through it.
     const fs::path launcher = prefix() / "bin/korvalen";

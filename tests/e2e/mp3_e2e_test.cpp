@@ -59,6 +59,16 @@ TEST_F(Mp3EndToEnd, TheRealLauncherRunsTheBatchInATerminal) {
         QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty()) {
         GTEST_SKIP() << "needs a display and xterm";
     }
+    // The runner beside the program; the encoder notes the program that started the shell of
+    // its line.
+    fs::create_symlink(KORVALEN_BATCH_FILE, program.path() / "korvalen-batch");
+    const fs::path lame = program.path() / "Codec" / "lame";
+    const std::string real = fs::read_symlink(lame).string();
+    fs::remove(lame);
+    program.write("Codec/lame", "#!/bin/sh\ncat /proc/$(cut -d' ' -f4 /proc/$PPID/stat)/comm >> '" +
+                                    (program.path() / "parents").string() + "'\nexec '" + real +
+                                    "' \"$@\"\n");
+    fs::permissions(lame, fs::perms::owner_all);
     host.mode = test::RecordingHost::LaunchMode::Real;
     click("SpeedButton_convert");
     ASSERT_EQ(host.launches.size(), 1u);
@@ -69,6 +79,7 @@ TEST_F(Mp3EndToEnd, TheRealLauncherRunsTheBatchInATerminal) {
     // The terminal may still be writing the second file; wait until the batch has ended.
     QTest::qWait(1000);
     EXPECT_FALSE(decoded(output("表 $2.mp3")).empty());
+    EXPECT_EQ(test::readFile(program.path() / "parents"), "korvalen-batch\nkorvalen-batch\n");
 }
 
 }  // namespace

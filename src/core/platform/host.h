@@ -92,8 +92,8 @@ std::string folderOf(const std::string& path);
 // alone. The runner is korvalen-batch, or /bin/sh when runnerPath is empty. findProgram
 // returns a full path or "".
 std::vector<std::string> posixLaunchCommand(
-    const std::string& batchPath, const std::string& runnerPath, ShowCommand show,
-    bool hasDisplay, const std::function<std::string(std::string_view name)>& findProgram);
+    const std::string& batchPath, const std::string& runnerPath, ShowCommand show, bool hasDisplay,
+    const std::function<std::string(std::string_view name)>& findProgram);
 
 // The file name of the runner in the program folder.
 inline constexpr std::string_view kRunnerName = "korvalen-batch";

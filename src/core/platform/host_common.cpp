@@ -41,8 +41,8 @@ bool isXterm(const std::string& program) {
 }  // namespace
 
 std::vector<std::string> posixLaunchCommand(
-    const std::string& batchPath, const std::string& runnerPath, ShowCommand show,
-    bool hasDisplay, const std::function<std::string(std::string_view name)>& findProgram) {
+    const std::string& batchPath, const std::string& runnerPath, ShowCommand show, bool hasDisplay,
+    const std::function<std::string(std::string_view name)>& findProgram) {
     const std::string runner = runnerPath.empty() ? std::string("/bin/sh") : runnerPath;
     struct Terminal {
         std::string_view name;
