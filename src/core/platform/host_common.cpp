@@ -23,8 +23,11 @@ std::string folderOf(const std::string& path) {
 
 namespace {
 
-// The font xterm draws the batch's output in: monospaced, with the CJK glyphs (fonts-noto-cjk).
-constexpr std::string_view kXtermFont = "Noto Sans Mono CJK JP";
+// The fonts xterm draws the batch's output in: the system's monospaced font sets the width of
+// a column, and the CJK font (fonts-noto-cjk) draws the wide characters in two. The CJK font
+// alone would make every column as wide as a kanji.
+constexpr std::string_view kXtermFont = "Monospace";
+constexpr std::string_view kXtermWideFont = "Noto Sans Mono CJK JP";
 
 // xterm and its locale wrappers take -iconic. x-terminal-emulator is often a link to one of
 // them, so the name that counts is the one the links end at.
@@ -66,7 +69,7 @@ std::vector<std::string> posixLaunchCommand(
                 }
                 // Its default fonts lack the Japanese glyphs that file names hold.
                 command.insert(command.end(), {"-u8", "-fa", std::string(kXtermFont), "-fd",
-                                               std::string(kXtermFont), "-fs", "11"});
+                                               std::string(kXtermWideFont), "-fs", "11"});
             }
             command.emplace_back(terminal.runOption);
             command.push_back(runner);
