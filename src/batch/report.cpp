@@ -13,7 +13,12 @@ constexpr int kTimeColumns = 11;
 
 std::string numberText(std::size_t number, std::size_t total) {
     const std::string all = std::to_string(total);
-    return "[" + padLeft(std::to_string(number), static_cast<int>(all.size())) + "/" + all + "]";
+    std::string text(1, '[');
+    text += padLeft(std::to_string(number), static_cast<int>(all.size()));
+    text += '/';
+    text += all;
+    text += ']';
+    return text;
 }
 
 // The line's own text after carriage returns and backspaces have done their work.
@@ -115,7 +120,10 @@ std::vector<std::string> outputLines(std::string_view output, std::size_t maxLin
     if (lines.size() > maxLines) {
         const std::size_t left = lines.size() - maxLines;
         lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(left));
-        lines.insert(lines.begin(), "(" + std::to_string(left) + " earlier lines not shown)");
+        std::string note(1, '(');
+        note += std::to_string(left);
+        note += " earlier lines not shown)";
+        lines.insert(lines.begin(), std::move(note));
     }
     return lines;
 }

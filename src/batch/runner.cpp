@@ -224,7 +224,16 @@ class Batch {
           commands_(std::move(commands)),
           scheduler_(needsOf(commands_), options.jobs),
           live_(options.jobs <= 1),
-          display_(options.out, !live_) {}
+          display_(options.out, !live_) {
+        scripts_.reserve(commands_.size());
+        for (const Command& command : commands_) {
+            // A plain line that names its program by path runs it in the shell's place: the
+            // same program with the same words, one process fewer.
+            const bool byPath =
+                command.words && command.words->front().find('/') != std::string::npos;
+            scripts_.push_back(byPath ? "exec " + command.text : command.text);
+        }
+    }
 
     int run();
     // Whether someone may be there to read the summary: not when the terminal went away or
@@ -255,6 +264,7 @@ class Batch {
 
     const RunOptions& options_;
     std::vector<Command> commands_;
+    std::vector<std::string> scripts_;  // what /bin/sh -c runs for each line
     Scheduler scheduler_;
     bool live_;
     Display display_;
@@ -294,7 +304,7 @@ bool Batch::start(std::size_t line) {
     ::sigprocmask(SIG_SETMASK, &all, &before);
     const pid_t pid = options_.fork();
     if (pid == 0) {
-        child(commands_[line].text.c_str(), capture[1], handOver);
+        child(scripts_[line].c_str(), capture[1], handOver);
     }
     const int error = errno;
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
@@ -661,9 +671,9 @@ void waitForEnter(int in, int out) {
     if (::isatty(in) != 1) {
         return;
     }
-    writeAll(out, "Press Enter to close.\n");
-    // Keys pressed while the lines ran do not count.
+    // Keys pressed while the lines ran do not count; those pressed once the prompt shows do.
     ::tcflush(in, TCIFLUSH);
+    writeAll(out, "Press Enter to close.\n");
     char c = 0;
     while (true) {
         const ssize_t n = ::read(in, &c, 1);

@@ -262,7 +262,7 @@ TEST_F(Runner, ALineThatRunsNoProgramFailsAloneWith127) {
     EXPECT_NE(result.out.find("[2/4] failed (status 127) b.wav"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("[3/4] failed (status 127) c.wav"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("    sh: 1: : Permission denied\n"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("    sh: 1: /no/such/lame: not found\n"), std::string::npos)
+    EXPECT_NE(result.out.find("    sh: 1: exec: /no/such/lame: not found\n"), std::string::npos)
         << result.out;
     EXPECT_NE(result.out.find("2 of 4 lines ok, 2 failed"), std::string::npos) << result.out;
 }

@@ -39,12 +39,11 @@ TEST(HostileLaunch, AProgramFolderNameReachesTheTerminalAndTheEncoderWhole) {
     fs::create_directory(work);
     const std::string program =
         root.folder() + " -e $(touch canary) `touch canary`; \"x\" 'y' \\ 表\tz\n& |/";
-    // The encoder notes the program that started the shell of its line, then records its
-    // arguments.
+    // The encoder notes the program that started it, then records its arguments.
     test::installRecorder(root.path() / "recorder", root.path() / "log");
     const fs::path lame = test::utf8Path(program + "Codec/lame");
     fs::create_directories(lame.parent_path());
-    std::ofstream(lame) << "#!/bin/sh\ncat /proc/$(cut -d' ' -f4 /proc/$PPID/stat)/comm >> '"
+    std::ofstream(lame) << "#!/bin/sh\ncat /proc/$PPID/comm >> '"
                         << (root.path() / "parent").string() << "'\nexec '"
                         << (root.path() / "recorder").string() << "' \"$@\"\n";
     fs::permissions(lame, fs::perms::owner_all);

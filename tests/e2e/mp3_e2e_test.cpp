@@ -59,13 +59,12 @@ TEST_F(Mp3EndToEnd, TheRealLauncherRunsTheBatchInATerminal) {
         QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty()) {
         GTEST_SKIP() << "needs a display and xterm";
     }
-    // The runner beside the program; the encoder notes the program that started the shell of
-    // its line.
+    // The runner beside the program; the encoder notes the program that started it.
     fs::create_symlink(KORVALEN_BATCH_FILE, program.path() / "korvalen-batch");
     const fs::path lame = program.path() / "Codec" / "lame";
     const std::string real = fs::read_symlink(lame).string();
     fs::remove(lame);
-    program.write("Codec/lame", "#!/bin/sh\ncat /proc/$(cut -d' ' -f4 /proc/$PPID/stat)/comm >> '" +
+    program.write("Codec/lame", "#!/bin/sh\ncat /proc/$PPID/comm >> '" +
                                     (program.path() / "parents").string() + "'\nexec '" + real +
                                     "' \"$@\"\n");
     fs::permissions(lame, fs::perms::owner_all);
