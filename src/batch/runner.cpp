@@ -523,6 +523,9 @@ void Batch::end(std::size_t index, int status) {
     if (result.outcome.kind == Outcome::Kind::Ok) {
         ++succeeded_;
     } else {
+        // The summary shows only the last line of the output: only that is kept.
+        const std::vector<std::string> last = outputLines(result.output, 1);
+        result.output = last.empty() ? std::string() : last.back();
         unsuccessful_.push_back(std::move(result));
     }
 }

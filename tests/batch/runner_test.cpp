@@ -137,7 +137,7 @@ class Runner : public testing::Test {
 TEST_F(Runner, RunsAtMostTheJobsAskedForAndReallyThatManyAtOnce) {
     std::vector<std::string> lines;
     for (int k = 0; k < 8; ++k) {
-        lines.push_back(line("n" + std::to_string(k), 0.6, {"/out/" + std::to_string(k) + ".mp3"}));
+        lines.push_back(line("n" + std::to_string(k), 1.0, {"/out/" + std::to_string(k) + ".mp3"}));
     }
     const RunnerResult result = run(lines, {{"KORVALEN_JOBS", "3"}});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
@@ -151,7 +151,7 @@ TEST_F(Runner, RunsAsManyAtOnceAsTheProcessHasProcessors) {
     ASSERT_EQ(::sched_getaffinity(0, sizeof before, &before), 0);
     std::vector<std::string> lines;
     for (int k = 0; k < 4; ++k) {
-        lines.push_back(line("n" + std::to_string(k), 0.6, {"/out/" + std::to_string(k) + ".mp3"}));
+        lines.push_back(line("n" + std::to_string(k), 1.0, {"/out/" + std::to_string(k) + ".mp3"}));
     }
     const std::size_t processors = usableProcessors();
     EXPECT_EQ(processors, static_cast<std::size_t>(CPU_COUNT(&before)));
@@ -176,7 +176,7 @@ TEST_F(Runner, RunsAsManyAtOnceAsTheProcessHasProcessors) {
 
 TEST_F(Runner, LinesSharingAFileNeverOverlapAndKeepBatchOrder) {
     const RunnerResult result = run(
-        {line("a", 0.5, {"/in/x.wav", "/out/x.mp3"}), line("b", 0.5, {"/in/y.wav", "/out/y.mp3"}),
+        {line("a", 1.0, {"/in/x.wav", "/out/x.mp3"}), line("b", 0.5, {"/in/y.wav", "/out/y.mp3"}),
          // The same name from another folder writes the same output.
          line("c", 0.3, {"/in2/x.wav", "/out/x.mp3"}),
          // The same item added twice, with the output written relative to the folder.
@@ -194,9 +194,9 @@ TEST_F(Runner, LinesSharingAFileNeverOverlapAndKeepBatchOrder) {
 
 TEST_F(Runner, ALineItCannotReadRunsAlone) {
     const RunnerResult result =
-        run({line("a", 0.4, {"/out/a.mp3"}), line("b", 0.2, {"/out/b.mp3"}),
-             line("u", 0.3, {"/out/u.mp3"}) + " | cat >/dev/null", line("c", 0.2, {"/out/c.mp3"}),
-             line("d", 0.2, {"/out/d.mp3"})},
+        run({line("a", 0.4, {"/out/a.mp3"}), line("b", 0.4, {"/out/b.mp3"}),
+             line("u", 0.3, {"/out/u.mp3"}) + " | cat >/dev/null", line("c", 0.5, {"/out/c.mp3"}),
+             line("d", 0.5, {"/out/d.mp3"})},
             {{"KORVALEN_JOBS", "4"}});
     EXPECT_EQ(result.exitCode, 0) << result.out;
     EXPECT_LT(span("a").second, span("u").first);
