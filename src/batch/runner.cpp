@@ -378,6 +378,7 @@ void Batch::child(const char* text, int captureWrite, bool handOver) {
         resetSignals(true);
         execShell(text);
     }
+    ::close_range(3, ~0U, 0);
     struct sigaction action {};
     action.sa_handler = onSupervisorSignal;
     sigemptyset(&action.sa_mask);
