@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "batch_file.h"
+#include "display.h"
 #include "report.h"
 #include "scheduler.h"
 #include "text_width.h"
@@ -44,19 +44,6 @@ volatile sig_atomic_t gSupervisorInterrupted = 0;
 
 void onSupervisorSignal(int signal) {
     gSupervisorInterrupted = signal;
-}
-
-void writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
 }
 
 double secondsSince(Clock::time_point start) {
@@ -133,64 +120,6 @@ void resetSignals(bool ignoreStop) {
     ::execl("/bin/sh", "sh", "-c", "--", text, static_cast<char*>(nullptr));
     ::_exit(127);
 }
-
-// The terminal's output, with the count of lines redrawn in place below the results when it is
-// a terminal.
-class Display {
-  public:
-    Display(int fd, bool showProgress)
-        : fd_(fd), terminal_(::isatty(fd) == 1), progress_(showProgress && terminal_) {}
-
-    // The columns a line may take: the terminal's width less one, at most 80 columns less one
-    // when it is not a terminal.
-    int width() const {
-        winsize size{};
-        if (terminal_ && ::ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_col >= 40) {
-            return size.ws_col - 1;
-        }
-        return 79;
-    }
-
-    // Lines above the count; the count is drawn again by the next progress().
-    void lines(const std::vector<std::string>& lines) {
-        std::string text = clearProgress();
-        for (const std::string& line : lines) {
-            text += line;
-            text += '\n';
-        }
-        writeAll(fd_, text);
-    }
-
-    void progress(std::string text) {
-        if (!progress_ || (shown_ && text == progressText_)) {
-            return;
-        }
-        progressText_ = std::move(text);
-        writeAll(fd_, clearProgress() + progressText_);
-        shown_ = true;
-    }
-
-    void endProgress() {
-        writeAll(fd_, clearProgress());
-        progress_ = false;
-        progressText_.clear();
-    }
-
-  private:
-    std::string clearProgress() {
-        if (!shown_) {
-            return {};
-        }
-        shown_ = false;
-        return "\r\033[K";
-    }
-
-    int fd_;
-    bool terminal_;
-    bool progress_;
-    bool shown_ = false;
-    std::string progressText_;
-};
 
 // A line that runs.
 struct Running {
