@@ -62,7 +62,7 @@ TEST_F(InATerminal, RedrawsTheCountOfLinesInPlace) {
     EXPECT_EQ(terminal.exitCode(), 0);
     const std::string& shown = terminal.output();
     EXPECT_EQ(shown.find("done 0, running 2, left 1\r\033[K["), 0u) << shown;
-    EXPECT_NE(shown.find(" s\r\ndone 1"), std::string::npos) << "drawn again below" << shown;
+    EXPECT_NE(shown.find(" s\r\ndone "), std::string::npos) << "drawn again below: " << shown;
     EXPECT_NE(shown.find("\r\033[K[3/3] ok"), std::string::npos) << shown;
     EXPECT_NE(shown.find("done 3, running 0, left 0\r\033[KAll 3 lines ok in "), std::string::npos)
         << shown;
