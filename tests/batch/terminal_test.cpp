@@ -63,7 +63,13 @@ TEST_F(InATerminal, RedrawsTheCountOfLinesInPlace) {
     const std::string& shown = terminal.output();
     EXPECT_EQ(shown.find("done 0, running 2, left 1\r\033[K["), 0u) << shown;
     EXPECT_NE(shown.find(" s\r\ndone "), std::string::npos) << "drawn again below: " << shown;
-    EXPECT_NE(shown.find("\r\033[K[3/3] ok"), std::string::npos) << shown;
+    // The count is wiped before each result and the summary, so none is left above them.
+    for (const char* line : {"[1/3] ok", "[2/3] ok", "[3/3] ok"}) {
+        const std::size_t at = shown.find(line);
+        ASSERT_NE(at, std::string::npos) << shown;
+        EXPECT_TRUE(at >= 4 && (shown.compare(at - 4, 4, "\r\033[K") == 0 || shown[at - 1] == '\n'))
+            << shown;
+    }
     EXPECT_NE(shown.find("done 3, running 0, left 0\r\033[KAll 3 lines ok in "), std::string::npos)
         << shown;
 }
