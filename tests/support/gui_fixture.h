@@ -13,6 +13,11 @@
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
+// A text in a test's failure message, as the text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace korvalen::test {
 
 // The items of a drop-down list, in order.

@@ -52,7 +52,10 @@ QComboBox* makeDropDownList(QWidget* parent, const char* name, const QStringList
 }
 
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, QRect place) {
-    return placed(new QLineEdit(text, parent), name, place);
+    auto* edit = placed(new QLineEdit(text, parent), name, place);
+    // As the system's plain edit: nothing dragged from elsewhere lands in it.
+    edit->setAcceptDrops(false);
+    return edit;
 }
 
 QSlider* makeTrackBar(QWidget* parent, const char* name, int min, int max, int position,

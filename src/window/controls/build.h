@@ -29,6 +29,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRe
 // A drop-down list: the user picks one of the items.
 QComboBox* makeDropDownList(QWidget* parent, const char* name, const QStringList& items,
                             int itemIndex, QRect place);
+// An edit that takes typed and pasted text, but no drops.
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, QRect place);
 // A horizontal slider with ticks below it; line and page size as given.
 QSlider* makeTrackBar(QWidget* parent, const char* name, int min, int max, int position,

@@ -1,8 +1,12 @@
 #include "controls/list_box.h"
 
 #include <QAbstractListModel>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QMimeData>
 #include <QStyledItemDelegate>
+#include <QUrl>
 
 namespace korvalen {
 
@@ -17,7 +21,7 @@ class TextListModel : public QAbstractListModel {
         return parent.isValid() ? 0 : static_cast<int>(texts_.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
+        if (!index.isValid() || role != Qt::DisplayRole) {
             return {};
         }
         return QString::fromStdString(texts_.at(static_cast<std::size_t>(index.row())));
@@ -45,6 +49,34 @@ class TextListModel : public QAbstractListModel {
 namespace {
 
 constexpr int kItemHeight = 13;
+
+// The local files a drag carries, in order; other URLs and text are not files.
+std::vector<std::string> localPaths(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (data == nullptr || !data->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            paths.push_back(url.toLocalFile().toStdString());
+        }
+    }
+    return paths;
+}
+
+// Takes the drag or drop as a copy, or as a link where the source offers no copy; a move
+// is never taken, so that no source deletes what it dropped.
+bool takeAsCopy(QDropEvent* event) {
+    for (const Qt::DropAction action : {Qt::CopyAction, Qt::LinkAction}) {
+        if (event->possibleActions().testFlag(action)) {
+            event->setDropAction(action);
+            event->accept();
+            return true;
+        }
+    }
+    event->ignore();
+    return false;
+}
 
 class FixedHeightDelegate : public QStyledItemDelegate {
   public:
@@ -111,6 +143,40 @@ void ListBox::deleteSelected() {
         }
     }
     model_->reset(std::move(kept));
+}
+
+void ListBox::acceptFileDrops(PathsHandler willTake, PathsHandler dropped) {
+    willTake_ = std::move(willTake);
+    dropped_ = std::move(dropped);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event) {
+    const std::vector<std::string> paths = localPaths(event->mimeData());
+    dragTaken_ = willTake_ && !paths.empty() && willTake_(paths);
+    dragMoveEvent(event);
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (!dragTaken_ || !takeAsCopy(event)) {
+        event->ignore();
+    }
+}
+
+void ListBox::dragLeaveEvent(QDragLeaveEvent* event) {
+    dragTaken_ = false;
+    event->accept();
+}
+
+void ListBox::dropEvent(QDropEvent* event) {
+    const std::vector<std::string> paths = localPaths(event->mimeData());
+    dragTaken_ = false;
+    if (!dropped_ || paths.empty() || !takeAsCopy(event) || !dropped_(paths)) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+    }
 }
 
 void ListBox::selectRows(const std::vector<int>& rows) {

@@ -2,6 +2,7 @@
 
 #include <QListView>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace korvalen {
 
 class TextListModel;
 
-// A list of texts with a fixed item height, light enough for a hundred thousand items.
+// A list of texts with a fixed item height, light enough for a hundred thousand items. Its
+// items show no hint.
 class ListBox : public QListView {
     Q_OBJECT
   public:
@@ -26,8 +28,26 @@ class ListBox : public QListView {
     // Selects the items at the rows given (for tests and keyboard users alike).
     void selectRows(const std::vector<int>& rows);
 
+    // The local paths a drag carries (UTF-8 text from file:// URLs) and what is done with them.
+    using PathsHandler = std::function<bool(const std::vector<std::string>& paths)>;
+    // Lets local files be dropped onto the list, as copies: willTake answers, when a drag
+    // comes in, whether its paths are wanted, and the pointer shows the answer while the drag
+    // stays over the list; dropped receives them and answers whether it took any. Drags
+    // without local files are refused.
+    void acceptFileDrops(PathsHandler willTake, PathsHandler dropped);
+
+  protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
   private:
     TextListModel* model_;
+    PathsHandler willTake_;
+    PathsHandler dropped_;
+    // The answer to the drag over the list, given when it came in.
+    bool dragTaken_ = false;
 };
 
 }  // namespace korvalen

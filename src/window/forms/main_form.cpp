@@ -3,11 +3,13 @@
 #include "forms/main_form.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <optional>
 
 #include "controls/list_box.h"
 #include "controls/speed_button.h"
+#include "formats/dropped_files.h"
 #include "formats/file_filter.h"
 #include "forms/info_form.h"
 #include "job/batch.h"
@@ -22,6 +24,13 @@ constexpr const char* kValidationMessage = "入力元のファイル、出力先
 constexpr const char* kFolderInstruction = "変換先のフォルダを選択してください";
 constexpr const char* kWavFilter = "wavファイル (*.wav)|*.wav";
 constexpr const char* kCompressedFilter = "MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;";
+constexpr const char* kWavKind = "WAVファイル";
+constexpr const char* kCompressedKind = "MP3・MP4・WV・TTAファイル";
+// Said after a drop that left items out: how many, and what can be dropped.
+constexpr const char* kLeftOutMessage =
+    "%1個の項目を追加しませんでした。追加できるのは%2と、それを含むフォルダです。";
+// How many entries of dropped folders are looked at while a drag is over the list.
+constexpr std::size_t kDragLookEntries = 1000;
 
 // What a change of format sets besides the panel and the list.
 struct FormatRow {
@@ -29,15 +38,20 @@ struct FormatRow {
     const char* filter;
     const char* inputHint;
     const char* outputHint;
+    const char* fileKind;
 };
 constexpr FormatRow kFormatRows[kOutputFormatCount] = {
-    {"MP3変換を開始します。", kWavFilter, "WAVファイルの参照", "MP3ファイルの出力先を指定"},
-    {"AAC変換を開始します。", kWavFilter, "WAVファイルの参照", "AACファイルの出力先を指定"},
-    {"AAC変換を開始します。", kWavFilter, "WAVファイルの参照", "AACファイルの出力先を指定"},
-    {"WV変換を開始します。", kWavFilter, "WAVファイルの参照", "WVファイルの出力先を指定"},
-    {"TTA変換を開始します。", kWavFilter, "WAVファイルの参照", "TTAファイルの出力先を指定"},
+    {"MP3変換を開始します。", kWavFilter, "WAVファイルの参照", "MP3ファイルの出力先を指定",
+     kWavKind},
+    {"AAC変換を開始します。", kWavFilter, "WAVファイルの参照", "AACファイルの出力先を指定",
+     kWavKind},
+    {"AAC変換を開始します。", kWavFilter, "WAVファイルの参照", "AACファイルの出力先を指定",
+     kWavKind},
+    {"WV変換を開始します。", kWavFilter, "WAVファイルの参照", "WVファイルの出力先を指定", kWavKind},
+    {"TTA変換を開始します。", kWavFilter, "WAVファイルの参照", "TTAファイルの出力先を指定",
+     kWavKind},
     {"WAV変換を開始します。", kCompressedFilter, "MP3・MP4・WV・TTAファイルの参照",
-     "WAVファイルの出力先を指定"},
+     "WAVファイルの出力先を指定", kCompressedKind},
 };
 
 // The two views of the input group, told apart by the group's width.
@@ -61,6 +75,8 @@ void TMainForm::showFormatTexts(OutputFormat format) {
     const FormatRow& row = kFormatRows[static_cast<int>(format)];
     SpeedButton_convert->setToolTip(QString::fromUtf8(row.convertHint));
     openFilter_ = QString::fromStdString(dialogFilter(row.filter));
+    openPatterns_ = filterPatterns(row.filter);
+    openKind_ = QString::fromUtf8(row.fileKind);
     SpeedButton_input->setToolTip(QString::fromUtf8(row.inputHint));
     SpeedButton_output->setToolTip(QString::fromUtf8(row.outputHint));
 }
@@ -81,6 +97,10 @@ FormatPanel* TMainForm::formatPanel(OutputFormat format) const {
 
 ListBox* TMainForm::currentList() const {
     return outputFormat() == OutputFormat::Wav ? ListBox_input2 : ListBox_input;
+}
+
+void TMainForm::addInputFiles(const QStringList& files) {
+    currentList()->addItems(files);
 }
 
 void TMainForm::SearchCodecs() {
@@ -184,8 +204,7 @@ void TMainForm::SpeedButton_poweroffClick() {
 }
 
 void TMainForm::SpeedButton_inputClick() {
-    const QStringList files = Dialogs::openFileNames(this, openFilter_);
-    currentList()->addItems(files);
+    addInputFiles(Dialogs::openFileNames(this, openFilter_));
 }
 
 void TMainForm::SpeedButton_removeClick() {
@@ -220,6 +239,29 @@ void TMainForm::SpeedButton_outputClick() {
     const QString text = ComboBox_output->currentText();
     ComboBox_output->addItem(text);
     ComboBox_output->setEditText(text);
+}
+
+bool TMainForm::ListBox_inputDragOver(const std::vector<std::string>& paths) {
+    return dropWouldAdd(paths, openPatterns_, kDragLookEntries);
+}
+
+bool TMainForm::ListBox_inputDragDrop(const std::vector<std::string>& paths) {
+    const DroppedFiles dropped = collectDroppedFiles(paths, openPatterns_);
+    QStringList files;
+    files.reserve(static_cast<qsizetype>(dropped.files.size()));
+    for (const std::string& file : dropped.files) {
+        files.append(QDir::toNativeSeparators(QString::fromStdString(file)));
+    }
+    addInputFiles(files);
+    if (dropped.leftOut > 0) {
+        // After the drop has ended: the program that the files came from waits for its end.
+        const QString text = QString::fromUtf8(kLeftOutMessage).arg(dropped.leftOut).arg(openKind_);
+        QMetaObject::invokeMethod(
+            this,
+            [this, text] { Dialogs::message(this, QString::fromLatin1(kApplicationTitle), text); },
+            Qt::QueuedConnection);
+    }
+    return !files.isEmpty();
 }
 
 void TMainForm::ComboBoxFormatChange() {

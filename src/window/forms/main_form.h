@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "codecs/codec_discovery.h"
 #include "codecs/command.h"
@@ -67,6 +68,13 @@ class TMainForm : public QWidget {
     void SpeedButtonViewClick();
     void SpeedButton_outputClick();
     void ComboBoxFormatChange();
+    // Files and folders dragged over the input list shown: whether the current format's
+    // filter takes any of them, looking only so far into folders.
+    bool ListBox_inputDragOver(const std::vector<std::string>& paths);
+    // Files and folders dropped onto the input list shown: appends what the current format's
+    // filter takes, as the add button does, and afterwards says in one message how many
+    // dropped items were left out. Answers whether anything was added.
+    bool ListBox_inputDragDrop(const std::vector<std::string>& paths);
 
   private:
     void buildCommonControls();
@@ -77,6 +85,8 @@ class TMainForm : public QWidget {
     void showFormatTexts(OutputFormat format);
     // The input list of the current format: the decode list for WAV, else the encode list.
     ListBox* currentList() const;
+    // Appends files to the input list of the current format.
+    void addInputFiles(const QStringList& files);
     Job makeJob(const ListBox& list) const;
     // The line of item i of list with the panel of format, keeping the codec paths it sets.
     std::string composeItem(OutputFormat format, const ListBox& list, int i);
@@ -85,6 +95,10 @@ class TMainForm : public QWidget {
     CodecPaths codecs_;
     std::array<FormatPanel*, kOutputFormatCount> panels_{};
     QString openFilter_;
+    // The wildcard patterns of the file-open dialog's filter, which drops follow too.
+    std::vector<std::string> openPatterns_;
+    // What those patterns select, named in the message about dropped items left out.
+    QString openKind_;
     // The about window last opened, while it exists.
     QPointer<TFormInfo> FormInfo;
 

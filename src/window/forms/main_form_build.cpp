@@ -2,6 +2,7 @@
 // and the wiring of the window's own handlers. What they do is main_form.cpp's.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QScreen>
 
 #include "aac/faac_panel.h"
@@ -103,6 +104,10 @@ void TMainForm::buildCommonControls() {
     // Only the folder button adds to the history; Enter in the edit adds nothing.
     ComboBox_output->setInsertPolicy(QComboBox::NoInsert);
     ComboBox_output->setDuplicatesEnabled(true);
+    // The typed text stays as typed until an entry is picked from the list: a completer would
+    // complete it to an entry, or swap it for one that differs only in letter case.
+    ComboBox_output->setCompleter(nullptr);
+    ComboBox_output->lineEdit()->setAcceptDrops(false);
 
     auto* formatGroup =
         makeGroupBox(this, "GroupBox5", QStringLiteral("出力形式"), {322, 363, 144, 57});
@@ -151,6 +156,11 @@ void TMainForm::connectHandlers() {
     // Picking an item runs the handler, even when it is the item already chosen.
     connect(ComboBoxFormat, &QComboBox::activated, this,
             guarded([this](int) { ComboBoxFormatChange(); }));
+    for (ListBox* list : {ListBox_input, ListBox_input2}) {
+        list->acceptFileDrops(
+            [this](const std::vector<std::string>& paths) { return ListBox_inputDragOver(paths); },
+            [this](const std::vector<std::string>& paths) { return ListBox_inputDragDrop(paths); });
+    }
 }
 
 }  // namespace korvalen

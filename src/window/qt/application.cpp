@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -78,8 +80,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void setUpApplication(QApplication& application) {
+    // The name is also the display name: none is set apart, since the window system would add
+    // it to every window's title ("Korvalen について — Korvalen").
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
                                             .arg(KORVALEN_VERSION_MAJOR)
                                             .arg(KORVALEN_VERSION_MINOR)
@@ -96,6 +99,22 @@ void setUpApplication(QApplication& application) {
     font.setPixelSize(11);
     QApplication::setFont(font);
     installHintTiming(application, createProgramStyle());
+    installQtTranslations(application, QLocale::system());
+}
+
+QTranslator* installQtTranslations(QApplication& application, const QLocale& locale) {
+    // The C locale asks for the untranslated texts, whatever LANGUAGE says.
+    if (locale.language() == QLocale::C) {
+        return nullptr;
+    }
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
 }
 
 void showException(const std::exception* exception) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -28,9 +30,15 @@ class Application : private DisplayGuard, public QApplication {
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Sets the title, style, font and hint timing that the program runs with; the tests call it
-// too, so that they see the window as the user does.
+// Sets the title, style, font, hint timing and the toolkit's translations that the program
+// runs with; the tests call it too, so that they see the window as the user does.
 void setUpApplication(QApplication& application);
+
+// Installs Qt's own translations for the locale's language, so that the toolkit's dialogs
+// (the file-open dialog, the folder browser, the buttons of message boxes) speak it. Returns
+// the translator, owned by the application, or nullptr where the texts stay English: under
+// the C locale, or for a language that Qt has no translation for.
+QTranslator* installQtTranslations(QApplication& application, const QLocale& locale);
 
 // The exception display: a message box with a stop icon, the application title and the
 // exception's text (empty for an exception that is not a standard one).

@@ -41,6 +41,8 @@ QStringList Dialogs::openFileNames(QWidget* parent, const QString& filter) {
     // chosen files and their folder exist.
     QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setFileMode(QFileDialog::ExistingFiles);
+    // Each filter shows its description alone; its patterns still choose the files.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }

@@ -22,7 +22,8 @@ class Dialogs {
     };
 
     // The file-open dialog: several existing files may be chosen. filter is in Qt's form
-    // ("description (patterns)"). An empty result means the dialog was cancelled.
+    // ("description (patterns)"); the dialog shows each description without the part in
+    // parentheses at its end. An empty result means the dialog was cancelled.
     static QStringList openFileNames(QWidget* parent, const QString& filter);
     // The folder browser with an instruction text; only folders can be chosen. No value
     // means it was cancelled.

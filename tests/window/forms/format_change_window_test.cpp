@@ -37,7 +37,9 @@ TEST_P(FormatChange, ShowsThePanelListHintsAndFilterOfTheFormat) {
     EXPECT_EQ(shown("ListBox_input2"), row.format == OutputFormat::Wav);
 }
 
-constexpr const char* kWav = "wavファイル (*.wav)";
+// The filters in the dialog's form: each description, then its patterns, which the dialog
+// hides.
+constexpr const char* kWav = "wavファイル (*.wav) (*.wav)";
 constexpr const char* kCompressed = "MP3・MP4・WV・TTAファイル (*.mp3 *.mp4 *.wv *.tta)";
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,10 @@
+#include <QAbstractItemView>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QToolTip>
 
 #include "support/gui_fixture.h"
 
@@ -37,7 +40,7 @@ TEST_F(InputLists, AddAppendsEveryChosenFileInOrderDuplicatesIncluded) {
     addFiles({"/m/a.wav", "/m/c.WAV", "/m/notes.txt"});
     EXPECT_EQ(find<ListBox>("ListBox_input")->items(),
               QStringList({"/m/a.wav", "/m/b.wav", "/m/a.wav", "/m/c.WAV", "/m/notes.txt"}));
-    EXPECT_EQ(Dialogs::lastOpenFilter(), "wavファイル (*.wav)");
+    EXPECT_EQ(Dialogs::lastOpenFilter(), "wavファイル (*.wav) (*.wav)");
 }
 
 TEST_F(InputLists, CancelLeavesTheListUnchanged) {
@@ -150,6 +153,93 @@ TEST_F(InputLists, TheFolderBrowserSetsTheTextAndEveryPressGrowsTheHistory) {
     EXPECT_EQ(output->itemText(3), "/typed/by hand");
     EXPECT_EQ(output->currentText(), "/typed/by hand");
 }
+
+// The mouse resting on an item of the input lists or the codec list shows no hint.
+TEST_F(InputLists, TheItemsOfTheListsShowNoHint) {
+    installCodec("lame", "");
+    click("SpeedButtonCodecSearch");
+    addFiles({QStringLiteral("/m/a very long name that does not fit into the list at all.wav")});
+    pickFormat(OutputFormat::Wav);
+    addFiles({QStringLiteral("/m/x.mp3")});
+    struct Seen {
+        const char* list;
+        OutputFormat format;
+        bool codecPanel;
+    };
+    for (const Seen& seen : {Seen{"ListBox_input", OutputFormat::Mp3, false},
+                             Seen{"ListBox_input2", OutputFormat::Wav, false},
+                             Seen{"ListBoxCodec", OutputFormat::Mp3, true}}) {
+        pickFormat(seen.format);
+        if (seen.codecPanel) {
+            click("SpeedButtonCodec");
+        }
+        auto* list = find<ListBox>(seen.list);
+        ASSERT_TRUE(list->isVisible()) << seen.list;
+        ASSERT_EQ(list->count(), 1) << seen.list;
+        const QModelIndex item = list->model()->index(0, 0);
+        EXPECT_FALSE(item.data(Qt::ToolTipRole).isValid()) << seen.list;
+        const QPoint point = list->visualRect(item).center();
+        QHelpEvent help(QEvent::ToolTip, point, list->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(list->viewport(), &help);
+        EXPECT_FALSE(QToolTip::isVisible()) << seen.list;
+    }
+}
+
+// The output folder as typed: history entries that differ only in letter case, or that begin
+// with the typed text, never take its place.
+struct TypedFolder {
+    const char* name;
+    QStringList history;
+    const char* typed;
+    Qt::Key ending;  // Enter, or Tab to move the focus away
+};
+
+void PrintTo(const TypedFolder& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TypedOutputFolder : public test::GuiTest, public testing::WithParamInterface<TypedFolder> {};
+
+TEST_P(TypedOutputFolder, StaysAsTypedUntilAnEntryIsPicked) {
+    const TypedFolder& c = GetParam();
+    auto* output = find<QComboBox>("ComboBox_output");
+    for (const QString& folder : c.history) {
+        Dialogs::setNextFolder(folder);
+        click("SpeedButton_output");
+    }
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    output->setFocus();
+    output->lineEdit()->selectAll();
+    QTest::keyClicks(output, QString::fromUtf8(c.typed));
+    EXPECT_EQ(output->currentText(), QString::fromUtf8(c.typed)) << "while typing";
+    QTest::keyClick(output, c.ending);
+    if (c.ending == Qt::Key_Tab) {
+        EXPECT_FALSE(output->hasFocus());
+    }
+    EXPECT_EQ(output->currentText(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(test::itemTexts(*output), c.history) << "the history is not touched";
+
+    // Picking the first entry from the drop-down list does take its text.
+    output->showPopup();
+    QAbstractItemView* popup = output->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                      popup->visualRect(popup->model()->index(0, 0)).center());
+    EXPECT_EQ(output->currentText(), c.history.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, TypedOutputFolder,
+    testing::Values(
+        TypedFolder{"OtherCaseWithEnter", {"/home/u/Out"}, "/home/u/out", Qt::Key_Return},
+        TypedFolder{"OtherCaseWithFocusChange", {"/home/u/Out"}, "/home/u/out", Qt::Key_Tab},
+        TypedFolder{"PrefixOfAnEntryWithEnter", {"/home/u/outside"}, "/home/u/out", Qt::Key_Return},
+        TypedFolder{"PrefixOfAnEntryWithFocusChange",
+                    {"/home/u/outside", "/home/u/OUT"},
+                    "/home/u/out",
+                    Qt::Key_Tab}),
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace korvalen
