@@ -5,7 +5,7 @@ KORVALEN_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-noto-cjk xvfb xauth xterm x11-utils xdotool
+    fonts-noto-cjk xvfb xauth xterm x11-utils xdotool qt6-translations-l10n
     lame wavpack
     desktop-file-utils appstream
 )
