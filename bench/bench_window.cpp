@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -77,6 +80,29 @@ QStringList compressedFiles(int count) {
                               QStringLiteral(".mp4")});
 }
 
+QStringList writeWavFiles(const std::filesystem::path& folder, int count) {
+    QStringList paths;
+    paths.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const auto album = folder / ("Album " + std::to_string(i / 12 + 1000));
+        if (i % 12 == 0) {
+            std::filesystem::create_directories(album);
+        }
+        const auto file = album / ("Track " + std::to_string(i % 12 + 10) + ".wav");
+        std::ofstream{file};
+        paths.append(QString::fromStdString(file.string()));
+    }
+    return paths;
+}
+
+QByteArray uriList(const QStringList& paths) {
+    QByteArray list;
+    for (const QString& path : paths) {
+        list += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
+    }
+    return list;
+}
+
 BenchWindow::BenchWindow()
     : folderText_(folder_.text()), host_(folderText_), form_(std::make_unique<TMainForm>(host_)) {
     form_->show();
@@ -108,6 +134,24 @@ void BenchWindow::addFiles(const QStringList& files) {
     Dialogs::setNextOpenFileNames(files);
     QTest::mouseClick(control<QAbstractButton>(*form_, "SpeedButton_input"), Qt::LeftButton);
     settle();
+}
+
+bool BenchWindow::drop(const QByteArray& uris) {
+    const char* name =
+        form_->outputFormat() == OutputFormat::Wav ? "ListBox_input2" : "ListBox_input";
+    QWidget* viewport = control<ListBox>(*form_, name)->viewport();
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), uris);
+    const QPoint at = viewport->rect().center();
+    constexpr Qt::DropActions kActions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(at, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent dropped(at, kActions, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dropped);
+    settle();
+    return enter.isAccepted() && dropped.isAccepted();
 }
 
 void BenchWindow::clearList() {

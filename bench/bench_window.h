@@ -41,6 +41,11 @@ class CountingHost : public SystemHost {
 QStringList wavFiles(int count);
 // count paths of files to decode, their extensions taking turns: .mp3, .wv, .tta and .mp4.
 QStringList compressedFiles(int count);
+// Writes count empty WAV files below the folder, in album folders of twelve tracks, and
+// returns their full paths in the order written.
+QStringList writeWavFiles(const std::filesystem::path& folder, int count);
+// The text/uri-list of the paths, as a file manager's drag carries it.
+QByteArray uriList(const QStringList& paths);
 
 // The main window over a program folder of its own, shown on the current platform and
 // driven through its controls as the user drives it.
@@ -59,6 +64,9 @@ class BenchWindow {
     // Confirms the file-open dialog with these files at a press of the add button, then
     // lets the list lay itself out and paint.
     void addFiles(const QStringList& files);
+    // Drags the files of the uri-list onto the list of the current format and drops them there,
+    // then lets the list lay itself out and paint. Answers whether the drop was taken.
+    bool drop(const QByteArray& uris);
     // The clear button: empties the list of the current format.
     void clearList();
     // The number of items in the list of the current format.

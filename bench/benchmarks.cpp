@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -128,6 +130,35 @@ void addFilesBenchmark(benchmark::State& state) {
     }
 }
 
+// Files dropped onto the emptied list from a file manager, each as its own URL or as the one
+// folder that holds them, laid out and painted.
+void dropBenchmark(benchmark::State& state, bool asFolder) {
+    BenchWindow& window = sharedWindow();
+    const auto count = static_cast<int>(state.range(0));
+    window.pickFormat(OutputFormat::Mp3);
+    const std::filesystem::path folder =
+        std::filesystem::path(window.programFolder()) / ("dropped " + std::to_string(count));
+    static std::map<int, QStringList> written;
+    if (!written.contains(count)) {
+        written[count] = writeWavFiles(folder, count);
+    }
+    const QByteArray uris =
+        uriList(asFolder ? QStringList{QString::fromStdString(folder.string())} : written[count]);
+    for (auto _ : state) {
+        window.clearList();
+        const Clock::time_point start = Clock::now();
+        const bool taken = window.drop(uris);
+        state.SetIterationTime(secondsBetween(start, Clock::now()));
+        if (!taken) {
+            state.SkipWithError("the drop was refused");
+            break;
+        }
+    }
+    if (window.listed() != count) {
+        state.SkipWithError("the files were not all listed");
+    }
+}
+
 // The main window built and shown in a fresh process.
 void startupBenchmark(benchmark::State& state) {
     double fromMain = 0;
@@ -174,7 +205,16 @@ void registerBenchmarks() {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(std::string(kAddFiles).c_str(), addFilesBenchmark)
+        ->Arg(kDropSize)
         ->Arg(kLargeList)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(std::string(kDropFiles).c_str(), dropBenchmark, false)
+        ->Arg(kDropSize)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(std::string(kDropFolder).c_str(), dropBenchmark, true)
+        ->Arg(kDropSize)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     for (const FormatCase& format : kFormatCases) {

@@ -127,6 +127,15 @@ void TableReporter::printResult(const Result& r) {
         row.checked = large;
         row.met = r.milliseconds <= kAddFilesMs;
         printRow(row);
+    } else if (r.name == kDropFiles || r.name == kDropFolder) {
+        Row row;
+        row.what = r.name == kDropFiles ? "Files dropped" : "Folder of files dropped";
+        row.items = r.items;
+        row.median = milliseconds(r.milliseconds);
+        row.target = format("<= %.0f ms", kDropMs);
+        row.checked = r.items == kDropSize;
+        row.met = r.milliseconds <= kDropMs;
+        printRow(row);
     } else if (r.name == kStartup) {
         Row row;
         row.what = "Window built and shown";

@@ -29,6 +29,16 @@ bool matching(const fs::path& path, const std::vector<std::string>& patterns) {
     return matchesAnyPattern(toUtf8(path.filename()), patterns);
 }
 
+// The name after the last separator of a dropped path.
+std::string_view nameOf(std::string_view path) {
+#ifdef _WIN32
+    const auto at = path.find_last_of("/\\");
+#else
+    const auto at = path.find_last_of('/');
+#endif
+    return at == std::string_view::npos ? path : path.substr(at + 1);
+}
+
 // Goes through the entries under the folder at any depth, hidden ones and sub-folders that
 // may not be listed passed over, and hands each to visit with whether it is a regular file,
 // until visit returns false.
@@ -66,8 +76,8 @@ DroppedFiles collectDroppedFiles(const std::vector<std::string>& paths,
         std::error_code error;
         const fs::file_status status = fs::status(path, error);
         if (fs::is_regular_file(status)) {
-            if (matching(path, patterns)) {
-                result.files.push_back(toUtf8(path));
+            if (matchesAnyPattern(nameOf(text), patterns)) {
+                result.files.push_back(text);
             } else {
                 ++result.leftOut;
             }
@@ -101,7 +111,7 @@ bool dropWouldAdd(const std::vector<std::string>& paths, const std::vector<std::
         const fs::path path = fromUtf8(text);
         std::error_code error;
         const fs::file_status status = fs::status(path, error);
-        if (fs::is_regular_file(status) && matching(path, patterns)) {
+        if (fs::is_regular_file(status) && matchesAnyPattern(nameOf(text), patterns)) {
             return true;
         }
         if (fs::is_directory(status)) {

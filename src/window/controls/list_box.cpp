@@ -36,6 +36,13 @@ class TextListModel : public QAbstractListModel {
         }
         endInsertRows();
     }
+    void append(std::vector<std::string> texts) {
+        const auto first = static_cast<int>(texts_.size());
+        beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
+        texts_.insert(texts_.end(), std::make_move_iterator(texts.begin()),
+                      std::make_move_iterator(texts.end()));
+        endInsertRows();
+    }
     void reset(std::vector<std::string> texts) {
         beginResetModel();
         texts_ = std::move(texts);
@@ -125,6 +132,13 @@ void ListBox::addItems(const QStringList& items) {
     model_->append(items);
 }
 
+void ListBox::addUtf8Items(std::vector<std::string> items) {
+    if (items.empty()) {
+        return;
+    }
+    model_->append(std::move(items));
+}
+
 void ListBox::clear() {
     model_->reset({});
 }
@@ -154,8 +168,8 @@ void ListBox::acceptFileDrops(PathsHandler willTake, PathsHandler dropped) {
 }
 
 void ListBox::dragEnterEvent(QDragEnterEvent* event) {
-    const std::vector<std::string> paths = localPaths(event->mimeData());
-    dragTaken_ = willTake_ && !paths.empty() && willTake_(paths);
+    dragPaths_ = localPaths(event->mimeData());
+    dragTaken_ = willTake_ && !dragPaths_.empty() && willTake_(dragPaths_);
     dragMoveEvent(event);
 }
 
@@ -167,11 +181,15 @@ void ListBox::dragMoveEvent(QDragMoveEvent* event) {
 
 void ListBox::dragLeaveEvent(QDragLeaveEvent* event) {
     dragTaken_ = false;
+    dragPaths_.clear();
     event->accept();
 }
 
 void ListBox::dropEvent(QDropEvent* event) {
-    const std::vector<std::string> paths = localPaths(event->mimeData());
+    // The drop ends the drag that came in: its paths were read then.
+    const std::vector<std::string> paths =
+        !dragPaths_.empty() ? std::move(dragPaths_) : localPaths(event->mimeData());
+    dragPaths_.clear();
     dragTaken_ = false;
     if (!dropped_ || paths.empty() || !takeAsCopy(event) || !dropped_(paths)) {
         event->setDropAction(Qt::IgnoreAction);

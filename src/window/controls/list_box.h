@@ -22,6 +22,8 @@ class ListBox : public QListView {
     // The items as UTF-8 text, in order.
     const std::vector<std::string>& itemsUtf8() const;
     void addItems(const QStringList& items);
+    // Appends UTF-8 texts.
+    void addUtf8Items(std::vector<std::string> items);
     void clear();
     // Deletes every selected item; the others keep their order.
     void deleteSelected();
@@ -46,7 +48,8 @@ class ListBox : public QListView {
     TextListModel* model_;
     PathsHandler willTake_;
     PathsHandler dropped_;
-    // The answer to the drag over the list, given when it came in.
+    // The paths of the drag over the list and the answer to it, given when it came in.
+    std::vector<std::string> dragPaths_;
     bool dragTaken_ = false;
 };
 

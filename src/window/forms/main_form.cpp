@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <algorithm>
 #include <optional>
 
 #include "controls/list_box.h"
@@ -99,8 +100,8 @@ ListBox* TMainForm::currentList() const {
     return outputFormat() == OutputFormat::Wav ? ListBox_input2 : ListBox_input;
 }
 
-void TMainForm::addInputFiles(const QStringList& files) {
-    currentList()->addItems(files);
+void TMainForm::addInputFiles(std::vector<std::string> files) {
+    currentList()->addUtf8Items(std::move(files));
 }
 
 void TMainForm::SearchCodecs() {
@@ -204,7 +205,11 @@ void TMainForm::SpeedButton_poweroffClick() {
 }
 
 void TMainForm::SpeedButton_inputClick() {
-    addInputFiles(Dialogs::openFileNames(this, openFilter_));
+    std::vector<std::string> files;
+    for (const QString& file : Dialogs::openFileNames(this, openFilter_)) {
+        files.push_back(file.toStdString());
+    }
+    addInputFiles(std::move(files));
 }
 
 void TMainForm::SpeedButton_removeClick() {
@@ -246,13 +251,15 @@ bool TMainForm::ListBox_inputDragOver(const std::vector<std::string>& paths) {
 }
 
 bool TMainForm::ListBox_inputDragDrop(const std::vector<std::string>& paths) {
-    const DroppedFiles dropped = collectDroppedFiles(paths, openPatterns_);
-    QStringList files;
-    files.reserve(static_cast<qsizetype>(dropped.files.size()));
-    for (const std::string& file : dropped.files) {
-        files.append(QDir::toNativeSeparators(QString::fromStdString(file)));
+    DroppedFiles dropped = collectDroppedFiles(paths, openPatterns_);
+    const bool added = !dropped.files.empty();
+    // The paths as the system writes them, as the file-open dialog returns them.
+    if (const char separator = QDir::separator().toLatin1(); separator != '/') {
+        for (std::string& file : dropped.files) {
+            std::replace(file.begin(), file.end(), '/', separator);
+        }
     }
-    addInputFiles(files);
+    addInputFiles(std::move(dropped.files));
     if (dropped.leftOut > 0) {
         // After the drop has ended: the program that the files came from waits for its end.
         const QString text = QString::fromUtf8(kLeftOutMessage).arg(dropped.leftOut).arg(openKind_);
@@ -261,7 +268,7 @@ bool TMainForm::ListBox_inputDragDrop(const std::vector<std::string>& paths) {
             [this, text] { Dialogs::message(this, QString::fromLatin1(kApplicationTitle), text); },
             Qt::QueuedConnection);
     }
-    return !files.isEmpty();
+    return added;
 }
 
 void TMainForm::ComboBoxFormatChange() {

@@ -85,8 +85,8 @@ class TMainForm : public QWidget {
     void showFormatTexts(OutputFormat format);
     // The input list of the current format: the decode list for WAV, else the encode list.
     ListBox* currentList() const;
-    // Appends files to the input list of the current format.
-    void addInputFiles(const QStringList& files);
+    // Appends files, full paths as UTF-8, to the input list of the current format.
+    void addInputFiles(std::vector<std::string> files);
     Job makeJob(const ListBox& list) const;
     // The line of item i of list with the panel of format, keeping the codec paths it sets.
     std::string composeItem(OutputFormat format, const ListBox& list, int i);
