@@ -29,7 +29,7 @@ constexpr const char* kWavKind = "WAVファイル";
 constexpr const char* kCompressedKind = "MP3・MP4・WV・TTAファイル";
 // Said after a drop that left items out: how many, and what can be dropped.
 constexpr const char* kLeftOutMessage =
-    "%1個の項目を追加しませんでした。追加できるのは%2と、それを含むフォルダです。";
+    "%1個の項目を追加しませんでした。\n追加できるのは%2と、それを含むフォルダです。";
 // How many entries of dropped folders are looked at while a drag is over the list.
 constexpr std::size_t kDragLookEntries = 1000;
 

@@ -132,11 +132,11 @@ TEST_P(DropCases, AddWhatTheFormatsFilterTakesAndSayWhatWasLeftOut) {
 }
 
 constexpr const char* kWavLeftOut1 =
-    "1個の項目を追加しませんでした。追加できるのはWAVファイルと、それを含むフォルダです。";
+    "1個の項目を追加しませんでした。\n追加できるのはWAVファイルと、それを含むフォルダです。";
 constexpr const char* kWavLeftOut2 =
-    "2個の項目を追加しませんでした。追加できるのはWAVファイルと、それを含むフォルダです。";
+    "2個の項目を追加しませんでした。\n追加できるのはWAVファイルと、それを含むフォルダです。";
 constexpr const char* kCompressedLeftOut1 =
-    "1個の項目を追加しませんでした。追加できるのはMP3・MP4・WV・TTAファイルと、それを含むフォルダ"
+    "1個の項目を追加しませんでした。\n追加できるのはMP3・MP4・WV・TTAファイルと、それを含むフォルダ"
     "です。";
 
 INSTANTIATE_TEST_SUITE_P(
