@@ -23,10 +23,15 @@ namespace {
 
 constexpr const char* kValidationMessage = "入力元のファイル、出力先のフォルダを指定してください。";
 constexpr const char* kFolderInstruction = "変換先のフォルダを選択してください";
-constexpr const char* kWavFilter = "wavファイル (*.wav)|*.wav";
-constexpr const char* kCompressedFilter = "MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;";
-constexpr const char* kWavKind = "WAVファイル";
-constexpr const char* kCompressedKind = "MP3・MP4・WV・TTAファイル";
+// A filter of the file-open dialog, which drops follow too, and what it selects, as the
+// message after a drop names it.
+struct InputFiles {
+    const char* filter;
+    const char* kind;
+};
+constexpr InputFiles kWavFiles{"wavファイル (*.wav)|*.wav", "WAVファイル"};
+constexpr InputFiles kCompressedFiles{"MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;",
+                                      "MP3・MP4・WV・TTAファイル"};
 // Said after a drop that left items out: how many, and what can be dropped.
 constexpr const char* kLeftOutMessage =
     "%1個の項目を追加しませんでした。\n追加できるのは%2と、それを含むフォルダです。";
@@ -36,23 +41,18 @@ constexpr std::size_t kDragLookEntries = 1000;
 // What a change of format sets besides the panel and the list.
 struct FormatRow {
     const char* convertHint;
-    const char* filter;
+    const InputFiles* files;
     const char* inputHint;
     const char* outputHint;
-    const char* fileKind;
 };
 constexpr FormatRow kFormatRows[kOutputFormatCount] = {
-    {"MP3変換を開始します。", kWavFilter, "WAVファイルの参照", "MP3ファイルの出力先を指定",
-     kWavKind},
-    {"AAC変換を開始します。", kWavFilter, "WAVファイルの参照", "AACファイルの出力先を指定",
-     kWavKind},
-    {"AAC変換を開始します。", kWavFilter, "WAVファイルの参照", "AACファイルの出力先を指定",
-     kWavKind},
-    {"WV変換を開始します。", kWavFilter, "WAVファイルの参照", "WVファイルの出力先を指定", kWavKind},
-    {"TTA変換を開始します。", kWavFilter, "WAVファイルの参照", "TTAファイルの出力先を指定",
-     kWavKind},
-    {"WAV変換を開始します。", kCompressedFilter, "MP3・MP4・WV・TTAファイルの参照",
-     "WAVファイルの出力先を指定", kCompressedKind},
+    {"MP3変換を開始します。", &kWavFiles, "WAVファイルの参照", "MP3ファイルの出力先を指定"},
+    {"AAC変換を開始します。", &kWavFiles, "WAVファイルの参照", "AACファイルの出力先を指定"},
+    {"AAC変換を開始します。", &kWavFiles, "WAVファイルの参照", "AACファイルの出力先を指定"},
+    {"WV変換を開始します。", &kWavFiles, "WAVファイルの参照", "WVファイルの出力先を指定"},
+    {"TTA変換を開始します。", &kWavFiles, "WAVファイルの参照", "TTAファイルの出力先を指定"},
+    {"WAV変換を開始します。", &kCompressedFiles, "MP3・MP4・WV・TTAファイルの参照",
+     "WAVファイルの出力先を指定"},
 };
 
 // The two views of the input group, told apart by the group's width.
@@ -75,9 +75,9 @@ constexpr std::optional<OutputFormat> kPanelOrder[] = {
 void TMainForm::showFormatTexts(OutputFormat format) {
     const FormatRow& row = kFormatRows[static_cast<int>(format)];
     SpeedButton_convert->setToolTip(QString::fromUtf8(row.convertHint));
-    openFilter_ = QString::fromStdString(dialogFilter(row.filter));
-    openPatterns_ = filterPatterns(row.filter);
-    openKind_ = QString::fromUtf8(row.fileKind);
+    openFilter_ = QString::fromStdString(dialogFilter(row.files->filter));
+    openPatterns_ = filterPatterns(row.files->filter);
+    openKind_ = QString::fromUtf8(row.files->kind);
     SpeedButton_input->setToolTip(QString::fromUtf8(row.inputHint));
     SpeedButton_output->setToolTip(QString::fromUtf8(row.outputHint));
 }
