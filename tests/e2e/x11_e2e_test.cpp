@@ -95,13 +95,18 @@ class ProgramOnX11 {
         return ids;
     }
 
-    // The first visible window besides those known; empty when none comes within 20 s.
+    // The first visible window besides those known, a hint that may show meanwhile aside;
+    // empty when none comes within 20 s.
     std::string newWindow(const std::vector<std::string>& known = {}) const {
         std::string window;
         const bool came = QTest::qWaitFor(
             [&] {
                 for (const std::string& id : windows()) {
-                    if (std::find(known.begin(), known.end(), id) == known.end()) {
+                    const std::string type = property(id, "_NET_WM_WINDOW_TYPE");
+                    const bool aWindow =
+                        type.find("_NET_WM_WINDOW_TYPE_NORMAL") != std::string::npos ||
+                        type.find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos;
+                    if (aWindow && std::find(known.begin(), known.end(), id) == known.end()) {
                         window = id;
                         return true;
                     }
