@@ -220,6 +220,21 @@ TEST_F(Drops, TextAndWebLinksAreRefusedAndChangeNothing) {
     EXPECT_TRUE(Dialogs::messages().empty());
 }
 
+// While the drag is over the list, a folder is looked into only so far: one larger than that
+// is taken, and the drop, which looks through all of it, tells what it left out.
+TEST_F(Drops, AFolderTooLargeToLookThroughDuringTheDragIsTakenAndTheDropTells) {
+    for (int i = 0; i < 1001; ++i) {
+        files.write("papers/" + std::to_string(i) + ".txt");
+    }
+    const DragAnswer answer = dropFiles({"papers"});
+    EXPECT_TRUE(answer.enterTaken);
+    EXPECT_FALSE(answer.dropTaken) << "nothing was added";
+    EXPECT_EQ(shownList()->count(), 0);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(Dialogs::messages().size(), 1u);
+    EXPECT_EQ(Dialogs::messages()[0].text, QString::fromUtf8(kWavLeftOut1));
+}
+
 // A source that offers only to move its files would delete them after the drop.
 TEST_F(Drops, AreTakenAsCopiesAndAMoveAloneIsRefused) {
     QMimeData data;
