@@ -30,7 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://korvalen.example.org/)
 # The libraries the programs link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The encoders Debian has, and the terminal the batch runs in.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "lame, wavpack, xterm")
+# The encoders Debian has, the terminal the batch runs in, and Qt's translations, in which the
+# file dialog and the folder browser speak the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "lame, wavpack, xterm, qt6-translations-l10n")
 
 include(CPack)
