@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -19,6 +18,7 @@
 
 #include "batch_file.h"
 #include "display.h"
+#include "line_process.h"
 #include "report.h"
 #include "scheduler.h"
 #include "text_width.h"
@@ -28,97 +28,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The signals that stop the batch, and SIGCHLD; each is written into the signal pipe.
-constexpr int kWatched[] = {SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-int gSignalPipe = -1;
-
-void onSignal(int signal) {
-    const int saved = errno;
-    const auto byte = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(gSignalPipe, &byte, 1);
-    errno = saved;
-}
-
-volatile sig_atomic_t gSupervisorInterrupted = 0;
-
-void onSupervisorSignal(int signal) {
-    gSupervisorInterrupted = signal;
-}
-
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Installs the runner's signal handling and puts back what was there before.
-class SignalSetup {
-  public:
-    SignalSetup() {
-        if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
-            pipe_[0] = pipe_[1] = -1;
-        }
-        gSignalPipe = pipe_[1];
-        struct sigaction action {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        for (std::size_t k = 0; k < std::size(kWatched); ++k) {
-            int flags = action.sa_flags;
-            if (kWatched[k] == SIGCHLD) {
-                action.sa_flags |= SA_NOCLDSTOP;
-            }
-            ::sigaction(kWatched[k], &action, &saved_[k]);
-            action.sa_flags = flags;
-        }
-        // A closed output must not end the runner, and taking the terminal back from a line
-        // must not stop it.
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGPIPE, &ignore, &savedPipe_);
-        ::sigaction(SIGTTOU, &ignore, &savedTtou_);
-    }
-    ~SignalSetup() {
-        for (std::size_t k = 0; k < std::size(kWatched); ++k) {
-            ::sigaction(kWatched[k], &saved_[k], nullptr);
-        }
-        ::sigaction(SIGPIPE, &savedPipe_, nullptr);
-        ::sigaction(SIGTTOU, &savedTtou_, nullptr);
-        gSignalPipe = -1;
-        ::close(pipe_[0]);
-        ::close(pipe_[1]);
-    }
-    SignalSetup(const SignalSetup&) = delete;
-    SignalSetup& operator=(const SignalSetup&) = delete;
-
-    int readEnd() const { return pipe_[0]; }
-
-  private:
-    int pipe_[2];
-    struct sigaction saved_[std::size(kWatched)]{};
-    struct sigaction savedPipe_ {};
-    struct sigaction savedTtou_ {};
-};
-
-// Every signal the runner changes, back to its default, and the signal mask cleared: what a
-// line's process does before it runs the shell.
-void resetSignals(bool ignoreStop) {
-    for (const int signal :
-         {SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTTOU, SIGTTIN, SIGTSTP}) {
-        ::signal(signal, SIG_DFL);
-    }
-    if (ignoreStop) {
-        ::signal(SIGTSTP, SIG_IGN);
-    }
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
-[[noreturn]] void execShell(const char* text) {
-    ::close_range(3, ~0U, 0);
-    ::execl("/bin/sh", "sh", "-c", "--", text, static_cast<char*>(nullptr));
-    ::_exit(127);
 }
 
 // A line that runs.
@@ -180,7 +91,6 @@ class Batch {
     }
 
     bool start(std::size_t line);
-    [[noreturn]] void child(const char* text, int captureWrite, bool handOver);
     void startLines();
     void readCaptures(const std::vector<pollfd>& fds);
     void reap();
@@ -197,7 +107,7 @@ class Batch {
     Scheduler scheduler_;
     bool live_;
     Display display_;
-    SignalSetup signals_;
+    SignalPipe signals_;
     std::vector<Running> running_;
     // Process groups of ended lines that still had members: a line may leave a process behind.
     std::vector<pid_t> lingering_;
@@ -233,7 +143,8 @@ bool Batch::start(std::size_t line) {
     ::sigprocmask(SIG_SETMASK, &all, &before);
     const pid_t pid = options_.fork();
     if (pid == 0) {
-        child(scripts_[line].c_str(), capture[1], handOver);
+        runLine(scripts_[line].c_str(),
+                {capture[1], handOver, options_.in, options_.out, options_.err});
     }
     const int error = errno;
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
@@ -262,78 +173,6 @@ bool Batch::start(std::size_t line) {
     running.start = Clock::now();
     running_.push_back(std::move(running));
     return true;
-}
-
-void Batch::child(const char* text, int captureWrite, bool handOver) {
-    if (!live_) {
-        // A session of its own has no terminal: the line can neither read the terminal nor
-        // open it, and its output goes to the capture.
-        ::setsid();
-        const int devNull = ::open("/dev/null", O_RDONLY);
-        ::dup2(devNull, STDIN_FILENO);
-        ::dup2(captureWrite, STDOUT_FILENO);
-        ::dup2(captureWrite, STDERR_FILENO);
-        resetSignals(false);
-        execShell(text);
-    }
-    if (options_.in != STDIN_FILENO) {
-        ::dup2(options_.in, STDIN_FILENO);
-    }
-    if (options_.out != STDOUT_FILENO) {
-        ::dup2(options_.out, STDOUT_FILENO);
-    }
-    if (options_.err != STDERR_FILENO) {
-        ::dup2(options_.err, STDERR_FILENO);
-    }
-    if (!handOver) {
-        ::setsid();
-        if (::isatty(STDIN_FILENO) == 1) {
-            const int devNull = ::open("/dev/null", O_RDONLY);
-            ::dup2(devNull, STDIN_FILENO);
-        }
-        resetSignals(false);
-        execShell(text);
-    }
-    ::setpgid(0, 0);
-    ::tcsetpgrp(STDIN_FILENO, ::getpid());
-    // This process stays as the line's supervisor in its process group: Ctrl+C reaches it
-    // too, so that the runner learns of it even when the encoder catches the signal and exits
-    // with a status of its own. Ctrl+Z is ignored by the whole group.
-    pid_t shell;
-    while ((shell = ::fork()) < 0) {
-        ::usleep(100000);
-    }
-    if (shell == 0) {
-        resetSignals(true);
-        execShell(text);
-    }
-    ::close_range(3, ~0U, 0);
-    struct sigaction action {};
-    action.sa_handler = onSupervisorSignal;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGQUIT, &action, nullptr);
-    ::signal(SIGTSTP, SIG_IGN);
-    for (const int signal : {SIGCHLD, SIGTERM, SIGHUP, SIGPIPE}) {
-        ::signal(signal, SIG_DFL);
-    }
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    int status = 0;
-    while (::waitpid(shell, &status, 0) < 0 && errno == EINTR) {
-    }
-    int endSignal = gSupervisorInterrupted;
-    if (endSignal == 0 && WIFSIGNALED(status)) {
-        endSignal = WTERMSIG(status);
-    }
-    if (endSignal != 0) {
-        const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        ::signal(endSignal, SIG_DFL);
-        ::kill(::getpid(), endSignal);
-    }
-    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
 }
 
 void Batch::startLines() {
