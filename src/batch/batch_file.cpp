@@ -90,21 +90,23 @@ std::string normalised(const fs::path& path) {
     return real.string();
 }
 
+// The part of a path after its last '/'.
+std::string fileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return path.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
 // The name a command goes by: the file name of the first file word, else its program's.
 std::string labelOf(const std::vector<std::string>& words) {
     for (std::size_t k = 1; k < words.size(); ++k) {
-        const std::string& word = words[k];
-        if (isFileWord(word)) {
-            const std::size_t slash = word.find_last_of('/');
-            const std::string name = word.substr(slash == std::string::npos ? 0 : slash + 1);
+        if (isFileWord(words[k])) {
+            std::string name = fileNameOf(words[k]);
             if (!name.empty()) {
                 return name;
             }
         }
     }
-    const std::string& program = words.front();
-    const std::size_t slash = program.find_last_of('/');
-    return program.substr(slash == std::string::npos ? 0 : slash + 1);
+    return fileNameOf(words.front());
 }
 
 // The text with each run of blanks and line breaks made one blank, for the display.

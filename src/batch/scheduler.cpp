@@ -7,7 +7,7 @@ namespace korvalen::batch {
 
 Scheduler::Scheduler(const std::vector<Needs>& lines, std::size_t limit)
     : limit_(std::max<std::size_t>(limit, 1)),
-      states_(lines.size(), State::Waiting),
+      ended_(lines.size()),
       files_(lines.size()),
       alone_(lines.size()) {
     std::unordered_map<std::string, std::size_t> numbers;
@@ -44,12 +44,11 @@ std::optional<std::size_t> Scheduler::next() {
     if (stopped_ || running_ >= limit_) {
         return std::nullopt;
     }
-    const std::size_t barrier = aloneLines_.empty() ? states_.size() : aloneLines_.front();
+    const std::size_t barrier = aloneLines_.empty() ? ended_.size() : aloneLines_.front();
     for (auto it = waiting_.begin(); it != waiting_.end() && *it <= barrier; ++it) {
         const std::size_t line = *it;
         if (mayStart(line)) {
             waiting_.erase(it);
-            states_[line] = State::Running;
             ++running_;
             return line;
         }
@@ -58,13 +57,12 @@ std::optional<std::size_t> Scheduler::next() {
 }
 
 void Scheduler::putBack(std::size_t line) {
-    states_[line] = State::Waiting;
     --running_;
     waiting_.insert(std::lower_bound(waiting_.begin(), waiting_.end(), line), line);
 }
 
 void Scheduler::finish(std::size_t line) {
-    states_[line] = State::Finished;
+    ended_[line] = true;
     --running_;
     ++finished_;
     for (const std::size_t file : files_[line]) {
@@ -73,7 +71,7 @@ void Scheduler::finish(std::size_t line) {
     if (alone_[line]) {
         aloneLines_.pop_front();
     }
-    while (firstUnfinished_ < states_.size() && states_[firstUnfinished_] == State::Finished) {
+    while (firstUnfinished_ < ended_.size() && ended_[firstUnfinished_]) {
         ++firstUnfinished_;
     }
 }

@@ -37,12 +37,10 @@ class Scheduler {
     std::size_t waiting() const { return waiting_.size(); }
 
   private:
-    enum class State { Waiting, Running, Finished };
-
     bool mayStart(std::size_t line) const;
 
     std::size_t limit_;
-    std::vector<State> states_;
+    std::vector<bool> ended_;
     std::vector<std::vector<std::size_t>> files_;  // the file numbers of each line
     std::vector<bool> alone_;
     // For each file number, the lines naming it that have not ended, in batch order.

@@ -46,20 +46,11 @@ std::string codecPath(std::string_view programFolder, std::string_view baseName,
 CodecScan searchCodecs(const CodecPlaces& places, PathStyle style, const FileTest& exists,
                        const FileTest& runnable) {
     const bool windows = style == PathStyle::Windows;
-    const std::vector<std::string> pathFolders =
-        windows ? std::vector<std::string>{} : searchPathFolders(places.searchPath);
     const auto onPath = [&](std::string_view baseName) {
-        for (const std::string& folder : pathFolders) {
-            std::string path = folder;
-            if (path.back() != '/') {
-                path += '/';
-            }
-            path += baseName;
-            if (exists(path) && runnable(path)) {
-                return path;
-            }
-        }
-        return std::string();
+        return windows ? std::string()
+                       : findOnPath(baseName, places.searchPath, [&](const std::string& path) {
+                             return exists(path) && runnable(path);
+                         });
     };
 
     CodecScan scan;

@@ -29,16 +29,6 @@ bool matching(const fs::path& path, const std::vector<std::string>& patterns) {
     return matchesAnyPattern(toUtf8(path.filename()), patterns);
 }
 
-// The name after the last separator of a dropped path.
-std::string_view nameOf(std::string_view path) {
-#ifdef _WIN32
-    const auto at = path.find_last_of("/\\");
-#else
-    const auto at = path.find_last_of('/');
-#endif
-    return at == std::string_view::npos ? path : path.substr(at + 1);
-}
-
 // Goes through the entries under the folder at any depth, hidden ones and sub-folders that
 // may not be listed passed over, and hands each to visit with whether it is a regular file,
 // until visit returns false.
@@ -76,7 +66,7 @@ DroppedFiles collectDroppedFiles(const std::vector<std::string>& paths,
         std::error_code error;
         const fs::file_status status = fs::status(path, error);
         if (fs::is_regular_file(status)) {
-            if (matchesAnyPattern(nameOf(text), patterns)) {
+            if (matching(path, patterns)) {
                 result.files.push_back(text);
             } else {
                 ++result.leftOut;
@@ -111,7 +101,7 @@ bool dropWouldAdd(const std::vector<std::string>& paths, const std::vector<std::
         const fs::path path = fromUtf8(text);
         std::error_code error;
         const fs::file_status status = fs::status(path, error);
-        if (fs::is_regular_file(status) && matchesAnyPattern(nameOf(text), patterns)) {
+        if (fs::is_regular_file(status) && matching(path, patterns)) {
             return true;
         }
         if (fs::is_directory(status)) {

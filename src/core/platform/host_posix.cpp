@@ -35,14 +35,7 @@ bool isRunnableFile(const std::string& path) {
 }
 
 std::string findInPath(std::string_view name) {
-    for (std::string candidate : searchPathFolders(pathVariable())) {
-        candidate += '/';
-        candidate += name;
-        if (isRunnableFile(candidate)) {
-            return candidate;
-        }
-    }
-    return {};
+    return findOnPath(name, pathVariable(), isRunnableFile);
 }
 
 // Makes the folder (ending in a separator) and every missing folder above it, each open to

@@ -42,4 +42,16 @@ std::vector<std::string> searchPathFolders(std::string_view pathVariable) {
     }
 }
 
+std::string findOnPath(std::string_view name, std::string_view pathVariable,
+                       const std::function<bool(const std::string& path)>& runnable) {
+    for (const std::string& folder : searchPathFolders(pathVariable)) {
+        std::string path = withSeparator(folder);
+        path += name;
+        if (runnable(path)) {
+            return path;
+        }
+    }
+    return {};
+}
+
 }  // namespace korvalen

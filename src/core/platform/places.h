@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +16,10 @@ std::string userDataFolder(std::string_view xdgDataHome, std::string_view home);
 // relative entry names a folder below the current one, which is wherever the program was
 // started, so it is passed by.
 std::vector<std::string> searchPathFolders(std::string_view pathVariable);
+
+// The first path, in the order of searchPathFolders, of a program of that name for which
+// runnable answers true; empty when there is none.
+std::string findOnPath(std::string_view name, std::string_view pathVariable,
+                       const std::function<bool(const std::string& path)>& runnable);
 
 }  // namespace korvalen

@@ -27,16 +27,10 @@ class TextListModel : public QAbstractListModel {
         return QString::fromStdString(texts_.at(static_cast<std::size_t>(index.row())));
     }
     const std::vector<std::string>& texts() const { return texts_; }
-    void append(const QStringList& texts) {
-        const auto first = static_cast<int>(texts_.size());
-        beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
-        texts_.reserve(texts_.size() + static_cast<std::size_t>(texts.size()));
-        for (const QString& text : texts) {
-            texts_.push_back(text.toStdString());
-        }
-        endInsertRows();
-    }
     void append(std::vector<std::string> texts) {
+        if (texts.empty()) {
+            return;
+        }
         const auto first = static_cast<int>(texts_.size());
         beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
         texts_.insert(texts_.end(), std::make_move_iterator(texts.begin()),
@@ -126,16 +120,15 @@ const std::vector<std::string>& ListBox::itemsUtf8() const {
 }
 
 void ListBox::addItems(const QStringList& items) {
-    if (items.isEmpty()) {
-        return;
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(items.size()));
+    for (const QString& item : items) {
+        texts.push_back(item.toStdString());
     }
-    model_->append(items);
+    model_->append(std::move(texts));
 }
 
 void ListBox::addUtf8Items(std::vector<std::string> items) {
-    if (items.empty()) {
-        return;
-    }
     model_->append(std::move(items));
 }
 
@@ -168,8 +161,8 @@ void ListBox::acceptFileDrops(PathsHandler willTake, PathsHandler dropped) {
 }
 
 void ListBox::dragEnterEvent(QDragEnterEvent* event) {
-    dragPaths_ = localPaths(event->mimeData());
-    dragTaken_ = willTake_ && !dragPaths_.empty() && willTake_(dragPaths_);
+    const std::vector<std::string> paths = localPaths(event->mimeData());
+    dragTaken_ = willTake_ && !paths.empty() && willTake_(paths);
     dragMoveEvent(event);
 }
 
@@ -181,15 +174,11 @@ void ListBox::dragMoveEvent(QDragMoveEvent* event) {
 
 void ListBox::dragLeaveEvent(QDragLeaveEvent* event) {
     dragTaken_ = false;
-    dragPaths_.clear();
     event->accept();
 }
 
 void ListBox::dropEvent(QDropEvent* event) {
-    // The drop ends the drag that came in: its paths were read then.
-    const std::vector<std::string> paths =
-        !dragPaths_.empty() ? std::move(dragPaths_) : localPaths(event->mimeData());
-    dragPaths_.clear();
+    const std::vector<std::string> paths = localPaths(event->mimeData());
     dragTaken_ = false;
     if (!dropped_ || paths.empty() || !takeAsCopy(event) || !dropped_(paths)) {
         event->setDropAction(Qt::IgnoreAction);

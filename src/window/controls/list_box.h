@@ -48,8 +48,7 @@ class ListBox : public QListView {
     TextListModel* model_;
     PathsHandler willTake_;
     PathsHandler dropped_;
-    // The paths of the drag over the list and the answer to it, given when it came in.
-    std::vector<std::string> dragPaths_;
+    // The answer to the drag over the list, given when it came in.
     bool dragTaken_ = false;
 };
 

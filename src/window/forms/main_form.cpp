@@ -70,14 +70,17 @@ constexpr std::optional<OutputFormat> kPanelOrder[] = {
     OutputFormat::Nero,    OutputFormat::Mp3, OutputFormat::Faac, OutputFormat::Wav,
     OutputFormat::WavPack, std::nullopt,      OutputFormat::Tta};
 
+// The files the file-open dialog of a format selects, and drops onto its list.
+const InputFiles& inputFilesOf(OutputFormat format) {
+    return *kFormatRows[static_cast<int>(format)].files;
+}
+
 }  // namespace
 
 void TMainForm::showFormatTexts(OutputFormat format) {
     const FormatRow& row = kFormatRows[static_cast<int>(format)];
     SpeedButton_convert->setToolTip(QString::fromUtf8(row.convertHint));
     openFilter_ = QString::fromStdString(dialogFilter(row.files->filter));
-    openPatterns_ = filterPatterns(row.files->filter);
-    openKind_ = QString::fromUtf8(row.files->kind);
     SpeedButton_input->setToolTip(QString::fromUtf8(row.inputHint));
     SpeedButton_output->setToolTip(QString::fromUtf8(row.outputHint));
 }
@@ -247,11 +250,13 @@ void TMainForm::SpeedButton_outputClick() {
 }
 
 bool TMainForm::ListBox_inputDragOver(const std::vector<std::string>& paths) {
-    return dropWouldAdd(paths, openPatterns_, kDragLookEntries);
+    return dropWouldAdd(paths, filterPatterns(inputFilesOf(outputFormat()).filter),
+                        kDragLookEntries);
 }
 
 bool TMainForm::ListBox_inputDragDrop(const std::vector<std::string>& paths) {
-    DroppedFiles dropped = collectDroppedFiles(paths, openPatterns_);
+    const InputFiles& files = inputFilesOf(outputFormat());
+    DroppedFiles dropped = collectDroppedFiles(paths, filterPatterns(files.filter));
     const bool added = !dropped.files.empty();
     // The paths as the system writes them, as the file-open dialog returns them.
     if (const char separator = QDir::separator().toLatin1(); separator != '/') {
@@ -262,7 +267,9 @@ bool TMainForm::ListBox_inputDragDrop(const std::vector<std::string>& paths) {
     addInputFiles(std::move(dropped.files));
     if (dropped.leftOut > 0) {
         // After the drop has ended: the program that the files came from waits for its end.
-        const QString text = QString::fromUtf8(kLeftOutMessage).arg(dropped.leftOut).arg(openKind_);
+        const QString text = QString::fromUtf8(kLeftOutMessage)
+                                 .arg(dropped.leftOut)
+                                 .arg(QString::fromUtf8(files.kind));
         QMetaObject::invokeMethod(
             this,
             [this, text] { Dialogs::message(this, QString::fromLatin1(kApplicationTitle), text); },

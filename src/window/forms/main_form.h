@@ -95,10 +95,6 @@ class TMainForm : public QWidget {
     CodecPaths codecs_;
     std::array<FormatPanel*, kOutputFormatCount> panels_{};
     QString openFilter_;
-    // The wildcard patterns of the file-open dialog's filter, which drops follow too.
-    std::vector<std::string> openPatterns_;
-    // What those patterns select, named in the message about dropped items left out.
-    QString openKind_;
     // The about window last opened, while it exists.
     QPointer<TFormInfo> FormInfo;
 
