@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include "controls/control.h"
+
+namespace korvalen::win32 {
+
+// A check box. A click anywhere in its place toggles it, as the button's whole window is its
+// own; Space toggles it when focused.
+class CheckBox : public Control {
+  public:
+    CheckBox(const Parent& parent, std::string name, std::string_view caption, const Place& place,
+             bool checked = false);
+
+    bool isChecked() const;
+    void setChecked(bool checked);
+    bool isTabStop() const override { return true; }
+
+    // The user toggled it; with its new state.
+    std::function<void(bool checked)> onClick;
+
+  protected:
+    std::optional<LRESULT> onCommand(WORD code) override;
+};
+
+// A radio button. The radio buttons of one parent form one exclusive group: checking one
+// unchecks the others. A click anywhere in its place checks it.
+class RadioButton : public Control {
+  public:
+    RadioButton(const Parent& parent, std::string name, std::string_view caption,
+                const Place& place, bool checked = false);
+
+    bool isChecked() const;
+    // Checking unchecks the other buttons of the group.
+    void setChecked(bool checked);
+    // What a click does: checks the button, and tells onCheck when it was not checked;
+    // nothing while it is disabled.
+    void click();
+    bool isTabStop() const override { return true; }
+
+    // The user checked it (a click on a button already checked changes nothing).
+    std::function<void()> onCheck;
+
+  protected:
+    std::optional<LRESULT> onCommand(WORD code) override;
+};
+
+// A push button with a caption.
+class PushButton : public Control {
+  public:
+    PushButton(const Parent& parent, std::string name, std::string_view caption,
+               const Place& place);
+
+    // What a click does; nothing while it is disabled.
+    void click();
+    bool isTabStop() const override { return true; }
+
+    std::function<void()> onClick;
+
+  protected:
+    std::optional<LRESULT> onCommand(WORD code) override;
+};
+
+}  // namespace korvalen::win32

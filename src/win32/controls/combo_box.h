@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/control.h"
+
+namespace korvalen::win32 {
+
+// The items of a list and the item chosen, shared by the two kinds of combo box.
+class ComboBoxBase : public Control {
+  public:
+    std::vector<std::string> items() const;
+    void setItems(const std::vector<std::string>& items);
+    void addItem(std::string_view utf8);
+    // The index of the chosen item; -1 for none.
+    int itemIndex() const;
+    void setItemIndex(int index);
+    bool isTabStop() const override { return true; }
+
+  protected:
+    ComboBoxBase(const Parent& parent, std::string name);
+    void createBox(DWORD style, const Place& place, const std::vector<std::string>& items);
+};
+
+// A drop-down list: the user picks one of the items; the shown text is always the chosen one.
+class DropDownList : public ComboBoxBase {
+  public:
+    DropDownList(const Parent& parent, std::string name, const std::vector<std::string>& items,
+                 int itemIndex, const Place& place);
+
+    // The text of the chosen item.
+    std::string caption() const override;
+
+    // The user picked an item (from the open list, or with the keys on the closed one).
+    std::function<void(int index)> onChange;
+
+  protected:
+    std::optional<LRESULT> onCommand(WORD code) override;
+};
+
+// An editable combo box: a text that the user types, or picks from its list.
+class ComboEdit : public ComboBoxBase {
+  public:
+    ComboEdit(const Parent& parent, std::string name, std::string_view text,
+              const std::vector<std::string>& items, const Place& place);
+
+    // The user typed into the text.
+    std::function<void()> onEdit;
+    // The user picked an item of the list; the text is that item by then.
+    std::function<void(int index)> onPick;
+
+  protected:
+    std::optional<LRESULT> onCommand(WORD code) override;
+};
+
+}  // namespace korvalen::win32

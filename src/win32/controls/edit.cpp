@@ -1,0 +1,119 @@
+#include "controls/edit.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/win32_text.h"
+
+namespace korvalen::win32 {
+namespace {
+
+constexpr int kUpDownWidth = 16;
+
+}  // namespace
+
+Edit::Edit(const Parent& parent, std::string name, std::string_view text, const Place& place,
+           int maxLength)
+    : Control(parent, std::move(name)) {
+    create(WC_EDITW, ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP | WS_VISIBLE, WS_EX_CLIENTEDGE, place);
+    if (maxLength > 0) {
+        ::SendMessageW(hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength), 0);
+    }
+    setCaption(text);
+}
+
+void Edit::setDigitsOnly() {
+    const LONG_PTR style = ::GetWindowLongPtrW(hwnd(), GWL_STYLE);
+    ::SetWindowLongPtrW(hwnd(), GWL_STYLE, style | ES_NUMBER);
+}
+
+bool Edit::isDigitsOnly() const {
+    return (::GetWindowLongPtrW(hwnd(), GWL_STYLE) & ES_NUMBER) != 0;
+}
+
+int Edit::maxLength() const {
+    return static_cast<int>(::SendMessageW(hwnd(), EM_GETLIMITTEXT, 0, 0));
+}
+
+std::optional<LRESULT> Edit::onCommand(WORD code) {
+    if (code == EN_CHANGE) {
+        notify(onChange);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+UpDown::UpDown(const Parent& parent, std::string name, Edit& associate, int min, int max,
+               int position)
+    : Control(parent, std::move(name)),
+      associate_(associate),
+      min_(min),
+      max_(max),
+      position_(std::clamp(position, min, max)) {
+    const Place edit = associate.place();
+    create(UPDOWN_CLASSW, UDS_ARROWKEYS | UDS_HOTTRACK | WS_VISIBLE, 0,
+           {edit.left + edit.width, edit.top, kUpDownWidth, edit.height});
+    // The system's control is only the two arrows: it rests in the middle of a range of its
+    // own, so that it never stops at an end and asks before each step; the position, its
+    // range and the edit's text are this object's.
+    ::SendMessageW(hwnd(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(associate.hwnd()), 0);
+    ::SendMessageW(hwnd(), UDM_SETRANGE32, 0, 2);
+    ::SendMessageW(hwnd(), UDM_SETPOS32, 0, 1);
+    UDACCEL accel{0, 1};
+    ::SendMessageW(hwnd(), UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
+    writeAssociate();
+}
+
+int UpDown::position() {
+    const std::string text = associate_.caption();
+    int typed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), typed, 10);
+    if (error == std::errc() && end == text.data() + text.size() && !text.empty() &&
+        typed >= min_ && typed <= max_) {
+        position_ = typed;
+    }
+    return position_;
+}
+
+void UpDown::setPosition(int position) {
+    position_ = std::clamp(position, min_, max_);
+    writeAssociate();
+}
+
+void UpDown::step(int direction) {
+    position();
+    bool allowChange = true;
+    notify(onChanging, allowChange);
+    if (!allowChange) {
+        return;
+    }
+    int next = position_ + direction * increment_;
+    if (next > max_) {
+        next = wrap_ ? min_ : max_;
+    } else if (next < min_) {
+        next = wrap_ ? max_ : min_;
+    }
+    position_ = next;
+    writeAssociate();
+    notify(onChanged, position_);
+}
+
+void UpDown::writeAssociate() {
+    associate_.setCaption(std::to_string(position_));
+}
+
+std::optional<LRESULT> UpDown::onNotify(NMHDR& header) {
+    if (header.code != UDN_DELTAPOS) {
+        return std::nullopt;
+    }
+    const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
+    if (change.iDelta != 0) {
+        step(change.iDelta > 0 ? 1 : -1);
+    }
+    // Refused: the arrows stay in the middle of their range.
+    return TRUE;
+}
+
+}  // namespace korvalen::win32

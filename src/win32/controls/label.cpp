@@ -1,0 +1,158 @@
+#include "controls/label.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "forms/window.h"
+#include "platform/font.h"
+#include "platform/icons.h"
+#include "platform/win32_text.h"
+
+namespace korvalen::win32 {
+namespace {
+
+DWORD alignStyle(Label::Align align) {
+    switch (align) {
+        case Label::Align::Center:
+            return SS_CENTER;
+        case Label::Align::Right:
+            return SS_RIGHT;
+        case Label::Align::Left:
+            break;
+    }
+    return SS_LEFTNOWORDWRAP;
+}
+
+}  // namespace
+
+Label::Label(const Parent& parent, std::string name, std::string_view caption, const Place& place,
+             Align align, bool autoSize)
+    : Control(parent, std::move(name)), autoSize_(autoSize) {
+    // & shows as it is: no caption of the window marks an accelerator.
+    create(WC_STATICW, alignStyle(align) | SS_NOPREFIX | SS_NOTIFY | WS_VISIBLE, 0, place, caption);
+    ::SetWindowSubclass(hwnd(), &Label::subclass, 0, reinterpret_cast<DWORD_PTR>(this));
+    fitCaption();
+}
+
+void Label::setCaption(std::string_view utf8) {
+    Control::setCaption(utf8);
+    fitCaption();
+}
+
+void Label::fitCaption() {
+    if (!autoSize_) {
+        return;
+    }
+    if (const int overflow = captionOverflow(); overflow > 0) {
+        RECT rect{};
+        ::GetWindowRect(hwnd(), &rect);
+        ::SetWindowPos(hwnd(), nullptr, 0, 0, rect.right - rect.left + overflow,
+                       rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+int Label::captionOverflow() const {
+    RECT client{};
+    ::GetClientRect(hwnd(), &client);
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+    return std::max<int>(0, textWidth(font, widen(caption())) - client.right);
+}
+
+void Label::setFontColour(FontColour colour) {
+    colour_ = colour;
+    ::InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void Label::setUnderlined(bool underlined) {
+    underlined_ = underlined;
+    ::SendMessageW(
+        hwnd(), WM_SETFONT,
+        reinterpret_cast<WPARAM>(underlined ? window().underlinedFont() : window().font()), TRUE);
+}
+
+std::optional<LRESULT> Label::onCommand(WORD code) {
+    if (code == STN_CLICKED) {
+        notify(onClick);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> Label::onColour(HDC dc) {
+    ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
+    ::SetTextColor(dc, colour_.value());
+    return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+}
+
+LRESULT CALLBACK Label::subclass(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                 DWORD_PTR data) {
+    auto* self = reinterpret_cast<Label*>(data);
+    switch (message) {
+        case WM_MOUSEMOVE:
+            if (!self->mouseOver_) {
+                self->mouseOver_ = true;
+                TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
+                ::TrackMouseEvent(&track);
+                self->notify(self->onMouseEnter);
+            }
+            break;
+        case WM_MOUSELEAVE:
+            self->mouseOver_ = false;
+            self->notify(self->onMouseLeave);
+            break;
+        case WM_SETCURSOR:
+            if (self->handCursor_) {
+                ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+                return TRUE;
+            }
+            break;
+        case WM_NCDESTROY:
+            ::RemoveWindowSubclass(hwnd, &Label::subclass, 0);
+            break;
+        default:
+            break;
+    }
+    return ::DefSubclassProc(hwnd, message, w, l);
+}
+
+Bevel::Bevel(const Parent& parent, std::string name, const Place& place, bool vertical)
+    : Control(parent, std::move(name)), vertical_(vertical) {
+    create(WC_STATICW, SS_OWNERDRAW | WS_VISIBLE, 0, place);
+}
+
+void Bevel::onDrawItem(const DRAWITEMSTRUCT& item) {
+    RECT area = item.rcItem;
+    ::FillRect(item.hDC, &area, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::DrawEdge(item.hDC, &area, EDGE_ETCHED, vertical_ ? BF_LEFT : BF_BOTTOM);
+}
+
+Picture::Picture(const Parent& parent, std::string name, std::string_view image, const Place& place)
+    : Control(parent, std::move(name)), bitmap_(loadBitmap(image)) {
+    create(WC_STATICW, SS_OWNERDRAW | WS_VISIBLE, 0, place);
+}
+
+Picture::~Picture() {
+    if (bitmap_ != nullptr) {
+        ::DeleteObject(bitmap_);
+    }
+}
+
+void Picture::onDrawItem(const DRAWITEMSTRUCT& item) {
+    RECT area = item.rcItem;
+    if (bitmap_ == nullptr) {
+        ::FillRect(item.hDC, &area, ::GetSysColorBrush(COLOR_BTNFACE));
+        return;
+    }
+    BITMAP size{};
+    ::GetObjectW(bitmap_, sizeof size, &size);
+    const HDC source = ::CreateCompatibleDC(item.hDC);
+    const HGDIOBJ old = ::SelectObject(source, bitmap_);
+    ::SetStretchBltMode(item.hDC, HALFTONE);
+    ::StretchBlt(item.hDC, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                 source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+    ::SelectObject(source, old);
+    ::DeleteDC(source);
+}
+
+}  // namespace korvalen::win32

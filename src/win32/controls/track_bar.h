@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "controls/control.h"
+
+namespace korvalen::win32 {
+
+// A horizontal slider with a tick below it at every line size. The arrow keys move it by the
+// line size, the page keys and clicks beside the thumb by the page size.
+class TrackBar : public Control {
+  public:
+    TrackBar(const Parent& parent, std::string name, int min, int max, int position,
+             const Place& place, int lineSize = 1, int pageSize = 1);
+
+    int position() const;
+    void setPosition(int position);
+    int minimum() const;
+    int maximum() const;
+    int lineSize() const;
+    int pageSize() const;
+    // The positions that carry a tick, from the minimum to the maximum.
+    int tickCount() const;
+    bool isTabStop() const override { return true; }
+
+    // The user moved the slider to a new position (once for each position reached).
+    std::function<void(int position)> onChange;
+
+  protected:
+    void onScroll(WORD code) override;
+
+  private:
+    // The position last told, so that the notifications of one move raise one change.
+    int known_;
+};
+
+}  // namespace korvalen::win32
