@@ -17,7 +17,10 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
                  /usr/lib64/wine REQUIRED)
     set(KORVALEN_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
     set(KORVALEN_WINE_SETTINGS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/wine-prefix.reg)
-    file(SHA1 ${KORVALEN_WINE_SETTINGS} KORVALEN_WINE_SETTINGS_HASH)
+    # A prefix made with other settings, or by another script, is set up anew.
+    file(READ ${KORVALEN_WINE_SETTINGS} _settings)
+    file(READ ${CMAKE_CURRENT_SOURCE_DIR}/cmake/wine-run.in _script)
+    string(SHA1 KORVALEN_WINE_SETTINGS_HASH "${_settings}${_script}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KORVALEN_WINE_SETTINGS})
     configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/wine-run.in ${CMAKE_BINARY_DIR}/wine-run
                    @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ

@@ -15,8 +15,11 @@ KORVALEN_PACKAGES=(
 KORVALEN_PACKAGING_PACKAGES=(dpkg-dev file lintian)
 
 # What the Windows build and its tests under Wine need besides: MinGW-w64, wine64 and the
-# tools to make a Japanese locale (Wine takes its ANSI code page from the locale).
-KORVALEN_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine64 locales)
+# tools to make a Japanese locale (Wine takes its ANSI code page from the locale); Wine's own
+# fonts (its Tahoma) and IPA's Japanese ones, which stand in for Windows' fonts under Wine;
+# rsvg-convert and ImageMagick, which make the program's icons from the SVG pictures.
+KORVALEN_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine64 locales fonts-wine fonts-ipafont-gothic
+                           librsvg2-bin imagemagick)
 
 # Prints the packages of the arguments that are not installed.
 missing_packages() {

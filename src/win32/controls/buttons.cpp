@@ -1,8 +1,26 @@
 #include "controls/buttons.h"
 
+#include <algorithm>
+
 #include "forms/window.h"
+#include "platform/font.h"
 
 namespace korvalen::win32 {
+namespace {
+
+// The caption of a check box or radio button follows its mark and a gap.
+constexpr int kMarkGap = 4;
+// A push button keeps this much room either side of its caption.
+constexpr int kButtonPadding = 4;
+
+int markedOverflow(HWND button, int captionWidth, int dpi) {
+    RECT client{};
+    ::GetClientRect(button, &client);
+    const int mark = ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi());
+    return std::max<int>(0, mark + ::MulDiv(kMarkGap, dpi, 96) + captionWidth - client.right);
+}
+
+}  // namespace
 
 CheckBox::CheckBox(const Parent& parent, std::string name, std::string_view caption,
                    const Place& place, bool checked)
@@ -17,6 +35,10 @@ bool CheckBox::isChecked() const {
 
 void CheckBox::setChecked(bool checked) {
     ::SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+int CheckBox::captionOverflow() const {
+    return markedOverflow(hwnd(), captionWidth(), window().dpi());
 }
 
 std::optional<LRESULT> CheckBox::onCommand(WORD code) {
@@ -59,6 +81,10 @@ void RadioButton::click() {
     }
 }
 
+int RadioButton::captionOverflow() const {
+    return markedOverflow(hwnd(), captionWidth(), window().dpi());
+}
+
 std::optional<LRESULT> RadioButton::onCommand(WORD code) {
     if (code == BN_CLICKED) {
         if (!isChecked()) {
@@ -80,6 +106,13 @@ void PushButton::click() {
     if (isEnabled()) {
         ::SendMessageW(hwnd(), BM_CLICK, 0, 0);
     }
+}
+
+int PushButton::captionOverflow() const {
+    // The caption stands between the button's edges, with a little room either side.
+    RECT client{};
+    ::GetClientRect(hwnd(), &client);
+    return std::max<int>(0, captionWidth() + px(2 * kButtonPadding) - client.right);
 }
 
 std::optional<LRESULT> PushButton::onCommand(WORD code) {

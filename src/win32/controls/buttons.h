@@ -16,6 +16,7 @@ class CheckBox : public Control {
     bool isChecked() const;
     void setChecked(bool checked);
     bool isTabStop() const override { return true; }
+    int captionOverflow() const override;
 
     // The user toggled it; with its new state.
     std::function<void(bool checked)> onClick;
@@ -38,6 +39,7 @@ class RadioButton : public Control {
     // nothing while it is disabled.
     void click();
     bool isTabStop() const override { return true; }
+    int captionOverflow() const override;
 
     // The user checked it (a click on a button already checked changes nothing).
     std::function<void()> onCheck;
@@ -55,6 +57,7 @@ class PushButton : public Control {
     // What a click does; nothing while it is disabled.
     void click();
     bool isTabStop() const override { return true; }
+    int captionOverflow() const override;
 
     std::function<void()> onClick;
 

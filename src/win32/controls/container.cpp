@@ -11,6 +11,8 @@ namespace korvalen::win32 {
 namespace {
 
 constexpr wchar_t kContainerClass[] = L"KorvalenContainer";
+// Where a group box's caption begins, at 96 DPI.
+constexpr int kCaptionLeft = 8;
 
 }  // namespace
 
@@ -47,6 +49,15 @@ void Container::setCaption(std::string_view utf8) {
     }
 }
 
+int Container::captionOverflow() const {
+    if (look_ != Look::GroupBox) {
+        return 0;
+    }
+    RECT client{};
+    ::GetClientRect(hwnd(), &client);
+    return std::max<int>(0, px(kCaptionLeft) + captionWidth() + px(kCaptionLeft) - client.right);
+}
+
 void Container::paint(HDC dc) const {
     if (look_ != Look::GroupBox) {
         return;
@@ -61,7 +72,7 @@ void Container::paint(HDC dc) const {
     ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     const std::wstring text = widen(caption());
     if (!text.empty()) {
-        RECT area{px(8), 0, 0, metrics.tmHeight};
+        RECT area{px(kCaptionLeft), 0, 0, metrics.tmHeight};
         ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
                     DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
         // A blank either side of the caption, where the frame line breaks off.

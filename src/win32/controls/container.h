@@ -18,6 +18,8 @@ class Container : public Control, public Parent {
     Look look() const { return look_; }
     // A tab sheet's caption is its tab's.
     void setCaption(std::string_view utf8) override;
+    // A group box's caption stands in its top edge, clear of the corners.
+    int captionOverflow() const override;
 
     // Parent.
     HWND childParent() const override { return hwnd(); }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "forms/window.h"
+#include "platform/font.h"
 #include "platform/win32_text.h"
 
 namespace korvalen::win32 {
@@ -62,6 +63,11 @@ void Control::create(const wchar_t* windowClass, DWORD style, DWORD extendedStyl
 
 int Control::px(int at96) const {
     return window_.px(at96);
+}
+
+int Control::captionWidth() const {
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    return textWidth(font != nullptr ? font : window_.font(), widen(caption()));
 }
 
 Place Control::place() const {

@@ -77,6 +77,9 @@ class Control {
     void lower();
     // Whether Tab stops at the control (when it is reachable).
     virtual bool isTabStop() const { return false; }
+    // How far the caption runs past the room the control has for it, in pixels; 0 when it
+    // shows whole (and for a control that shows no caption).
+    virtual int captionOverflow() const { return 0; }
 
   protected:
     Control(const Parent& parent, std::string name);
@@ -87,6 +90,8 @@ class Control {
                 std::string_view text = {});
     // Scales a length at 96 DPI to the window's DPI.
     int px(int at96) const;
+    // The width of the caption in the control's font, in pixels.
+    int captionWidth() const;
 
     // Runs f with the control's notifications muted: the system answers some of the program's
     // own changes with a notification (an edit's EN_CHANGE after WM_SETTEXT, for one).

@@ -55,8 +55,7 @@ void Label::fitCaption() {
 int Label::captionOverflow() const {
     RECT client{};
     ::GetClientRect(hwnd(), &client);
-    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(hwnd(), WM_GETFONT, 0, 0));
-    return std::max<int>(0, textWidth(font, widen(caption())) - client.right);
+    return std::max<int>(0, captionWidth() - client.right);
 }
 
 void Label::setFontColour(FontColour colour) {

@@ -45,8 +45,7 @@ class Label : public Control {
     void setUnderlined(bool underlined);
     // The pointer shows a hand over the label, as over a link.
     void setHandCursor(bool hand) { handCursor_ = hand; }
-    // How far the caption runs past the label's width, in pixels; 0 when it shows whole.
-    int captionOverflow() const;
+    int captionOverflow() const override;
 
     // A click on the label, and the mouse coming onto it and leaving it.
     std::function<void()> onClick;

@@ -38,13 +38,6 @@ void registerClass() {
     }
 }
 
-int systemDpi() {
-    const HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
-}
-
 bool keyDown(int key) {
     return (::GetKeyState(key) & 0x8000) != 0;
 }

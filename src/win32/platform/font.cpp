@@ -23,6 +23,17 @@ bool hasFace(const std::wstring& face) {
     bool found = false;
     const HDC screen = ::GetDC(nullptr);
     ::EnumFontFamiliesExW(screen, &font, faceFound, reinterpret_cast<LPARAM>(&found), 0);
+    if (!found) {
+        // A face the system stands in for by another it names the same (a font substitute)
+        // is not enumerated, but a font of it gets that name.
+        const HFONT made = ::CreateFontIndirectW(&font);
+        const HGDIOBJ old = ::SelectObject(screen, made);
+        wchar_t got[LF_FACESIZE] = {};
+        ::GetTextFaceW(screen, LF_FACESIZE, got);
+        ::SelectObject(screen, old);
+        ::DeleteObject(made);
+        found = ::lstrcmpiW(got, face.c_str()) == 0;
+    }
     ::ReleaseDC(nullptr, screen);
     return found;
 }
@@ -43,6 +54,13 @@ std::wstring windowFace() {
         }
     }
     return {};
+}
+
+int systemDpi() {
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
 }
 
 HFONT createWindowFont(int dpi, bool underlined) {

@@ -25,6 +25,9 @@ bool hasFace(const std::wstring& face);
 // empty for the message font.
 std::wstring windowFace();
 
+// The system's DPI, which the window's places and font scale to.
+int systemDpi();
+
 // The main window's font at the DPI given.
 HFONT createWindowFont(int dpi, bool underlined = false);
 
