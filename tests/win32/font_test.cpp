@@ -66,11 +66,13 @@ class Captions : public testing::TestWithParam<CaptionCase> {};
 
 TEST_P(Captions, ShowWholeAt96Dpi) {
     const CaptionCase& c = GetParam();
-    Window window({.name = "CaptionForm", .title = "Korvalen", .width = 400, .height = 100,
-                   .dpi = 96});
-    const Control& control = buildControl(
-        window, {.kind = c.kind, .name = c.name, .caption = c.caption,
-                 .place = {4, 10, c.width, c.kind == Kind::GroupBox ? 50 : 17}});
+    Window window(
+        {.name = "CaptionForm", .title = "Korvalen", .width = 400, .height = 100, .dpi = 96});
+    const Control& control =
+        buildControl(window, {.kind = c.kind,
+                              .name = c.name,
+                              .caption = c.caption,
+                              .place = {4, 10, c.width, c.kind == Kind::GroupBox ? 50 : 17}});
     EXPECT_EQ(control.captionOverflow(), 0)
         << c.caption << " is " << control.captionOverflow() << " pixels too wide";
 }

@@ -4,7 +4,9 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/win32_text.h"
 
@@ -123,12 +125,15 @@ std::optional<std::string> SystemDialogs::chooseFolder(HWND owner, std::string_v
     browse.hwndOwner = owner;
     browse.lpszTitle = title.c_str();
     browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON;
-    // The tree starts at "\": the root of the current drive.
+    // The tree starts at "\": the root of the current drive (of the current share, on a
+    // network).
     PIDLIST_ABSOLUTE root = nullptr;
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
     Held<IShellFolder> desktop;
-    if (SUCCEEDED(::SHGetDesktopFolder(desktop.out()))) {
-        wchar_t name[] = L"\\";
-        if (FAILED(desktop->ParseDisplayName(owner, nullptr, name, nullptr,
+    if (!error && SUCCEEDED(::SHGetDesktopFolder(desktop.out()))) {
+        std::wstring name = current.root_path().wstring();
+        if (FAILED(desktop->ParseDisplayName(owner, nullptr, name.data(), nullptr,
                                              reinterpret_cast<PIDLIST_RELATIVE*>(&root),
                                              nullptr))) {
             root = nullptr;
