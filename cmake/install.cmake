@@ -4,12 +4,17 @@
 # linked to the executable, and under PREFIX/share the desktop entry, icon, AppStream
 # metadata, manual page, copyright and changelog. No Codec folder: the user's own
 # (~/.local/share/korvalen/Codec) and the PATH serve where the program folder's has nothing.
-# On Windows: the executable and the Codec folder in PREFIX itself.
+# On Windows: the executable, the empty Codec folder for the encoders and a readme in Japanese
+# (UTF-8 with a byte-order mark and CR LF, as Notepad reads it on every version) in PREFIX
+# itself.
 set(KORVALEN_APP_ID org.example.korvalen)
 
 if(WIN32)
     install(TARGETS korvalen RUNTIME DESTINATION .)
     install(DIRECTORY DESTINATION Codec)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/resources/windows/readme.txt.in
+                   ${CMAKE_BINARY_DIR}/windows/readme.txt @ONLY NEWLINE_STYLE WIN32)
+    install(FILES ${CMAKE_BINARY_DIR}/windows/readme.txt DESTINATION .)
     return()
 endif()
 

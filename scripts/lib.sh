@@ -21,6 +21,10 @@ KORVALEN_PACKAGING_PACKAGES=(dpkg-dev file lintian)
 KORVALEN_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine64 locales fonts-wine fonts-ipafont-gothic
                            librsvg2-bin imagemagick)
 
+# What scripts/package --windows needs besides: NSIS, which makes the installer (CPack packs
+# the zip itself).
+KORVALEN_WINDOWS_PACKAGING=(nsis)
+
 # Prints the packages of the arguments that are not installed.
 missing_packages() {
     local package

@@ -269,7 +269,22 @@ using Heard = std::vector<std::string>;
 
 // --- the table, read back from the system's controls --------------------------------------
 
-class TableRow : public Kinds, public testing::WithParamInterface<std::size_t> {};
+// One window of the table for all rows: they only read it.
+class TableRow : public testing::TestWithParam<std::size_t> {
+  protected:
+    static void SetUpTestSuite() {
+        window_ =
+            new Window({.name = "TableForm", .title = "Korvalen", .width = 645, .height = 423});
+        buildControls(*window_, kRows);
+    }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+    }
+    static Window* window_;
+};
+
+Window* TableRow::window_ = nullptr;
 
 TEST_P(TableRow, ReadsBackFromTheSystemsControl) {
     const ControlSpec& row = kRows[GetParam()];

@@ -41,7 +41,7 @@ struct WindowFrame {
 // what the system's dialog manager would: Tab moves through the controls in an order of its
 // own, independent of their stacking; the arrow keys choose among radio buttons; Enter
 // presses a focused button; Ctrl+Tab turns the page of the page control that holds the focus.
-class Window : public Parent {
+class Window final : public Parent {
   public:
     explicit Window(const WindowFrame& frame);
     ~Window();

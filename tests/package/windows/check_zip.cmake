@@ -1,0 +1,54 @@
+# Checks the portable zip of the Windows release as a user unpacks it: one folder holding
+# korvalen.exe, an empty Codec folder and the readme in Japanese (UTF-8 with a byte-order mark,
+# CR LF), and a program that needs no DLL but the system's. Run with cmake -P and:
+#   ZIP      the zip
+#   VERSION  the project version
+#   OBJDUMP  MinGW-w64's objdump
+#   WORK     a folder to unpack into
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${WORK}")
+file(ARCHIVE_EXTRACT INPUT "${ZIP}" DESTINATION "${WORK}")
+set(_top "${WORK}/korvalen-${VERSION}-windows-x64")
+file(GLOB_RECURSE _entries LIST_DIRECTORIES true RELATIVE "${WORK}" "${WORK}/*")
+list(SORT _entries)
+set(_expected "korvalen-${VERSION}-windows-x64" "korvalen-${VERSION}-windows-x64/Codec"
+              "korvalen-${VERSION}-windows-x64/korvalen.exe"
+              "korvalen-${VERSION}-windows-x64/readme.txt")
+if(NOT _entries STREQUAL _expected)
+    message(FATAL_ERROR "The zip holds\n  ${_entries}\nnot\n  ${_expected}")
+endif()
+if(NOT IS_DIRECTORY "${_top}/Codec")
+    message(FATAL_ERROR "Codec is no folder")
+endif()
+
+file(READ "${_top}/readme.txt" _bytes HEX)
+if(NOT _bytes MATCHES "^efbbbf")
+    message(FATAL_ERROR "readme.txt does not begin with a UTF-8 byte-order mark")
+endif()
+string(REGEX REPLACE "0d0a" "" _without_crlf "${_bytes}")
+if(_without_crlf MATCHES "^(..)*0a")
+    message(FATAL_ERROR "readme.txt has a line that does not end in CR LF")
+endif()
+file(READ "${_top}/readme.txt" _text)
+if(NOT _text MATCHES "Korvalen ${VERSION}" OR NOT _text MATCHES "Codec")
+    message(FATAL_ERROR "readme.txt names neither the version nor the Codec folder")
+endif()
+
+# Only DLLs that every Windows has: the runtime is linked into the program.
+execute_process(COMMAND "${OBJDUMP}" -p "${_top}/korvalen.exe" OUTPUT_VARIABLE _headers
+                RESULT_VARIABLE _result)
+if(NOT _result EQUAL 0)
+    message(FATAL_ERROR "objdump cannot read korvalen.exe")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" _imports "${_headers}")
+set(_system comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll shell32.dll
+            user32.dll version.dll advapi32.dll comdlg32.dll)
+foreach(_import IN LISTS _imports)
+    string(REPLACE "DLL Name: " "" _dll "${_import}")
+    string(TOLOWER "${_dll}" _dll)
+    if(NOT _dll IN_LIST _system)
+        message(FATAL_ERROR "korvalen.exe needs ${_dll}, which Windows does not bring")
+    endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}")
+message(STATUS "The zip holds ${_entries}; korvalen.exe imports ${_imports}")

@@ -1,0 +1,277 @@
+// The Windows installer as a user meets it, under Wine: installed silently for the user alone
+// and for all users, the installed program started from its folder with its version shown in
+// the about window, then uninstalled, leaving nothing behind but the encoders a user put into
+// the Codec folder.
+//   korvalen_install_tests SETUP.exe [GoogleTest options]
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/version_block.h"
+#include "platform/win32_text.h"
+
+namespace korvalen {
+namespace {
+
+namespace fs = std::filesystem;
+using win32::narrow;
+using win32::widen;
+using namespace std::chrono_literals;
+
+constexpr wchar_t kUninstallKey[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Korvalen";
+
+std::wstring gInstaller;  // from the command line
+
+// Waits until ready() holds, up to the time given; whether it did.
+bool waitFor(const std::function<bool()>& ready, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+// Runs a program with the arguments and waits for its end; its exit code, or -1.
+DWORD run(const std::wstring& program, const std::wstring& arguments) {
+    std::wstring line = L"\"" + program + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &process)) {
+        return static_cast<DWORD>(-1);
+    }
+    ::CloseHandle(process.hThread);
+    DWORD code = static_cast<DWORD>(-1);
+    if (::WaitForSingleObject(process.hProcess, 120000) == WAIT_OBJECT_0) {
+        ::GetExitCodeProcess(process.hProcess, &code);
+    }
+    ::CloseHandle(process.hProcess);
+    return code;
+}
+
+// A value of the uninstall entry in the registry branch given (64-bit view); empty for none.
+std::wstring uninstallValue(HKEY root, const wchar_t* name) {
+    wchar_t value[1024] = {};
+    DWORD size = sizeof value;
+    if (::RegGetValueW(root, kUninstallKey, name, RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr,
+                       value, &size) != ERROR_SUCCESS) {
+        return {};
+    }
+    return value;
+}
+
+bool uninstallEntryExists(HKEY root) {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(root, kUninstallKey, 0, KEY_READ | KEY_WOW64_64KEY, &key) !=
+        ERROR_SUCCESS) {
+        return false;
+    }
+    ::RegCloseKey(key);
+    return true;
+}
+
+fs::path knownFolder(REFKNOWNFOLDERID id) {
+    wchar_t* path = nullptr;
+    fs::path result;
+    if (SUCCEEDED(::SHGetKnownFolderPath(id, 0, nullptr, &path))) {
+        result = path;
+    }
+    ::CoTaskMemFree(path);
+    return result;
+}
+
+// The top-level windows of a process with the title given.
+HWND windowOf(DWORD process, const std::wstring& title) {
+    struct Search {
+        DWORD process;
+        const std::wstring& title;
+        HWND found = nullptr;
+    } search{process, title};
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(window, &owner);
+            wchar_t text[256] = {};
+            ::GetWindowTextW(window, text, 256);
+            if (owner == s.process && s.title == text && ::IsWindowVisible(window)) {
+                s.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The texts of a window's children, each as the system holds it.
+std::vector<std::wstring> childTexts(HWND window) {
+    std::vector<std::wstring> texts;
+    ::EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            wchar_t text[256] = {};
+            ::SendMessageW(child, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+            reinterpret_cast<std::vector<std::wstring>*>(data)->push_back(text);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+HWND childWithText(HWND window, const std::wstring& text) {
+    struct Search {
+        const std::wstring& text;
+        HWND found = nullptr;
+    } search{text};
+    ::EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            wchar_t got[256] = {};
+            ::SendMessageW(child, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(got));
+            if (s.text == got) {
+                s.found = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+struct Mode {
+    const char* name;
+    const wchar_t* option;
+    HKEY root;
+    KNOWNFOLDERID programs;  // where the program goes: below it...
+    const wchar_t* below;    // ...in this folder
+    KNOWNFOLDERID menu;      // the Start menu's programs
+};
+
+class Installer : public testing::TestWithParam<Mode> {};
+
+TEST_P(Installer, InstallsRunsAndUninstallsLeavingNothingBehind) {
+    const Mode& mode = GetParam();
+    ASSERT_FALSE(gInstaller.empty()) << "no installer given";
+    ASSERT_EQ(run(gInstaller, L"/S " + std::wstring(mode.option)), 0u);
+
+    const fs::path folder = knownFolder(mode.programs) / mode.below / L"Korvalen";
+    EXPECT_EQ(fs::path(uninstallValue(mode.root, L"InstallLocation")), folder);
+    const fs::path program = folder / L"korvalen.exe";
+    const fs::path shortcut = knownFolder(mode.menu) / L"Korvalen.lnk";
+    EXPECT_TRUE(fs::is_regular_file(program));
+    EXPECT_TRUE(fs::is_regular_file(folder / L"readme.txt"));
+    EXPECT_TRUE(fs::is_directory(folder / L"Codec"));
+    EXPECT_TRUE(fs::is_empty(folder / L"Codec"));
+    EXPECT_TRUE(fs::is_regular_file(shortcut));
+    EXPECT_EQ(uninstallValue(mode.root, L"DisplayVersion"), widen(KORVALEN_VERSION));
+
+    // Its own version block, as the file holds it...
+    EXPECT_EQ(fileVersion(narrow(program.wstring())), KORVALEN_VERSION);
+    // ...and as its about window reads it.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring line = L"\"" + program.wstring() + L"\"";
+    ASSERT_TRUE(::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 folder.c_str(), &startup, &process));
+    HWND main = nullptr;
+    EXPECT_TRUE(waitFor([&] { return (main = windowOf(process.dwProcessId, L"Korvalen")); }, 60s));
+    if (main != nullptr) {
+        if (HWND info = childWithText(main, L"Korvalenとは？")) {
+            ::PostMessageW(info, BM_CLICK, 0, 0);
+        }
+        HWND about = nullptr;
+        EXPECT_TRUE(waitFor(
+            [&] { return (about = windowOf(process.dwProcessId, L"Korvalen について")); }, 30s));
+        if (about != nullptr) {
+            const std::vector<std::wstring> texts = childTexts(about);
+            EXPECT_NE(std::find(texts.begin(), texts.end(), L"Ver " + widen(KORVALEN_VERSION)),
+                      texts.end());
+            ::PostMessageW(about, WM_CLOSE, 0, 0);
+            waitFor([&] { return windowOf(process.dwProcessId, L"Korvalen について") == nullptr; },
+                    10s);
+        }
+        ::PostMessageW(main, WM_CLOSE, 0, 0);
+    }
+    DWORD code = 1;
+    EXPECT_EQ(::WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+    ::GetExitCodeProcess(process.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    ::TerminateProcess(process.hProcess, 1);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+
+    // What the program leaves beside itself: its hidden batch file, which goes, and the
+    // encoders the user put in, which stay.
+    const fs::path batch = folder / L"temp.bat";
+    ::CloseHandle(::CreateFileW(batch.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_HIDDEN, nullptr));
+    const fs::path encoder = folder / L"Codec" / L"lame.exe";
+    ::CloseHandle(::CreateFileW(encoder.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+
+    // The uninstaller runs from a copy of itself and ends at once; what it removes goes soon.
+    const std::wstring uninstall = uninstallValue(mode.root, L"QuietUninstallString");
+    ASSERT_FALSE(uninstall.empty());
+    const std::size_t end = uninstall.find(L'"', 1);
+    ASSERT_EQ(run(uninstall.substr(1, end - 1), uninstall.substr(end + 2)), 0u);
+    EXPECT_TRUE(waitFor([&] { return !fs::exists(folder / L"Uninstall.exe"); }, 60s));
+    EXPECT_TRUE(waitFor([&] { return !uninstallEntryExists(mode.root); }, 30s));
+    EXPECT_FALSE(fs::exists(shortcut));
+    EXPECT_FALSE(fs::exists(program));
+    EXPECT_FALSE(fs::exists(batch));
+    EXPECT_FALSE(fs::exists(folder / L"readme.txt"));
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        left.push_back(entry.path());
+    }
+    EXPECT_EQ(left, (std::vector<fs::path>{folder / L"Codec", encoder}));
+
+    // The next run, and the other mode, start from no folder.
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Installer,
+                         // The user's own programs are %LOCALAPPDATA%\Programs
+                         // (FOLDERID_UserProgramFiles, which Wine does not know).
+                         testing::Values(Mode{"ForTheUserAlone", L"/CurrentUser", HKEY_CURRENT_USER,
+                                              FOLDERID_LocalAppData, L"Programs",
+                                              FOLDERID_Programs},
+                                         Mode{"ForAllUsers", L"/AllUsers", HKEY_LOCAL_MACHINE,
+                                              FOLDERID_ProgramFiles, L"", FOLDERID_CommonPrograms}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace korvalen
+
+int wmain(int argc, wchar_t** argv) {
+    ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) {
+        // A path of this machine's own file system is drive Z: under Wine.
+        std::wstring path = argv[1];
+        if (path.starts_with(L"/")) {
+            path = L"Z:" + path;
+        }
+        std::replace(path.begin(), path.end(), L'/', L'\\');
+        korvalen::gInstaller = path;
+    }
+    return RUN_ALL_TESTS();
+}
