@@ -687,6 +687,22 @@ TEST_F(Kinds, TheControlBuiltLastLiesOnTop) {
               get<Control>("RadioButtonVBR").hwnd());
 }
 
+TEST_F(Kinds, AGroupWidenedAndRaisedCoversThePanelsBeside) {
+    // The large view of the input list: the group, the list and the buttons move and widen.
+    auto& group = get<Container>("GroupBox_input");
+    group.setPlace({3, 8, 635, 353});
+    get<Control>("ListBox_input").setPlace({8, 24, 586, 325});
+    get<Control>("SpeedButton_input").setPlace({600, 20, 26, 26});
+    EXPECT_EQ(group.place(), (Place{3, 8, 635, 353}));
+    EXPECT_EQ(get<Control>("ListBox_input").place(), (Place{8, 24, 586, 325}));
+    POINT overPanel{window_->px(500), window_->px(200)};
+    EXPECT_EQ(::ChildWindowFromPointEx(window_->hwnd(), overPanel, CWP_SKIPINVISIBLE),
+              get<Control>("PageControlConfig").hwnd());
+    group.raise();
+    EXPECT_EQ(::ChildWindowFromPointEx(window_->hwnd(), overPanel, CWP_SKIPINVISIBLE),
+              group.hwnd());
+}
+
 TEST_F(Kinds, TabFollowsTheTabOrderNotTheStackAndPassesWhatCannotBeReached) {
     window_->setTabOrder({&get<Control>("ComboBoxLame"), &get<Control>("RadioButtonABR"),
                           &get<Control>("RadioButtonCBR"), &get<Control>("EditABR"),

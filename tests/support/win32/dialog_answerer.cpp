@@ -13,11 +13,21 @@ constexpr UINT kTickMilliseconds = 100;
 // Ticks a dialog gets to close after its answer, before it is cancelled.
 constexpr int kPatience = 150;
 
-BOOL CALLBACK findDialog(HWND window, LPARAM found) {
-    wchar_t name[16] = {};
-    ::GetClassNameW(window, name, 16);
-    if (std::wstring_view(name) == L"#32770" && ::IsWindowVisible(window)) {
-        *reinterpret_cast<HWND*>(found) = window;
+struct DialogSearch {
+    const std::wstring& title;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK findDialog(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<DialogSearch*>(data);
+    wchar_t name[32] = {};
+    ::GetClassNameW(window, name, 32);
+    wchar_t title[256] = {};
+    ::GetWindowTextW(window, title, 256);
+    const bool wanted =
+        search.title.empty() ? std::wstring_view(name) == L"#32770" : search.title == title;
+    if (wanted && ::IsWindowVisible(window)) {
+        search.found = window;
         return FALSE;
     }
     return TRUE;
@@ -40,8 +50,10 @@ BOOL CALLBACK collectChild(HWND window, LPARAM search) {
 
 }  // namespace
 
-DialogAnswerer::DialogAnswerer(std::function<void(HWND dialog)> answer)
-    : answer_(std::move(answer)), timer_(::SetTimer(nullptr, 0, kTickMilliseconds, &tick)) {
+DialogAnswerer::DialogAnswerer(std::function<void(HWND dialog)> answer, std::wstring title)
+    : answer_(std::move(answer)),
+      wanted_(std::move(title)),
+      timer_(::SetTimer(nullptr, 0, kTickMilliseconds, &tick)) {
     active = this;
 }
 
@@ -55,8 +67,9 @@ void CALLBACK DialogAnswerer::tick(HWND, UINT, UINT_PTR, DWORD) {
     if (self == nullptr) {
         return;
     }
-    HWND dialog = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), findDialog, reinterpret_cast<LPARAM>(&dialog));
+    DialogSearch search{self->wanted_};
+    ::EnumThreadWindows(::GetCurrentThreadId(), findDialog, reinterpret_cast<LPARAM>(&search));
+    const HWND dialog = search.found;
     if (dialog == nullptr) {
         return;
     }

@@ -14,7 +14,9 @@ namespace korvalen::win32::test {
 // cancelled, so that a test fails instead of waiting for ever. One at a time.
 class DialogAnswerer {
   public:
-    explicit DialogAnswerer(std::function<void(HWND dialog)> answer);
+    // A system dialog (of the class #32770), or a window of the program's own with the title
+    // given.
+    explicit DialogAnswerer(std::function<void(HWND dialog)> answer, std::wstring title = {});
     ~DialogAnswerer();
     DialogAnswerer(const DialogAnswerer&) = delete;
     DialogAnswerer& operator=(const DialogAnswerer&) = delete;
@@ -27,6 +29,7 @@ class DialogAnswerer {
     static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD);
 
     std::function<void(HWND)> answer_;
+    std::wstring wanted_;
     UINT_PTR timer_;
     int ticks_ = 0;
     bool answered_ = false;
