@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -450,6 +451,9 @@ TEST_F(Kinds, ADigitsOnlyEditRefusesTypedLettersButKeepsWhatTheProgramSets) {
     EXPECT_EQ(edit.caption(), "25");
     edit.setCaption("0.500");
     EXPECT_EQ(edit.caption(), "0.500");
+    // Enter goes to the window, not into the edit.
+    ::SetFocus(edit.hwnd());
+    EXPECT_TRUE(windowKey(*window_, VK_RETURN));
     EXPECT_EQ(heard, (Heard{"EditABR text 2", "EditABR text 25"}));
 }
 
@@ -772,6 +776,48 @@ TEST_F(Kinds, HintsShowAfterTheWindowsPauseAndHideAfterItsHidePause) {
     EXPECT_EQ(cbr.hint(), "");
     cbr.setHint("MP3変換を開始します。");
     EXPECT_EQ(cbr.hint(), "MP3変換を開始します。");
+}
+
+// --- the windows' frames -----------------------------------------------------------------
+
+RECT outerRect(HWND hwnd) {
+    RECT rect{};
+    ::GetWindowRect(hwnd, &rect);
+    return rect;
+}
+
+TEST(Frames, TheMainWindowMinimisesButNeitherMaximisesNorResizesAndStandsCentred) {
+    Window main({.name = "MainForm", .title = "Korvalen", .width = 645, .height = 423});
+    const LONG_PTR style = ::GetWindowLongPtrW(main.hwnd(), GWL_STYLE);
+    EXPECT_NE(style & WS_SYSMENU, 0);
+    EXPECT_NE(style & WS_MINIMIZEBOX, 0);
+    EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_EQ(main.clientArea(), (Place{0, 0, 645, 423}));
+    EXPECT_EQ(main.title(), "Korvalen");
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT outer = outerRect(main.hwnd());
+    EXPECT_LE(std::abs((outer.left + outer.right) - (work.left + work.right)), 1);
+    EXPECT_LE(std::abs((outer.top + outer.bottom) - (work.top + work.bottom)), 1);
+}
+
+TEST(Frames, AnOwnedWindowHasTheSystemMenuAloneAndStandsCentredOverItsOwner) {
+    Window main({.name = "MainForm", .title = "Korvalen", .width = 645, .height = 423});
+    Window about({.name = "FormInfo",
+                  .title = "Korvalen について",
+                  .width = 294,
+                  .height = 192,
+                  .minimizeBox = false,
+                  .owner = &main});
+    const LONG_PTR style = ::GetWindowLongPtrW(about.hwnd(), GWL_STYLE);
+    EXPECT_NE(style & WS_SYSMENU, 0);
+    EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_EQ(::GetWindow(about.hwnd(), GW_OWNER), main.hwnd());
+    EXPECT_EQ(about.clientArea(), (Place{0, 0, 294, 192}));
+    const RECT owner = outerRect(main.hwnd());
+    const RECT outer = outerRect(about.hwnd());
+    EXPECT_LE(std::abs((outer.left + outer.right) - (owner.left + owner.right)), 1);
+    EXPECT_LE(std::abs((outer.top + outer.bottom) - (owner.top + owner.bottom)), 1);
 }
 
 // --- the place at another DPI ------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/edit.h"
 #include "controls/page_control.h"
 #include "controls/speed_button.h"
 #include "platform/font.h"
@@ -66,7 +68,7 @@ Window::Window(const WindowFrame& frame)
     font_ = createWindowFont(dpi_);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN |
                         (frame.minimizeBox ? WS_MINIMIZEBOX : 0);
-    const DWORD extendedStyle = owner_ != nullptr ? WS_EX_DLGMODALFRAME : 0;
+    const DWORD extendedStyle = 0;
     RECT outer{0, 0, px(frame.width), px(frame.height)};
     ::AdjustWindowRectEx(&outer, style, FALSE, extendedStyle);
     const int width = outer.right - outer.left;
@@ -319,7 +321,9 @@ bool Window::translateKey(const MSG& message) {
                 push->click();
                 return true;
             }
-            return false;
+            // A one-line edit has no use for Enter, and would beep at it.
+            return dynamic_cast<Edit*>(focused) != nullptr ||
+                   dynamic_cast<ComboEdit*>(focused) != nullptr;
         default:
             return false;
     }

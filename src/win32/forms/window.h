@@ -40,7 +40,8 @@ struct WindowFrame {
 // the system's DPI, and the controls built into it, each known by its name. It also keeps
 // what the system's dialog manager would: Tab moves through the controls in an order of its
 // own, independent of their stacking; the arrow keys choose among radio buttons; Enter
-// presses a focused button; Ctrl+Tab turns the page of the page control that holds the focus.
+// presses a focused button (and an edit takes no Enter); Ctrl+Tab turns the page of the page
+// control that holds the focus.
 class Window final : public Parent {
   public:
     explicit Window(const WindowFrame& frame);
