@@ -148,6 +148,7 @@ void Picture::onDrawItem(const DRAWITEMSTRUCT& item) {
     const HDC source = ::CreateCompatibleDC(item.hDC);
     const HGDIOBJ old = ::SelectObject(source, bitmap_);
     ::SetStretchBltMode(item.hDC, HALFTONE);
+    ::SetBrushOrgEx(item.hDC, 0, 0, nullptr);
     ::StretchBlt(item.hDC, area.left, area.top, area.right - area.left, area.bottom - area.top,
                  source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
     ::SelectObject(source, old);

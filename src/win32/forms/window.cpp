@@ -286,6 +286,8 @@ bool Window::translateKey(const MSG& message) {
             if (Control* next = nextTabStop(focused, keyDown(VK_SHIFT))) {
                 ::SetFocus(next->hwnd());
             }
+            // From now on the controls show where the focus is, as after Tab in a dialog.
+            ::SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
             return true;
         }
         case VK_LEFT:
