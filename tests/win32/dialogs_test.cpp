@@ -3,6 +3,7 @@
 // folder browser, and the message boxes of the validation message and the exception display.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
@@ -68,6 +69,27 @@ Shown shownIn(HWND dialog) {
     return shown;
 }
 
+// The name of the folder the folder browser's tree has selected.
+std::string selectedFolder(HWND dialog) {
+    const std::vector<HWND> trees = dialogChildren(dialog, WC_TREEVIEWW);
+    if (trees.empty()) {
+        return {};
+    }
+    const auto item =
+        reinterpret_cast<HTREEITEM>(::SendMessageW(trees.front(), TVM_GETNEXTITEM, TVGN_CARET, 0));
+    wchar_t text[MAX_PATH] = {};
+    TVITEMW data{};
+    data.mask = TVIF_TEXT;
+    data.hItem = item;
+    data.pszText = text;
+    data.cchTextMax = MAX_PATH;
+    if (item == nullptr ||
+        !::SendMessageW(trees.front(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data))) {
+        return {};
+    }
+    return narrow(text);
+}
+
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -113,7 +135,14 @@ TEST(FolderBrowser, ShowsTheInstructionAndReturnsTheFolderChosenWithoutASeparato
         for (HWND button : dialogChildren(dialog, L"Button")) {
             buttons += ::IsWindowVisible(button) ? 1 : 0;
         }
-        ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(chosen.c_str()));
+        // The browser takes a selection once its tree is filled, which on a busy machine may
+        // be after it shows: asked again until its tree shows the folder chosen.
+        for (int tries = 0; tries < 100 && selectedFolder(dialog) != "出力 先"; ++tries) {
+            ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
+                           reinterpret_cast<LPARAM>(chosen.c_str()));
+            test::pumpMessages();
+            ::Sleep(50);
+        }
         pressDialogButton(dialog, IDOK);
     });
     const std::optional<std::string> result =
