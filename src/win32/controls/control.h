@@ -53,14 +53,14 @@ class Control {
     static Control* of(HWND hwnd);
 
     // Its place in the parent, read from its window and given at 96 DPI.
-    virtual Place place() const;
+    Place place() const;
     void setPlace(const Place& place);
     // Its own Visible flag, whatever its parent's.
     bool isVisible() const;
     void setVisible(bool visible);
     // Its own Enabled flag.
     bool isEnabled() const;
-    virtual void setEnabled(bool enabled);
+    void setEnabled(bool enabled);
     // Whether it and every container around it are visible and enabled: what a user can reach.
     bool isReachable() const;
     // The caption (or text) as UTF-8.
