@@ -36,7 +36,7 @@ class TtaPanelBoxes : public testing::TestWithParam<BoxCase> {
   protected:
     TtaPanelBoxes() {
         view.add(std::span<const Control>(&pagesRow, 1));
-        view.add(formatPanel(OutputFormat::Tta)->controls);
+        view.add(panelForm(OutputFormat::Tta)->controls);
     }
     static constexpr Control pagesRow = pages("PageControlTTA", "", {322, 8, 314, 353});
     test::MemoryView view;
@@ -48,7 +48,7 @@ TEST_P(TtaPanelBoxes, WriteDeleteBeforeSilentAndMinimiseTheWindowWhenSilent) {
     EXPECT_FALSE(view.checked("CheckBoxTTA_u"));
     view.setChecked("CheckBoxTTA_s", c.silent);
     view.setChecked("CheckBoxTTA_u", c.deleteInput);
-    const FormatPanel& panel = *formatPanel(OutputFormat::Tta);
+    const PanelForm& panel = *panelForm(OutputFormat::Tta);
     Job job = songJob();
     EXPECT_EQ(panel.composer(view, job)(0), c.line);
     EXPECT_EQ(panel.showCommand(view), c.show);

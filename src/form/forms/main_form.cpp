@@ -77,10 +77,6 @@ constexpr std::string_view kViewButtons[] = {"SpeedButton_clear", "SpeedButton_i
                                              "SpeedButtonView2"};
 constexpr std::string_view kInputLists[] = {"ListBox_input", "ListBox_input2"};
 
-std::string_view panelName(OutputFormat format) {
-    return kPanelNames[static_cast<std::size_t>(format)];
-}
-
 const FormatRow& formatRow(OutputFormat format) {
     return kFormatRows[static_cast<std::size_t>(format)];
 }
@@ -108,19 +104,23 @@ constexpr Binding kMainFormBindings[] = {
 
 }  // namespace
 
+std::string_view panelPages(OutputFormat format) {
+    return kPanelNames[static_cast<std::size_t>(format)];
+}
+
 TMainForm::TMainForm(FormView& view, Seams& seams, Host& host)
     : Form(view, seams), host_(host), openFilter_(kWavFiles.filter) {
     addTable(kMainFormControls);
     addBindings(kMainFormBindings);
     for (int format = 0; format < kOutputFormatCount; ++format) {
-        if (const FormatPanel* panel = formatPanel(static_cast<OutputFormat>(format))) {
+        if (const PanelForm* panel = panelForm(static_cast<OutputFormat>(format))) {
             addTable(panel->controls);
             addBindings(panel->bindings);
         }
     }
 }
 
-void TMainForm::setToolkitPanel(OutputFormat format, ToolkitPanel panel) {
+void TMainForm::setToolkitPanel(OutputFormat format, PanelReader panel) {
     toolkitPanels_[static_cast<std::size_t>(format)] = std::move(panel);
 }
 
@@ -166,10 +166,10 @@ Job TMainForm::makeJob(std::string_view list) const {
 }
 
 LineComposer TMainForm::composer(OutputFormat format, Job& job) {
-    if (const FormatPanel* panel = formatPanel(format)) {
+    if (const PanelForm* panel = panelForm(format)) {
         return panel->composer(view(), job);
     }
-    const ToolkitPanel& toolkit = toolkitPanels_[static_cast<std::size_t>(format)];
+    const PanelReader& toolkit = toolkitPanels_[static_cast<std::size_t>(format)];
     if (!toolkit.composer) {
         throw std::logic_error("no panel composes the lines of format " +
                                std::to_string(static_cast<int>(format)));
@@ -178,10 +178,10 @@ LineComposer TMainForm::composer(OutputFormat format, Job& job) {
 }
 
 ShowCommand TMainForm::showCommand(OutputFormat format) const {
-    if (const FormatPanel* panel = formatPanel(format)) {
+    if (const PanelForm* panel = panelForm(format)) {
         return panel->showCommand(view());
     }
-    const ToolkitPanel& toolkit = toolkitPanels_[static_cast<std::size_t>(format)];
+    const PanelReader& toolkit = toolkitPanels_[static_cast<std::size_t>(format)];
     return toolkit.showCommand ? toolkit.showCommand() : ShowCommand::Normal;
 }
 
@@ -240,7 +240,7 @@ void TMainForm::SpeedButtonCodecClick() {
     }
     if (view().visible(kCodecPanel)) {
         view().setVisible(kCodecPanel, false);
-        view().setVisible(panelName(outputFormat()), true);
+        view().setVisible(panelPages(outputFormat()), true);
     } else {
         view().setVisible(kCodecPanel, true);
     }
@@ -326,7 +326,7 @@ void TMainForm::ComboBoxFormatChange() {
     const OutputFormat format = outputFormat();
     for (const std::optional<OutputFormat> panel : kPanelOrder) {
         if (panel) {
-            view().setVisible(panelName(*panel), *panel == format);
+            view().setVisible(panelPages(*panel), *panel == format);
         } else {
             view().setVisible(kCodecPanel, false);
         }

@@ -20,6 +20,9 @@ extern const Window kMainWindow;
 // three large buttons, the page control of each format's panel and the codec panel.
 extern const std::span<const Control> kMainFormControls;
 
+// The page control of a format's panel.
+std::string_view panelPages(OutputFormat format);
+
 // The main window's rules, MainForm: the handlers of its common controls, the scan for the
 // encoders, Convert and the composers of the six formats, over the view of its controls. The
 // codec path fields and the file-open dialog's filter are its own.
@@ -30,12 +33,12 @@ class TMainForm : public Form {
     TMainForm(FormView& view, Seams& seams, Host& host);
 
     // What Convert reads of a panel that the toolkit still builds itself.
-    struct ToolkitPanel {
+    struct PanelReader {
         std::function<LineComposer(Job& job)> composer;
         std::function<ShowCommand()> showCommand;
     };
     // Registers such a panel, for a format that has none here (formatPanel is null).
-    void setToolkitPanel(OutputFormat format, ToolkitPanel panel);
+    void setToolkitPanel(OutputFormat format, PanelReader panel);
 
     // The codec path fields, as the last scan (or the Nero composer) left them.
     const CodecPaths& codecPaths() const { return codecs_; }
@@ -101,7 +104,7 @@ class TMainForm : public Form {
     Host& host_;
     CodecPaths codecs_;
     std::string openFilter_;
-    std::array<ToolkitPanel, kOutputFormatCount> toolkitPanels_;
+    std::array<PanelReader, kOutputFormatCount> toolkitPanels_;
 };
 
 }  // namespace korvalen

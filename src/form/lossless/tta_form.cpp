@@ -31,6 +31,6 @@ TtaSettings readTtaSettings(const FormView& view) {
     return {.silent = view.checked("CheckBoxTTA_s"), .deleteInput = view.checked("CheckBoxTTA_u")};
 }
 
-const FormatPanel kTtaPanel{kTtaControls, {}, composeTta, ttaShowCommand};
+const PanelForm kTtaPanel{kTtaControls, {}, composeTta, ttaShowCommand};
 
 }  // namespace korvalen

@@ -3,7 +3,7 @@
 namespace korvalen {
 
 // A panel moves here by returning its own below; the toolkits then build it from its table.
-const FormatPanel* formatPanel(OutputFormat format) {
+const PanelForm* panelForm(OutputFormat format) {
     switch (format) {
         // MP3(LAME): built by the toolkit (src/window/mp3) until it moves here.
         case OutputFormat::Mp3:

@@ -18,7 +18,7 @@ using LineComposer = std::function<std::string(std::size_t i)>;
 
 // The settings panel of one output format, as the form library holds it. Its Pages control is
 // a row of the main window's table (the panel area); its table holds everything inside.
-struct FormatPanel {
+struct PanelForm {
     std::span<const Control> controls;
     std::span<const Binding> bindings;
     // The format's composer for one Convert: the controls are read once, now. It may change
@@ -29,14 +29,14 @@ struct FormatPanel {
 };
 
 // The panels whose tables and rules are here, each defined in its format's folder.
-extern const FormatPanel kLamePanel;     // mp3/
-extern const FormatPanel kFaacPanel;     // aac/
-extern const FormatPanel kNeroPanel;     // aac/
-extern const FormatPanel kWavPackPanel;  // lossless/
-extern const FormatPanel kTtaPanel;      // lossless/
-extern const FormatPanel kDecodePanel;   // decode/
+extern const PanelForm kLamePanel;     // mp3/
+extern const PanelForm kFaacPanel;     // aac/
+extern const PanelForm kNeroPanel;     // aac/
+extern const PanelForm kWavPackPanel;  // lossless/
+extern const PanelForm kTtaPanel;      // lossless/
+extern const PanelForm kDecodePanel;   // decode/
 
 // The panel of a format, or null while the toolkit still builds that panel itself.
-const FormatPanel* formatPanel(OutputFormat format);
+const PanelForm* panelForm(OutputFormat format);
 
 }  // namespace korvalen

@@ -2,46 +2,26 @@
 
 #include <QDialog>
 
-class QFrame;
-class QLabel;
-class QPushButton;
+#include "forms/info_form.h"
+#include "tables/widget_view.h"
 
 namespace korvalen {
 
-class SpeedButton;
-
-// The about window: the program's name and version, thanks to the LAME project with a link
-// to its page, and buttons that open our web page and a new mail to us. Shown modally over
-// the main window; OK frees it.
-class TFormInfo : public QDialog {
+// The about window in Qt: its widgets built from the about form's tables, its rules the about
+// form's. Shown modally over the main window; OK frees it.
+class AboutWindow : public QDialog {
     Q_OBJECT
   public:
-    // Builds the controls and reads the version from the running executable's file.
-    explicit TFormInfo(QWidget* parent);
+    // Builds the controls and reads the version from the running executable's file. The
+    // seams must outlive the window.
+    AboutWindow(QWidget* parent, Seams& seams);
+    ~AboutWindow() override;
 
-    void LabelURLMouseEnter();
-    void LabelURLMouseLeave();
-    void LabelURLClick();
-    void SpeedButtonWebClick();
-    void SpeedButtonMailClick();
-    void ButtonOKClick();
-
-  protected:
-    // The link label's mouse enter, leave and click.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    TFormInfo& infoForm() { return form_; }
 
   private:
-    QPushButton* ButtonOK = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QLabel* LabelURL = nullptr;
-    SpeedButton* SpeedButtonWeb = nullptr;
-    SpeedButton* SpeedButtonMail = nullptr;
-    QLabel* LabelVer = nullptr;
+    WidgetView view_;
+    TFormInfo form_;
 };
 
 }  // namespace korvalen

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "forms/info_form.h"
+#include "forms/about_window.h"
 #include "platform/version_block.h"
 #include "qt/desktop.h"
 #include "support/gui_fixture.h"
@@ -14,16 +14,16 @@
 namespace korvalen {
 namespace {
 
-class AboutWindow : public test::GuiTest {
+class AboutBox : public test::GuiTest {
   protected:
     // Presses the about button and, while the about window is shown modally, runs inside on
     // it. A window that inside leaves open is closed from its title bar afterwards.
-    void whileShown(const std::function<void(TFormInfo&)>& inside) {
+    void whileShown(const std::function<void(AboutWindow&)>& inside) {
         bool ran = false;
         QTimer::singleShot(0, form.get(), [&] {
             ran = true;
             QWidget* modal = QApplication::activeModalWidget();
-            if (auto* about = qobject_cast<TFormInfo*>(modal)) {
+            if (auto* about = qobject_cast<AboutWindow*>(modal)) {
                 inside(*about);
             } else {
                 ADD_FAILURE() << "no about window is shown modally";
@@ -37,7 +37,7 @@ class AboutWindow : public test::GuiTest {
     }
 
     template <typename T>
-    static T* in(const TFormInfo& about, const char* name) {
+    static T* in(const AboutWindow& about, const char* name) {
         T* control = about.findChild<T*>(QString::fromLatin1(name));
         if (control == nullptr) {
             ADD_FAILURE() << "no control " << name;
@@ -60,11 +60,11 @@ struct ControlRow {
     bool sizedToText;
 };
 
-class AboutControls : public AboutWindow, public testing::WithParamInterface<ControlRow> {};
+class AboutControls : public AboutBox, public testing::WithParamInterface<ControlRow> {};
 
 TEST_P(AboutControls, StandWhereTheyBelongWithTheirCaptionsAndHints) {
     const ControlRow& row = GetParam();
-    TFormInfo about(form.get());
+    AboutWindow about(form.get(), seams);
     about.show();
     auto* control = in<QWidget>(about, row.name);
     ASSERT_NE(control, nullptr);
@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         ControlRow{"ButtonOK", "QPushButton", {116, 161, 75, 25}, "OK", "", false}),
     [](const auto& row) { return row.param.name; });
 
-TEST_F(AboutWindow, OpensModallyCentredOverTheMainWindowWithOkFocused) {
-    whileShown([&](TFormInfo& about) {
+TEST_F(AboutBox, OpensModallyCentredOverTheMainWindowWithOkFocused) {
+    whileShown([&](AboutWindow& about) {
         EXPECT_EQ(about.objectName(), "FormInfo");
         EXPECT_EQ(about.windowTitle(), "Korvalen について");
         EXPECT_EQ(about.size(), QSize(294, 192));
@@ -153,10 +153,10 @@ TEST_F(AboutWindow, OpensModallyCentredOverTheMainWindowWithOkFocused) {
     });
 }
 
-TEST_F(AboutWindow, EachOpeningMakesANewWindowThatOkFrees) {
-    QPointer<TFormInfo> first;
+TEST_F(AboutBox, EachOpeningMakesANewWindowThatOkFrees) {
+    QPointer<AboutWindow> first;
     QString firstVersion;
-    whileShown([&](TFormInfo& about) {
+    whileShown([&](AboutWindow& about) {
         first = &about;
         firstVersion = in<QLabel>(about, "LabelVer")->text();
         QTest::mouseClick(in<QPushButton>(about, "ButtonOK"), Qt::LeftButton);
@@ -165,10 +165,10 @@ TEST_F(AboutWindow, EachOpeningMakesANewWindowThatOkFrees) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull()) << "OK frees the window";
 
-    QPointer<TFormInfo> second;
-    whileShown([&](TFormInfo& about) {
+    QPointer<AboutWindow> second;
+    whileShown([&](AboutWindow& about) {
         second = &about;
-        EXPECT_EQ(form->findChildren<TFormInfo*>().size(), 1);
+        EXPECT_EQ(form->findChildren<AboutWindow*>().size(), 1);
         EXPECT_EQ(in<QLabel>(about, "LabelVer")->text(), firstVersion);
         QTest::mouseClick(in<QPushButton>(about, "ButtonOK"), Qt::LeftButton);
     });
@@ -178,8 +178,8 @@ TEST_F(AboutWindow, EachOpeningMakesANewWindowThatOkFrees) {
     EXPECT_EQ(firstVersion, "Ver 1.1.8.0");
 }
 
-TEST_F(AboutWindow, TheLinkIsBlueAndUnderlinedWhileTheMouseIsOverIt) {
-    TFormInfo about(form.get());
+TEST_F(AboutBox, TheLinkIsBlueAndUnderlinedWhileTheMouseIsOverIt) {
+    AboutWindow about(form.get(), seams);
     about.show();
     auto* link = in<QLabel>(about, "LabelURL");
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
@@ -206,11 +206,11 @@ struct LinkRow {
     const char* link;
 };
 
-class AboutLinks : public AboutWindow, public testing::WithParamInterface<LinkRow> {};
+class AboutLinks : public AboutBox, public testing::WithParamInterface<LinkRow> {};
 
 TEST_P(AboutLinks, OpenThroughTheDesktop) {
     const LinkRow& row = GetParam();
-    TFormInfo about(form.get());
+    AboutWindow about(form.get(), seams);
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     auto* control = in<QWidget>(about, row.control);
@@ -230,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "mailto:korvalen@example.org?subject=Korvalenに対する質問・感想"}),
     [](const auto& row) { return row.param.name; });
 
-TEST_F(AboutWindow, ALinkOpensOnlyOnALeftClickOverIt) {
-    TFormInfo about(form.get());
+TEST_F(AboutBox, ALinkOpensOnlyOnALeftClickOverIt) {
+    AboutWindow about(form.get(), seams);
     about.show();
     auto* link = in<QLabel>(about, "LabelURL");
     QTest::mouseClick(link, Qt::RightButton, {}, link->rect().center());

@@ -107,12 +107,12 @@ TEST_F(Convert, AFolderTextOfBlanksPasses) {
 TEST_F(Convert, RescansSoThatAnEncoderRemovedSinceStartIsGone) {
     const auto lame = installCodec("lame", "");
     click("SpeedButtonCodecSearch");
-    EXPECT_EQ(form->codecPaths().lame, lame.string());
+    EXPECT_EQ(form->mainForm().codecPaths().lame, lame.string());
     fs::remove(lame);
     addFiles({"/m/a.wav"});
     setOutputFolder("/out");
     click("SpeedButton_convert");
-    EXPECT_EQ(form->codecPaths().lame, "");
+    EXPECT_EQ(form->mainForm().codecPaths().lame, "");
     EXPECT_TRUE(batchBytes().starts_with("\"\" -b 128"));
 }
 

@@ -69,8 +69,9 @@ class Drops : public test::GuiTest {
         return result;
     }
     ListBox* shownList() const {
-        return find<ListBox>(form->outputFormat() == OutputFormat::Wav ? "ListBox_input2"
-                                                                       : "ListBox_input");
+        return find<ListBox>(form->mainForm().outputFormat() == OutputFormat::Wav
+                                 ? "ListBox_input2"
+                                 : "ListBox_input");
     }
     // Drags the data onto the middle of the list shown.
     DragAnswer dropOnList(const QMimeData& data, Qt::DropActions actions = kFileManagerActions) {
@@ -128,7 +129,7 @@ TEST_P(DropCases, AddWhatTheFormatsFilterTakesAndSayWhatWasLeftOut) {
     }
     EXPECT_EQ(other->count(), 0) << "only the list of the current format";
     EXPECT_EQ(find<QComboBox>("ComboBox_output")->currentText(), "/out");
-    EXPECT_EQ(form->outputFormat(), c.format);
+    EXPECT_EQ(form->mainForm().outputFormat(), c.format);
 }
 
 constexpr const char* kWavLeftOut1 =

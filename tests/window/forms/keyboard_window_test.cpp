@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "controls/speed_button.h"
-#include "forms/info_form.h"
+#include "forms/about_window.h"
 #include "panels/format_panel.h"
 #include "support/gui_fixture.h"
 
@@ -261,7 +261,7 @@ std::vector<SpeedButton*> pictureButtons(const QWidget* window) {
 }
 
 TEST_F(Keyboard, EveryPictureButtonHasANameAndIsPressedWithSpaceAndEnter) {
-    TFormInfo about(form.get());
+    AboutWindow about(form.get(), seams);
     for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(&about)}) {
         window->show();
         const std::vector<SpeedButton*> buttons = pictureButtons(window);

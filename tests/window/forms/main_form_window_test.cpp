@@ -118,7 +118,7 @@ TEST_F(MainForm, CodecButtonTogglesBetweenTheCodecPanelAndTheFormatPanel) {
 TEST_F(MainForm, ScanAtStartAndAtSearchListsTheCodecsFound) {
     const auto* codecs = find<ListBox>("ListBoxCodec");
     EXPECT_EQ(codecs->count(), 0);
-    EXPECT_EQ(form->codecPaths().lame, "");
+    EXPECT_EQ(form->mainForm().codecPaths().lame, "");
     EXPECT_TRUE(Dialogs::messages().empty()) << "a missing folder is no error";
 
     installCodec("neroAacEnc", "");
@@ -128,8 +128,8 @@ TEST_F(MainForm, ScanAtStartAndAtSearchListsTheCodecsFound) {
     EXPECT_EQ(codecs->count(), 0) << "the toggle does not rescan";
     click("SpeedButtonCodecSearch");
     EXPECT_EQ(codecs->items(), QStringList({"lame", "neroAacEnc_SSE2", "neroAacEnc"}));
-    EXPECT_EQ(form->codecPaths().lame, program.folder() + "Codec/lame");
-    EXPECT_EQ(form->codecPaths().neroEnc, program.folder() + "Codec/neroAacEnc");
+    EXPECT_EQ(form->mainForm().codecPaths().lame, program.folder() + "Codec/lame");
+    EXPECT_EQ(form->mainForm().codecPaths().neroEnc, program.folder() + "Codec/neroAacEnc");
     EXPECT_TRUE(shown("PageControl_codec")) << "the search keeps the panel";
 }
 

@@ -31,12 +31,15 @@ TEST_F(TtaPanel, TheLineWritesDeleteBeforeSilentWhateverTheirPlaces) {
     addFiles({"/m/song.wav"});
     setOutputFolder("/out");
     pickFormat(OutputFormat::Tta);
-    const std::string head = "\"" + form->codecPaths().ttaEnc + "\"";
-    EXPECT_EQ(form->ComposeTtaCommand(0), head + " -e  \"/m/song.wav\" \"/out/song.tta\"");
+    const std::string head = "\"" + form->mainForm().codecPaths().ttaEnc + "\"";
+    EXPECT_EQ(form->mainForm().ComposeTtaCommand(0),
+              head + " -e  \"/m/song.wav\" \"/out/song.tta\"");
     click("CheckBoxTTA_s");
-    EXPECT_EQ(form->ComposeTtaCommand(0), head + " -e  -s  \"/m/song.wav\" \"/out/song.tta\"");
+    EXPECT_EQ(form->mainForm().ComposeTtaCommand(0),
+              head + " -e  -s  \"/m/song.wav\" \"/out/song.tta\"");
     click("CheckBoxTTA_u");
-    EXPECT_EQ(form->ComposeTtaCommand(0), head + " -e  -u  -s  \"/m/song.wav\" \"/out/song.tta\"");
+    EXPECT_EQ(form->mainForm().ComposeTtaCommand(0),
+              head + " -e  -u  -s  \"/m/song.wav\" \"/out/song.tta\"");
 }
 
 // Convert with format 3 or 4: every item gets its line from the format's composer, and the
