@@ -1,5 +1,6 @@
 // Files and folders dragged from a file manager onto the input list, sent as the drag and drop
-// events that Qt delivers to the list's viewport.
+// events that Qt delivers to the list's viewport: what Qt's drag and drop alone decides. What a
+// drop adds is in tests/behaviour.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -40,9 +41,9 @@ DragAnswer dragAndDrop(QWidget* target, const QMimeData& data, QPoint at,
     return answer;
 }
 
-class Drops : public test::GuiTest {
+class DragEvents : public test::GuiTest {
   protected:
-    Drops() {
+    DragEvents() {
         for (const char* file :
              {"music/01.wav", "music/02.WAV", "music/x.mp3", "music/y.wv", "music/notes.txt",
               "album/02 昼.wav", "album/01 朝.wav", "album/cd2/01.wav", "album/cover.jpg",
@@ -87,115 +88,7 @@ class Drops : public test::GuiTest {
     test::TempDir files;
 };
 
-struct DropCase {
-    const char* name;
-    OutputFormat format;
-    QStringList dropped;  // below the test's folder
-    bool taken;
-    QStringList added;
-    const char* message;  // after the drop; none when null
-};
-
-void PrintTo(const DropCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class DropCases : public Drops, public testing::WithParamInterface<DropCase> {};
-
-TEST_P(DropCases, AddWhatTheFormatsFilterTakesAndSayWhatWasLeftOut) {
-    const DropCase& c = GetParam();
-    pickFormat(c.format);
-    setOutputFolder(QStringLiteral("/out"));
-    auto* other = find<ListBox>(c.format == OutputFormat::Wav ? "ListBox_input" : "ListBox_input2");
-    shownList()->addItems({QStringLiteral("/already/there.wav")});
-
-    const DragAnswer answer = dropFiles(c.dropped);
-    EXPECT_EQ(answer.enterTaken, c.taken) << "the pointer shows it during the drag";
-    EXPECT_EQ(answer.moveTaken, c.taken);
-    EXPECT_EQ(answer.dropTaken, c.taken);
-    if (c.taken) {
-        EXPECT_EQ(answer.dropAction, Qt::CopyAction) << "never a move";
-    }
-    EXPECT_EQ(shownList()->items(), QStringList({"/already/there.wav"}) + paths(c.added));
-    EXPECT_TRUE(Dialogs::messages().empty()) << "no message while the drop is going on";
-
-    QCoreApplication::sendPostedEvents();
-    if (c.message == nullptr) {
-        EXPECT_TRUE(Dialogs::messages().empty());
-    } else {
-        ASSERT_EQ(Dialogs::messages().size(), 1u);
-        EXPECT_EQ(Dialogs::messages()[0].title, "Korvalen");
-        EXPECT_EQ(Dialogs::messages()[0].text, QString::fromUtf8(c.message));
-    }
-    EXPECT_EQ(other->count(), 0) << "only the list of the current format";
-    EXPECT_EQ(find<QComboBox>("ComboBox_output")->currentText(), "/out");
-    EXPECT_EQ(form->mainForm().outputFormat(), c.format);
-}
-
-constexpr const char* kWavLeftOut1 =
-    "1個の項目を追加しませんでした。\n追加できるのはWAVファイルと、それを含むフォルダです。";
-constexpr const char* kWavLeftOut2 =
-    "2個の項目を追加しませんでした。\n追加できるのはWAVファイルと、それを含むフォルダです。";
-constexpr const char* kCompressedLeftOut1 =
-    "1個の項目を追加しませんでした。\n追加できるのはMP3・MP4・WV・TTAファイルと、それを含むフォルダ"
-    "です。";
-
-INSTANTIATE_TEST_SUITE_P(
-    Window, DropCases,
-    testing::Values(
-        DropCase{"WavFilesInTheOrderDroppedDuplicatesKept",
-                 OutputFormat::Mp3,
-                 {"music/02.WAV", "music/01.wav", "music/02.WAV"},
-                 true,
-                 {"music/02.WAV", "music/01.wav", "music/02.WAV"},
-                 nullptr},
-        DropCase{"AnAlbumFolderInTrackOrderAtAnyDepth",
-                 OutputFormat::Faac,
-                 {"album"},
-                 true,
-                 {"album/01 朝.wav", "album/02 昼.wav", "album/cd2/01.wav"},
-                 nullptr},
-        DropCase{"TextAndMp3FilesLeftOutWhileEncoding",
-                 OutputFormat::Tta,
-                 {"music/notes.txt", "music/01.wav", "music/x.mp3"},
-                 true,
-                 {"music/01.wav"},
-                 kWavLeftOut2},
-        DropCase{"AFolderWithoutWavFilesLeftOut",
-                 OutputFormat::WavPack,
-                 {"docs", "album/cd2"},
-                 true,
-                 {"album/cd2/01.wav"},
-                 kWavLeftOut1},
-        DropCase{"NothingToEncodeIsRefused",
-                 OutputFormat::Mp3,
-                 {"music/notes.txt", "music/x.mp3", "docs"},
-                 false,
-                 {},
-                 nullptr},
-        DropCase{"CompressedFilesAndFoldersWhileDecoding",
-                 OutputFormat::Wav,
-                 {"music/y.wv", "music/01.wav", "lossy"},
-                 true,
-                 {"music/y.wv", "lossy/a.mp3", "lossy/b/c.tta"},
-                 kCompressedLeftOut1},
-        DropCase{"WavFilesWhileDecodingAreRefused",
-                 OutputFormat::Wav,
-                 {"music/01.wav", "album"},
-                 false,
-                 {},
-                 nullptr},
-        DropCase{
-            "APathThatIsGoneIsRefused", OutputFormat::Mp3, {"music/gone.wav"}, false, {}, nullptr},
-        DropCase{"APathThatIsGoneIsPassedOverSilently",
-                 OutputFormat::Nero,
-                 {"music/gone.wav", "music/01.wav"},
-                 true,
-                 {"music/01.wav"},
-                 nullptr}),
-    [](const auto& row) { return row.param.name; });
-
-TEST_F(Drops, TheLargeViewTakesDropsOverItsWholeWidth) {
+TEST_F(DragEvents, TheLargeViewTakesDropsOverItsWholeWidth) {
     click("SpeedButtonView");
     QMimeData data;
     data.setUrls(urls({"music/01.wav"}));
@@ -206,7 +99,7 @@ TEST_F(Drops, TheLargeViewTakesDropsOverItsWholeWidth) {
     EXPECT_EQ(shownList()->items(), paths({"music/01.wav"}));
 }
 
-TEST_F(Drops, TextAndWebLinksAreRefusedAndChangeNothing) {
+TEST_F(DragEvents, TextAndWebLinksAreRefusedAndChangeNothing) {
     QMimeData text;
     text.setText(at("music/01.wav"));
     QMimeData web;
@@ -221,23 +114,8 @@ TEST_F(Drops, TextAndWebLinksAreRefusedAndChangeNothing) {
     EXPECT_TRUE(Dialogs::messages().empty());
 }
 
-// While the drag is over the list, a folder is looked into only so far: one larger than that
-// is taken, and the drop, which looks through all of it, tells what it left out.
-TEST_F(Drops, AFolderTooLargeToLookThroughDuringTheDragIsTakenAndTheDropTells) {
-    for (int i = 0; i < 1001; ++i) {
-        files.write("papers/" + std::to_string(i) + ".txt");
-    }
-    const DragAnswer answer = dropFiles({"papers"});
-    EXPECT_TRUE(answer.enterTaken);
-    EXPECT_FALSE(answer.dropTaken) << "nothing was added";
-    EXPECT_EQ(shownList()->count(), 0);
-    QCoreApplication::sendPostedEvents();
-    ASSERT_EQ(Dialogs::messages().size(), 1u);
-    EXPECT_EQ(Dialogs::messages()[0].text, QString::fromUtf8(kWavLeftOut1));
-}
-
 // A source that offers only to move its files would delete them after the drop.
-TEST_F(Drops, AreTakenAsCopiesAndAMoveAloneIsRefused) {
+TEST_F(DragEvents, AreTakenAsCopiesAndAMoveAloneIsRefused) {
     QMimeData data;
     data.setUrls(urls({"music/01.wav"}));
     EXPECT_FALSE(dropOnList(data, Qt::MoveAction).dropTaken);
@@ -250,7 +128,7 @@ TEST_F(Drops, AreTakenAsCopiesAndAMoveAloneIsRefused) {
 
 // Qt hands a drag to the widget under the pointer that takes drops, or to its nearest parent
 // that does: only the two input lists may take any, so a drop anywhere else changes nothing.
-TEST_F(Drops, OnlyTheInputListsTakeThem) {
+TEST_F(DragEvents, OnlyTheInputListsTakeThem) {
     QStringList taking;
     for (const QWidget* widget : form->findChildren<QWidget*>()) {
         if (!widget->acceptDrops()) {
