@@ -1,6 +1,6 @@
 // The up-down's behaviour over a view held in memory: the number in its edit, the Changing
 // rule before a step, the ends, the wrap and the edit's Change rule after it.
-#include "edits/up_down.h"
+#include "base/up_down.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "edits/up_down.h"
+#include "base/up_down.h"
 
 namespace korvalen {
 namespace {

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "edits/up_down.h"
+#include "base/up_down.h"
 
 namespace korvalen {
 

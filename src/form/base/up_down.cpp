@@ -1,4 +1,4 @@
-#include "edits/up_down.h"
+#include "base/up_down.h"
 
 #include <charconv>
 #include <string>
