@@ -66,67 +66,21 @@ TEST_F(MainFormRules, StartWithTheMp3PanelTheEncodeListAndTheWavFilter) {
     EXPECT_EQ(view.hint("SpeedButton_convert"), "MP3変換を開始します。");
 }
 
-struct FormatRow {
-    const char* name;
-    OutputFormat format;
-    const char* panel;
-    const char* convertHint;
-    const char* filter;
-    const char* inputHint;
-    const char* outputHint;
-};
-
-void PrintTo(const FormatRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class FormatChangeRule : public MainFormRules, public testing::WithParamInterface<FormatRow> {};
-
-constexpr const char* kWav = "wavファイル (*.wav)|*.wav";
-constexpr const char* kCompressed = "MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;";
-
-TEST_P(FormatChangeRule, ShowsThePanelAndListAndSetsTheHintsAndFilterOfTheFormat) {
-    const FormatRow& row = GetParam();
+// What the window cannot show: the order in which the format change sets the visibility of
+// the panels (the codec panel among them) and then of the two lists. What it sets for each
+// format is in tests/behaviour.
+TEST_F(MainFormRules, AFormatChangeSetsThePanelsInTheirFixedOrderThenTheLists) {
     click("SpeedButtonCodec");
     view.visibilityChanges.clear();
-    pickFormat(row.format);
-    for (const char* panel : kPanels) {
-        EXPECT_EQ(view.visible(panel), panel == std::string_view(row.panel)) << panel;
-    }
-    EXPECT_FALSE(view.visible("PageControl_codec"));
-    EXPECT_EQ(view.hint("SpeedButton_convert"), row.convertHint);
-    EXPECT_EQ(form.openFilter(), row.filter);
-    EXPECT_EQ(view.hint("SpeedButton_input"), row.inputHint);
-    EXPECT_EQ(view.hint("SpeedButton_output"), row.outputHint);
-    EXPECT_EQ(view.visible("ListBox_input"), row.format != OutputFormat::Wav);
-    EXPECT_EQ(view.visible("ListBox_input2"), row.format == OutputFormat::Wav);
-
-    // The panels in their fixed order, the codec panel among them, then the two lists.
-    Strings order;
-    for (const std::string& change : view.visibilityChanges) {
-        order.push_back(change.substr(0, change.find(' ')));
-    }
-    EXPECT_EQ(order, (Strings{"PageControlNero", "PageControlConfig", "PageControlAAC",
-                              "PageControlDecode", "PageControlWV", "PageControl_codec",
-                              "PageControlTTA", "ListBox_input", "ListBox_input2"}));
+    pickFormat(OutputFormat::Wav);
+    EXPECT_EQ(
+        view.visibilityChanges,
+        (Strings{"PageControlNero hidden", "PageControlConfig hidden", "PageControlAAC hidden",
+                 "PageControlDecode shown", "PageControlWV hidden", "PageControl_codec hidden",
+                 "PageControlTTA hidden", "ListBox_input hidden", "ListBox_input2 shown"}));
+    EXPECT_EQ(form.openFilter(), "MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;");
+    EXPECT_EQ(view.hint("SpeedButton_input"), "MP3・MP4・WV・TTAファイルの参照");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Formats, FormatChangeRule,
-    testing::Values(
-        FormatRow{"Mp3", OutputFormat::Mp3, "PageControlConfig", "MP3変換を開始します。", kWav,
-                  "WAVファイルの参照", "MP3ファイルの出力先を指定"},
-        FormatRow{"Faac", OutputFormat::Faac, "PageControlAAC", "AAC変換を開始します。", kWav,
-                  "WAVファイルの参照", "AACファイルの出力先を指定"},
-        FormatRow{"Nero", OutputFormat::Nero, "PageControlNero", "AAC変換を開始します。", kWav,
-                  "WAVファイルの参照", "AACファイルの出力先を指定"},
-        FormatRow{"WavPack", OutputFormat::WavPack, "PageControlWV", "WV変換を開始します。", kWav,
-                  "WAVファイルの参照", "WVファイルの出力先を指定"},
-        FormatRow{"Tta", OutputFormat::Tta, "PageControlTTA", "TTA変換を開始します。", kWav,
-                  "WAVファイルの参照", "TTAファイルの出力先を指定"},
-        FormatRow{"Wav", OutputFormat::Wav, "PageControlDecode", "WAV変換を開始します。",
-                  kCompressed, "MP3・MP4・WV・TTAファイルの参照", "WAVファイルの出力先を指定"}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainFormRules, TheCodecButtonTogglesBetweenTheCodecPanelAndTheFormatsPanel) {
     pickFormat(OutputFormat::Tta);
@@ -170,7 +124,7 @@ TEST_F(MainFormRules, AddAppendsTheChosenFilesAndACancelChangesNothing) {
     EXPECT_EQ(view.items("ListBox_input"),
               (Strings{"/m/a.wav", "/m/b.wav", "/m/a.wav", "/m/c.WAV"}));
     EXPECT_EQ(seams.openDialogs, 3);
-    EXPECT_EQ(seams.lastOpenFilter, kWav);
+    EXPECT_EQ(seams.lastOpenFilter, "wavファイル (*.wav)|*.wav");
 }
 
 TEST_F(MainFormRules, RemoveAndClearActOnTheListOfTheCurrentFormatOnly) {
@@ -183,7 +137,7 @@ TEST_F(MainFormRules, RemoveAndClearActOnTheListOfTheCurrentFormatOnly) {
 
     pickFormat(OutputFormat::Wav);
     addFiles({"/m/x.mp3", "/m/y.wv"});
-    EXPECT_EQ(seams.lastOpenFilter, kCompressed);
+    EXPECT_EQ(seams.lastOpenFilter, "MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;");
     view.select("ListBox_input2", {0});
     click("SpeedButton_remove");
     EXPECT_EQ(view.items("ListBox_input2"), (Strings{"/m/y.wv"}));

@@ -128,101 +128,43 @@ struct Control {
     CaptionGap gap{};           // where the control lies over another's caption
 
     // Modifiers, so that a table's row reads on one line: each returns the row changed.
-    constexpr Control hidden() const {
-        Control c = *this;
-        c.visible = false;
-        return c;
-    }
-    constexpr Control disabled() const {
-        Control c = *this;
-        c.enabled = false;
-        return c;
-    }
-    constexpr Control ticked() const {
-        Control c = *this;
-        c.checked = true;
-        return c;
-    }
+    constexpr Control hidden() const { return with(&Control::visible, false); }
+    constexpr Control disabled() const { return with(&Control::enabled, false); }
+    constexpr Control ticked() const { return with(&Control::checked, true); }
     constexpr Control captioned(std::string_view text) const {
-        Control c = *this;
-        c.caption = text;
-        return c;
+        return with(&Control::caption, text);
     }
-    constexpr Control hinted(std::string_view text) const {
-        Control c = *this;
-        c.hint = text;
-        return c;
-    }
-    constexpr Control tagged(int value) const {
-        Control c = *this;
-        c.tag = value;
-        return c;
-    }
-    constexpr Control tabbed(int order) const {
-        Control c = *this;
-        c.tabOrder = order;
-        return c;
-    }
-    constexpr Control untabbed() const {
-        Control c = *this;
-        c.tabStop = false;
-        return c;
-    }
+    constexpr Control hinted(std::string_view text) const { return with(&Control::hint, text); }
+    constexpr Control tagged(int value) const { return with(&Control::tag, value); }
+    constexpr Control tabbed(int order) const { return with(&Control::tabOrder, order); }
+    constexpr Control untabbed() const { return with(&Control::tabStop, false); }
     constexpr Control coloured(FontColour colour) const {
-        Control c = *this;
-        c.fontColour = colour;
-        return c;
+        return with(&Control::fontColour, colour);
     }
-    constexpr Control digits() const {
-        Control c = *this;
-        c.digitsOnly = true;
-        return c;
-    }
-    constexpr Control limited(int length) const {
-        Control c = *this;
-        c.maxLength = length;
-        return c;
-    }
-    constexpr Control raised() const {
-        Control c = *this;
-        c.flat = false;
-        return c;
-    }
-    constexpr Control aligned(Align to) const {
-        Control c = *this;
-        c.align = to;
-        return c;
-    }
-    constexpr Control autoSized() const {
-        Control c = *this;
-        c.autoSize = true;
-        return c;
-    }
-    constexpr Control covering() const {
-        Control c = *this;
-        c.opaque = true;
-        return c;
-    }
+    constexpr Control digits() const { return with(&Control::digitsOnly, true); }
+    constexpr Control limited(int length) const { return with(&Control::maxLength, length); }
+    constexpr Control raised() const { return with(&Control::flat, false); }
+    constexpr Control aligned(Align to) const { return with(&Control::align, to); }
+    constexpr Control autoSized() const { return with(&Control::autoSize, true); }
+    constexpr Control covering() const { return with(&Control::opaque, true); }
     constexpr Control overCaption(std::string_view owner, int start, int length) const {
-        Control c = *this;
-        c.gap = {owner, start, length};
-        return c;
+        return with(&Control::gap, CaptionGap{owner, start, length});
     }
     constexpr Control steps(int line, int page) const {
-        Control c = *this;
-        c.lineSize = line;
-        c.pageSize = page;
-        return c;
+        return with(&Control::lineSize, line).with(&Control::pageSize, page);
     }
-    constexpr Control tipped() const {
-        Control c = *this;
-        c.positionTip = true;
-        return c;
+    constexpr Control tipped() const { return with(&Control::positionTip, true); }
+    constexpr Control wrapping() const { return with(&Control::wrap, true); }
+    constexpr Control spoken(std::string_view words) const {
+        return with(&Control::accessibleName, words);
     }
-    constexpr Control wrapping() const {
-        Control c = *this;
-        c.wrap = true;
-        return c;
+
+    // The row with one field changed.
+    template <typename Field, typename Value>
+    constexpr Control with(Field Control::*field, Value value) const {
+        Control changed = *this;
+        changed.*field = value;
+        return changed;
     }
 };
 

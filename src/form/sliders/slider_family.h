@@ -93,15 +93,16 @@ constexpr Control familyLabel(std::string_view slider, std::string_view parent, 
 }
 constexpr Control stepButton(std::string_view name, std::string_view parent, Place place) {
     for (const SliderFamilyRow& row : kSliderFamily) {
+        // They carry no hint; a screen reader still says what they do.
         if (name == row.minus) {
-            Control minus = pictureButton(name, parent, "step_minus", place).tagged(row.minusTag);
-            minus.accessibleName = "1段階下げる";
-            return minus;
+            return pictureButton(name, parent, "step_minus", place)
+                .tagged(row.minusTag)
+                .spoken("1段階下げる");
         }
         if (name == row.plus) {
-            Control plus = pictureButton(name, parent, "step_plus", place).tagged(row.plusTag);
-            plus.accessibleName = "1段階上げる";
-            return plus;
+            return pictureButton(name, parent, "step_plus", place)
+                .tagged(row.plusTag)
+                .spoken("1段階上げる");
         }
     }
     throw std::out_of_range("no step button of the family is named " + std::string(name));

@@ -53,6 +53,8 @@ class WindowDriver {
     virtual void click(std::string_view name) = 0;
     // Picks the item of a drop-down list, even the one already chosen.
     virtual void pick(std::string_view name, int index) = 0;
+    // Drags a slider's thumb to the position.
+    virtual void moveSlider(std::string_view name, int position) = 0;
     // Gives an edit or editable list the focus and types text over what it holds.
     virtual void type(std::string_view name, std::string_view text) = 0;
     // A key pressed on the control, or (name empty) on the control that has the focus.

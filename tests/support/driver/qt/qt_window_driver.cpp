@@ -169,6 +169,14 @@ class QtWindowDriver : public virtual WindowDriver {
         emit list->activated(index);
     }
 
+    void moveSlider(std::string_view name, int position) override {
+        // Held down, the thumb raises the move a drag raises.
+        auto* slider = as<QSlider>(name);
+        slider->setSliderDown(true);
+        slider->setSliderPosition(position);
+        slider->setSliderDown(false);
+    }
+
     void type(std::string_view name, std::string_view text) override {
         QWidget* w = widget(name);
         QLineEdit* edit = qobject_cast<QLineEdit*>(w);
