@@ -126,7 +126,8 @@ class Walk {
             Handle step(::openat(folder_.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
             struct stat info {};
             if (step.get() < 0) {
-                return errno == ENOENT ? fault(FolderFault::Missing, next) : unreadable(next, errno);
+                return errno == ENOENT ? fault(FolderFault::Missing, next)
+                                       : unreadable(next, errno);
             }
             if (::fstat(step.get(), &info) != 0) {
                 return unreadable(next, errno);
@@ -192,8 +193,8 @@ class Walk {
     }
 
     bool inHome(const std::string& folder) const {
-        return !home_.empty() && (folder == home_ || (folder.starts_with(home_) &&
-                                                      folder[home_.size()] == '/'));
+        return !home_.empty() &&
+               (folder == home_ || (folder.starts_with(home_) && folder[home_.size()] == '/'));
     }
 
     // A folder passed on the way, or the folder above one to be made.

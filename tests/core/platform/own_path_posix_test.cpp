@@ -136,14 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                         f.folder("home/data/korvalen", 0755);
                     },
                     "home/data/korvalen", K::Folder, F::None},
-        OwnPathCase{"GroupWritable",
-                    [](const OwnPath& f) { f.folder("home/data/korvalen", 0770); },
-                    "home/data/korvalen", K::Folder, F::OthersMayWrite, "home/data/korvalen",
-                    0770},
-        OwnPathCase{"OtherWritable",
-                    [](const OwnPath& f) { f.folder("home/data/korvalen", 0702); },
-                    "home/data/korvalen", K::Folder, F::OthersMayWrite, "home/data/korvalen",
-                    0702},
+        OwnPathCase{"GroupWritable", [](const OwnPath& f) { f.folder("home/data/korvalen", 0770); },
+                    "home/data/korvalen", K::Folder, F::OthersMayWrite, "home/data/korvalen", 0770},
+        OwnPathCase{"OtherWritable", [](const OwnPath& f) { f.folder("home/data/korvalen", 0702); },
+                    "home/data/korvalen", K::Folder, F::OthersMayWrite, "home/data/korvalen", 0702},
         OwnPathCase{"AGroupWritableFolderAboveInTheHome",
                     [](const OwnPath& f) {
                         f.mode("home/data", 0770);
@@ -158,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "home/data/korvalen", K::Folder, F::OthersMayWrite, "home", 0775},
         // Outside the home, in a folder that every user may add to.
         OwnPathCase{"TheUsersFolderInAStickySharedFolder",
-                    [](const OwnPath& f) { f.folder("shared/korvalen", 0700); },
-                    "shared/korvalen", K::Folder, F::None},
+                    [](const OwnPath& f) { f.folder("shared/korvalen", 0700); }, "shared/korvalen",
+                    K::Folder, F::None},
         OwnPathCase{"PlantedByAnotherUser",
                     [](const OwnPath& f) {
                         f.asOther({"mkdir", "-m", "700", "{}/shared/korvalen"});
@@ -200,15 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
                         f.folder(kSharedMine, 0770);
                         f.link("home/data/korvalen", f.at(kSharedMine));
                     },
-                    "home/data/korvalen", K::Folder, F::OthersMayWrite, kSharedMine,
-                    0770},
+                    "home/data/korvalen", K::Folder, F::OthersMayWrite, kSharedMine, 0770},
         OwnPathCase{"ALinkToAnOtherWritableFolder",
                     [](const OwnPath& f) {
                         f.folder(kSharedMine, 0777);
                         f.link("home/data/korvalen", f.at(kSharedMine));
                     },
-                    "home/data/korvalen", K::Folder, F::OthersMayWrite, kSharedMine,
-                    0777},
+                    "home/data/korvalen", K::Folder, F::OthersMayWrite, kSharedMine, 0777},
         OwnPathCase{"ALinkToAnotherUsersFolder",
                     [](const OwnPath& f) {
                         f.asOther({"mkdir", "-m", "755", "{}/shared/theirs"});
@@ -236,14 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
                         f.link("home/data/korvalen", f.at("shared/a/b"));
                     },
                     "home/data/korvalen", K::Folder, F::OtherOwner, "shared/theirs"},
-        OwnPathCase{"ALinkLoop",
-                    [](const OwnPath& f) { f.link("home/data/korvalen", f.at("home/data/korvalen")); },
-                    "home/data/korvalen", K::Folder, F::Unreadable, "home/data/korvalen"},
+        OwnPathCase{
+            "ALinkLoop",
+            [](const OwnPath& f) { f.link("home/data/korvalen", f.at("home/data/korvalen")); },
+            "home/data/korvalen", K::Folder, F::Unreadable, "home/data/korvalen"},
         OwnPathCase{"AFileInTheWay",
                     [](const OwnPath& f) { f.program("home/data/korvalen", 0700); },
                     "home/data/korvalen", K::Folder, F::NotAFolder, "home/data/korvalen"},
-        OwnPathCase{"Nothing", [](const OwnPath&) {}, "home/data/korvalen", K::Folder,
-                    F::Missing},
+        OwnPathCase{"Nothing", [](const OwnPath&) {}, "home/data/korvalen", K::Folder, F::Missing},
         // A folder above the one to be made: judged as a folder on the way.
         OwnPathCase{"AboveTheStickySharedFolder", [](const OwnPath&) {}, "shared", K::Above,
                     F::None},
@@ -256,27 +250,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, OwnPathCases,
-    testing::Values(
-        OwnPathCase{"TheUsersProgram",
-                    [](const OwnPath& f) { f.program("home/data/Codec/lame", 0755); },
-                    "home/data/Codec/lame", K::Program, F::None},
-        OwnPathCase{"AProgramOthersMayWrite",
-                    [](const OwnPath& f) { f.program("home/data/Codec/lame", 0775); },
-                    "home/data/Codec/lame", K::Program, F::OthersMayWrite,
-                    "home/data/Codec/lame", 0775},
-        OwnPathCase{"ALinkToAProgramOfRoots",
-                    [](const OwnPath& f) {
-                        fs::create_directories(f.at("home/data/Codec"));
-                        f.link("home/data/Codec/lame", "/bin/sh");
-                    },
-                    "home/data/Codec/lame", K::Program, F::None},
-        OwnPathCase{"ALinkToAnotherUsersProgram",
-                    [](const OwnPath& f) {
-                        f.asOther({"cp", "/bin/true", "{}/shared/lame"});
-                        fs::create_directories(f.at("home/data/Codec"));
-                        f.link("home/data/Codec/lame", f.at("shared/lame"));
-                    },
-                    "home/data/Codec/lame", K::Program, F::OtherOwner, "shared/lame"}),
+    testing::Values(OwnPathCase{"TheUsersProgram",
+                                [](const OwnPath& f) { f.program("home/data/Codec/lame", 0755); },
+                                "home/data/Codec/lame", K::Program, F::None},
+                    OwnPathCase{"AProgramOthersMayWrite",
+                                [](const OwnPath& f) { f.program("home/data/Codec/lame", 0775); },
+                                "home/data/Codec/lame", K::Program, F::OthersMayWrite,
+                                "home/data/Codec/lame", 0775},
+                    OwnPathCase{"ALinkToAProgramOfRoots",
+                                [](const OwnPath& f) {
+                                    fs::create_directories(f.at("home/data/Codec"));
+                                    f.link("home/data/Codec/lame", "/bin/sh");
+                                },
+                                "home/data/Codec/lame", K::Program, F::None},
+                    OwnPathCase{"ALinkToAnotherUsersProgram",
+                                [](const OwnPath& f) {
+                                    f.asOther({"cp", "/bin/true", "{}/shared/lame"});
+                                    fs::create_directories(f.at("home/data/Codec"));
+                                    f.link("home/data/Codec/lame", f.at("shared/lame"));
+                                },
+                                "home/data/Codec/lame", K::Program, F::OtherOwner, "shared/lame"}),
     [](const auto& row) { return row.param.name; });
 
 }  // namespace
