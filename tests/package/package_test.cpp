@@ -174,6 +174,8 @@ TEST_F(Package, HoldsTheProgramsTheLauncherAndTheDesktopFilesUnderUsr) {
     std::map<std::string, std::string> expected{
         {"/usr/bin/korvalen", "lrwxrwxrwx"},
         {"/usr/lib/korvalen/korvalen", "-rwxr-xr-x"},
+        // Installed for the system: the program writes nothing into its own folder.
+        {"/usr/lib/korvalen/" + std::string(kSystemInstallMarker), "-rw-r--r--"},
         {std::string("/usr/share/applications/") + kAppId + ".desktop", "-rw-r--r--"},
         {std::string("/usr/share/icons/hicolor/scalable/apps/") + kAppId + ".svg", "-rw-r--r--"},
         {std::string("/usr/share/metainfo/") + kAppId + ".metainfo.xml", "-rw-r--r--"},
@@ -306,6 +308,26 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
     return entries;
 }
 
+// What differs between two snapshots: each path made, changed or removed.
+std::vector<std::string> changes(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+    std::vector<std::string> found;
+    for (const auto& [path, state] : after) {
+        const auto old = before.find(path);
+        if (old == before.end()) {
+            found.push_back("made " + path);
+        } else if (old->second != state) {
+            found.push_back("changed " + path);
+        }
+    }
+    for (const auto& [path, state] : before) {
+        if (after.count(path) == 0) {
+            found.push_back("removed " + path);
+        }
+    }
+    return found;
+}
+
 // The program unpacked below unpacked, started from its launcher with HOME in a folder of the
 // test's own, as a person starts it: the add button's file dialog takes the WAV file's path,
 // the output folder is typed, Convert is clicked. The batch goes into the user's folder, and
@@ -414,7 +436,7 @@ TEST_F(Unpacked, AConvertByRootWritesIntoRootsFolderAndLeavesUsrUnchanged) {
     }
     const std::map<std::string, std::string> before = snapshot(root() / "usr");
     convertAsAPersonDoes(root());
-    EXPECT_EQ(snapshot(root() / "usr"), before);
+    EXPECT_EQ(changes(before, snapshot(root() / "usr")), std::vector<std::string>{});
 }
 
 }  // namespace
