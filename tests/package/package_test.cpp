@@ -298,8 +298,9 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const fs::file_status status = entry.symlink_status();
         std::ostringstream state;
-        state << static_cast<int>(status.type()) << " " << static_cast<unsigned>(status.permissions())
-              << " " << entry.last_write_time().time_since_epoch().count();
+        state << static_cast<int>(status.type()) << " "
+              << static_cast<unsigned>(status.permissions()) << " "
+              << entry.last_write_time().time_since_epoch().count();
         if (fs::is_regular_file(status)) {
             state << " " << entry.file_size();
         }

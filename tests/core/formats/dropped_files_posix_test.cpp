@@ -84,8 +84,8 @@ class DroppedWithoutRights : public testing::TestWithParam<RightsCase> {
             fs::permissions(dir.path() / folder, fs::perms::none);
         }
         for (const char* folder : {"album/listed", "listed"}) {
-            fs::permissions(dir.path() / folder, fs::perms::owner_read | fs::perms::group_read |
-                                                     fs::perms::others_read);
+            fs::permissions(dir.path() / folder,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         }
         fs::permissions(dir.path() / "m/secret.wav", fs::perms::none);
     }
@@ -108,16 +108,16 @@ TEST_P(DroppedWithoutRights, LeaveOutWhatCannotBeOpenedAndCountEachDroppedItemOn
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, DroppedWithoutRights,
-    testing::Values(
-        RightsCase{"AFolderHoldingFoldersThatCannotBeEntered",
-                   {"album"},
-                   "{}/album/01.wav\nleft out 0, taken yes"},
-        RightsCase{"AFolderThatMayNotBeListed", {"locked"}, "left out 1, taken no"},
-        RightsCase{"AFolderThatMayBeListedButNotEntered", {"listed"}, "left out 1, taken no"},
-        RightsCase{"AFileThatMayNotBeRead", {"m/secret.wav"}, "left out 1, taken no"},
-        RightsCase{"EachAmongOthers",
-                   {"locked", "m/a.wav", "listed", "m/secret.wav"},
-                   "{}/m/a.wav\nleft out 3, taken yes"}),
+    testing::Values(RightsCase{"AFolderHoldingFoldersThatCannotBeEntered",
+                               {"album"},
+                               "{}/album/01.wav\nleft out 0, taken yes"},
+                    RightsCase{"AFolderThatMayNotBeListed", {"locked"}, "left out 1, taken no"},
+                    RightsCase{
+                        "AFolderThatMayBeListedButNotEntered", {"listed"}, "left out 1, taken no"},
+                    RightsCase{"AFileThatMayNotBeRead", {"m/secret.wav"}, "left out 1, taken no"},
+                    RightsCase{"EachAmongOthers",
+                               {"locked", "m/a.wav", "listed", "m/secret.wav"},
+                               "{}/m/a.wav\nleft out 3, taken yes"}),
     [](const auto& row) { return row.param.name; });
 
 }  // namespace

@@ -1,13 +1,12 @@
 // Files and folders dragged from a file manager onto the input list, sent as the drag and drop
 // events that Qt delivers to the list's viewport.
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 
 #include <filesystem>
 
+#include "support/drag_and_drop.h"
 #include "support/environment.h"
 #include "support/gui_fixture.h"
 
@@ -16,34 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Qt::DropActions kFileManagerActions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-
-// What the list answered to a drag that came in, moved over it and was dropped.
-struct DragAnswer {
-    bool enterTaken;
-    bool moveTaken;
-    bool dropTaken;
-    Qt::DropAction dropAction;
-};
-
-// Drags data onto the point of the widget and drops it there, as the system delivers a drag
-// from another program. The drop is delivered even when the drag was refused, to show that
-// it then changes nothing.
-DragAnswer dragAndDrop(QWidget* target, const QMimeData& data, QPoint at,
-                       Qt::DropActions actions = kFileManagerActions) {
-    DragAnswer answer{};
-    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    answer.enterTaken = enter.isAccepted();
-    QDragMoveEvent move(at + QPoint(1, 1), actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    answer.moveTaken = move.isAccepted();
-    QDropEvent drop(at + QPoint(1, 1), actions, &data, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    answer.dropTaken = drop.isAccepted();
-    answer.dropAction = drop.dropAction();
-    return answer;
-}
+using test::dragAndDrop;
+using test::DragAnswer;
+using test::kFileManagerActions;
 
 class Drops : public test::GuiTest {
   protected:
@@ -219,8 +193,9 @@ void PrintTo(const DiskDropCase& c, std::ostream* out) {
 class DropsOnDisk : public Drops, public testing::WithParamInterface<DiskDropCase> {
   protected:
     DropsOnDisk() {
-        for (const char* file : {"bytes/caf\xe9.wav", "bytes/cafe.wav", "listed/a.wav",
-                                 "closed/b.wav", "deep/c.wav", "deep/listed/d.wav", "m/secret.wav"}) {
+        for (const char* file :
+             {"bytes/caf\xe9.wav", "bytes/cafe.wav", "listed/a.wav", "closed/b.wav", "deep/c.wav",
+              "deep/listed/d.wav", "m/secret.wav"}) {
             files.write(file, "RIFF");
         }
     }
@@ -238,15 +213,13 @@ class DropsOnDisk : public Drops, public testing::WithParamInterface<DiskDropCas
     std::string bytesAt(const std::string& relative) const {
         return files.path().string() + "/" + relative;
     }
-    // The drag's URL list as a file manager writes it.
     DragAnswer dropBytes(const std::vector<std::string>& relative) {
-        QByteArray list;
+        std::vector<std::string> paths;
         for (const std::string& path : relative) {
-            const QByteArray bytes = QByteArray::fromStdString(bytesAt(path));
-            list += "file://" + bytes.toPercentEncoding("/") + "\r\n";
+            paths.push_back(bytesAt(path));
         }
         QMimeData data;
-        data.setData(QStringLiteral("text/uri-list"), list);
+        data.setData(QStringLiteral("text/uri-list"), test::fileUriList(paths));
         return dropOnList(data);
     }
 };
@@ -298,12 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"music/01.wav"},
                      2,
                      true},
-        DiskDropCase{"AFolderHoldingOneThatCannotBeEntered",
-                     {"deep"},
-                     true,
-                     {"deep/c.wav"},
-                     0,
-                     true},
+        DiskDropCase{
+            "AFolderHoldingOneThatCannotBeEntered", {"deep"}, true, {"deep/c.wav"}, 0, true},
         DiskDropCase{"AFileThatCannotBeRead",
                      {"m/secret.wav", "music/01.wav"},
                      true,
@@ -318,8 +287,7 @@ TEST_F(Drops, ANameThatIsNotUtf8IsShownReadablyAndWrittenAsItsBytes) {
     const std::string name = files.path().string() + "/bytes/caf\xe9.wav";
     files.write("bytes/caf\xe9.wav", "RIFF");
     QMimeData data;
-    data.setData(QStringLiteral("text/uri-list"),
-                 "file://" + QByteArray::fromStdString(name).toPercentEncoding("/") + "\r\n");
+    data.setData(QStringLiteral("text/uri-list"), test::fileUriList({name}));
     ASSERT_TRUE(dropOnList(data).dropTaken);
     const QString shown = shownList()->model()->index(0, 0).data().toString();
     EXPECT_EQ(shown, QString::fromStdString(files.path().string()) + "/bytes/caf\uFFFD.wav");
