@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <filesystem>
 #include <functional>
 
@@ -174,6 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
             "({other}) "
             "のものであるため、使いません。"}),
     [](const auto& row) { return row.param.name; });
+
+// The note is longer than the list is wide: the list scrolls to show it whole, whichever line is
+// the longest.
+TEST_F(PlantedUserFolder, TheCodecListShowsTheNoteWhole) {
+    plant("shared/korvalen", "777");
+    click("SpeedButtonCodecSearch");
+    click("SpeedButtonCodec");
+    auto* list = find<ListBox>("ListBoxCodec");
+    ASSERT_EQ(list->count(), 2);
+    const QString note = list->items()[0];
+    const QRect place = list->visualRect(list->model()->index(0, 0));
+    EXPECT_GT(list->fontMetrics().horizontalAdvance(note), list->viewport()->width());
+    EXPECT_GE(place.width(), list->fontMetrics().horizontalAdvance(note)) << "not cut short";
+    EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+}
 
 // The user's folder is the user's alone, but its Codec folder or a program in it is not: the
 // batch is made there, and the program comes from the next place that holds it.
