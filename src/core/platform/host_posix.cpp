@@ -146,8 +146,8 @@ std::string SystemHost::batchFolder() {
     if (folder.empty()) {
         if (forTheSystem) {
             throw UnsafeFolderError(
-                "ホームフォルダがわからず、バッチファイルを書くフォルダがないため、変換を中止しまし"
-                "た。");
+                "ホームフォルダがわからず、バッチファイルを書くフォルダがないため、"
+                "変換を中止しました。");
         }
         // No home to go to: the write in the program folder fails, naming the file.
         return programFolder_;
