@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 namespace korvalen::test {
 namespace {
@@ -101,6 +102,31 @@ int OtherUser::run(const std::vector<std::string>& words) const {
     }
     ::close(out);
     return answer.empty() ? -1 : std::atoi(answer.c_str());
+}
+
+void OtherUser::removeItsEntries(const std::string& folder) const {
+    // The folders of the tests' user below are opened to the other user first, so that it
+    // may remove its entries from them.
+    namespace fs = std::filesystem;
+    std::vector<std::string> its;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
+                                           error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        struct stat info {};
+        if (::lstat(entry->path().c_str(), &info) != 0) {
+            continue;
+        }
+        if (info.st_uid == uid_) {
+            its.push_back(entry->path().string());
+            entry.disable_recursion_pending();
+        } else if (S_ISDIR(info.st_mode)) {
+            ::chmod(entry->path().c_str(), 0777);
+        }
+    }
+    for (const std::string& path : its) {
+        run({"rm", "-rf", path});
+    }
 }
 
 }  // namespace korvalen::test

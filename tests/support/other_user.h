@@ -23,6 +23,8 @@ class OtherUser {
     // Runs the program with its arguments as that user, e.g. {"mkdir", "-m", "777", path}, and
     // returns its exit status (-1 when it could not be run).
     int run(const std::vector<std::string>& words) const;
+    // Removes what the user made below the folder, which only its hand can.
+    void removeItsEntries(const std::string& folder) const;
 
   private:
     OtherUser(uid_t uid, std::string pipes) : uid_(uid), pipes_(std::move(pipes)) {}

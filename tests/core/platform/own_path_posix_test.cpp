@@ -39,13 +39,7 @@ class OwnPath : public testing::Test {
         if (!other) {
             return;
         }
-        std::error_code error;
-        for (const fs::directory_entry& entry : fs::directory_iterator(at("shared"), error)) {
-            struct stat info {};
-            if (::lstat(entry.path().c_str(), &info) == 0 && info.st_uid == other->uid()) {
-                other->run({"rm", "-rf", entry.path().string()});
-            }
-        }
+        other->removeItsEntries(at("shared").string());
     }
 
     fs::path at(const std::string& relative) const { return root.path() / relative; }
