@@ -138,12 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr},
         DropCase{
             "APathThatIsGoneIsRefused", OutputFormat::Mp3, {"music/gone.wav"}, false, {}, nullptr},
-        DropCase{"APathThatIsGoneIsPassedOverSilently",
+        DropCase{"APathThatIsGoneIsOneLeftOut",
                  OutputFormat::Nero,
                  {"music/gone.wav", "music/01.wav"},
                  true,
                  {"music/01.wav"},
-                 nullptr}),
+                 kWavLeftOut1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // While the drag is over the list, a folder is looked into only so far: one larger than that

@@ -307,7 +307,9 @@ TEST_F(DropRules, RefuseWhatAddsNothingAndChangeNothing) {
     EXPECT_TRUE(view.items("ListBox_input").empty());
     view.runPending();
     ASSERT_EQ(seams.messages.size(), 1u) << "what was left out is still said";
-    EXPECT_EQ(seams.messages[0].text.substr(0, 1), "2");
+    EXPECT_EQ(
+        seams.messages[0].text,
+        "3個の項目を追加しませんでした。\n追加できるのはWAVファイルと、それを含むフォルダです。");
 }
 
 TEST_F(DropRules, WhileDecodingTakeTheCompressedFilesIntoTheDecodeList) {

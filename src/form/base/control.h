@@ -113,8 +113,11 @@ struct Control {
     std::string_view picture{};
     // What a screen reader says for a picture button that has no hint.
     std::string_view accessibleName{};
-    bool flat = true;           // picture buttons
-    bool multiSelect = false;   // list boxes
+    bool flat = true;          // picture buttons
+    bool multiSelect = false;  // list boxes
+    // A list box of a few lines that differ in length: each is measured, so that the list
+    // scrolls to the widest. A long list measures its first line for all.
+    bool measureEachLine = false;
     int lineSize = 1;           // sliders: the arrow keys' step, and the tick interval
     int pageSize = 1;           // sliders: the page keys' step
     bool positionTip = false;   // a slider shows its position beside the thumb while dragged
@@ -154,6 +157,7 @@ struct Control {
         return with(&Control::lineSize, line).with(&Control::pageSize, page);
     }
     constexpr Control tipped() const { return with(&Control::positionTip, true); }
+    constexpr Control measuringEachLine() const { return with(&Control::measureEachLine, true); }
     constexpr Control wrapping() const { return with(&Control::wrap, true); }
     constexpr Control spoken(std::string_view words) const {
         return with(&Control::accessibleName, words);

@@ -142,10 +142,7 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::SearchCodecs() {
-    CodecScan scan = searchCodecs(
-        {host_.userFolder(), host_.programFolder(), host_.searchPath()}, hostPathStyle(),
-        [this](const std::string& path) { return host_.fileExists(path); },
-        [this](const std::string& path) { return host_.isRunnable(path); });
+    CodecScan scan = scanCodecs(host_, hostPathStyle());
     view().clearItems("ListBoxCodec");
     view().addItems("ListBoxCodec", std::move(scan.listed));
     codecs_ = scan.paths;

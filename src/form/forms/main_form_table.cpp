@@ -44,7 +44,8 @@ constexpr Control kControls[] = {
     pages("PageControl_codec", "", {322, 8, 315, 353}).hidden().tabbed(9),
     page("TabSheet16", "PageControl_codec", "コーデック"),
     frame("GroupBox20", "TabSheet16", "利用可能コーデック", {3, 0, 300, 322}),
-    listBox("ListBoxCodec", "GroupBox20", {8, 20, 281, 252}, false),
+    // A few lines of different lengths, a note why a Codec folder is passed by among them.
+    listBox("ListBoxCodec", "GroupBox20", {8, 20, 281, 252}, false).measuringEachLine(),
     pictureButton("SpeedButtonCodecSearch", "GroupBox20", "search", {112, 280, 89, 33})
         .raised()
         .captioned(" 再検索"),

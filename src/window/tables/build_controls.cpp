@@ -291,8 +291,11 @@ class Builder {
                 list->lineEdit()->setAcceptDrops(false);
                 return list;
             }
-            case Kind::ListBox:
-                return new ListBox(parent, "", place, row.multiSelect);
+            case Kind::ListBox: {
+                auto* list = new ListBox(parent, "", place, row.multiSelect);
+                list->setUniformItemSizes(!row.measureEachLine);
+                return list;
+            }
             case Kind::Line:
                 return makeBevel(parent, "", place, row.vertical);
             case Kind::Picture: {

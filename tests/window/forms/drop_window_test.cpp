@@ -1,45 +1,19 @@
 // Files and folders dragged from a file manager onto the input list, sent as the drag and drop
-// events that Qt delivers to the list's viewport: what Qt's drag and drop alone decides. What a
-// drop adds is in tests/behaviour.
-#include <QDragEnterEvent>
-#include <QDropEvent>
+// events that Qt delivers to the list's viewport: what Qt's drag and drop alone decides, and
+// how the list shows a name that is not UTF-8. What a drop adds is in tests/behaviour.
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 
+#include "support/drag_and_drop.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {
 
-constexpr Qt::DropActions kFileManagerActions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-
-// What the list answered to a drag that came in, moved over it and was dropped.
-struct DragAnswer {
-    bool enterTaken;
-    bool moveTaken;
-    bool dropTaken;
-    Qt::DropAction dropAction;
-};
-
-// Drags data onto the point of the widget and drops it there, as the system delivers a drag
-// from another program. The drop is delivered even when the drag was refused, to show that
-// it then changes nothing.
-DragAnswer dragAndDrop(QWidget* target, const QMimeData& data, QPoint at,
-                       Qt::DropActions actions = kFileManagerActions) {
-    DragAnswer answer{};
-    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    answer.enterTaken = enter.isAccepted();
-    QDragMoveEvent move(at + QPoint(1, 1), actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    answer.moveTaken = move.isAccepted();
-    QDropEvent drop(at + QPoint(1, 1), actions, &data, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    answer.dropTaken = drop.isAccepted();
-    answer.dropAction = drop.dropAction();
-    return answer;
-}
+using test::dragAndDrop;
+using test::DragAnswer;
+using test::kFileManagerActions;
 
 class DragEvents : public test::GuiTest {
   protected:
@@ -87,6 +61,24 @@ class DragEvents : public test::GuiTest {
 
     test::TempDir files;
 };
+
+// The list shows a name that is not UTF-8 readably and keeps its bytes; the batch line holds
+// them, so the encoder opens the very file.
+TEST_F(DragEvents, ANameThatIsNotUtf8IsShownReadablyAndWrittenAsItsBytes) {
+    const std::string name = files.path().string() + "/bytes/caf\xe9.wav";
+    files.write("bytes/caf\xe9.wav", "RIFF");
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), test::fileUriList({name}));
+    ASSERT_TRUE(dropOnList(data).dropTaken);
+    const QString shown = shownList()->model()->index(0, 0).data().toString();
+    EXPECT_EQ(shown, QString::fromStdString(files.path().string()) + "/bytes/caf\uFFFD.wav");
+
+    setOutputFolder(QStringLiteral("/out"));
+    click("SpeedButton_convert");
+    ASSERT_TRUE(Dialogs::messages().empty());
+    EXPECT_EQ(batchText(), "\"\" -b 128 -q 5 -m j -e n --replaygain-fast \"" + name +
+                               "\" \"/out/caf\xe9.mp3\"\n");
+}
 
 TEST_F(DragEvents, TheLargeViewTakesDropsOverItsWholeWidth) {
     click("SpeedButtonView");

@@ -5,8 +5,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,13 +17,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <stdexcept>
 
 #include "controls/list_box.h"
 #include "controls/speed_button.h"
 #include "controls/up_down.h"
 #include "forms/main_window.h"
+#include "support/drag_and_drop.h"
 #include "support/driver/window_driver.h"
 
 namespace korvalen::test {
@@ -239,29 +237,12 @@ class QtWindowDriver : public virtual WindowDriver {
         if (auto* list = qobject_cast<ListBox*>(target)) {
             target = list->viewport();
         }
+        // As a file manager offers its files: each name's bytes in the list of URLs. The drop
+        // comes even after a refusal, to show that it then changes nothing.
         QMimeData data;
-        QList<QUrl> urls;
-        for (const std::string& path : paths) {
-            urls.append(QUrl::fromLocalFile(QString::fromStdString(path)));
-        }
-        data.setUrls(urls);
-        // As a file manager offers its files.
-        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-        const QPoint at = target->rect().center();
-        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(at + QPoint(1, 1), actions, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        DropAnswer answer{enter.isAccepted() && move.isAccepted(), false};
-        if (answer.takenWhileOver) {
-            QDropEvent dropped(at + QPoint(1, 1), actions, &data, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &dropped);
-            answer.dropped = dropped.isAccepted();
-        } else {
-            QDragLeaveEvent leave;
-            QApplication::sendEvent(target, &leave);
-        }
-        return answer;
+        data.setData(QStringLiteral("text/uri-list"), fileUriList(paths));
+        const DragAnswer answer = dragAndDrop(target, data, target->rect().center());
+        return {answer.enterTaken && answer.moveTaken, answer.dropTaken};
     }
 
     void clickOpeningModal(std::string_view name,
