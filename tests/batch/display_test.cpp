@@ -1,5 +1,8 @@
 // What the terminal shows: widths of Japanese text, names shortened in the middle, the result
 // lines, the kept output and the summary.
+#include <locale.h>
+#include <wchar.h>
+
 #include <gtest/gtest.h>
 
 #include "report.h"
@@ -25,6 +28,61 @@ TEST(TextWidth, WideCharactersTakeTwoColumnsAndMarksNone) {
     EXPECT_EQ(displayWidth("01 朝.wav"), 9);
     EXPECT_EQ(displayWidth("Ελληνικά"), 8);
     EXPECT_EQ(displayWidth("e\u0301"), 1);
+}
+
+// Characters where a width of our own would part from the terminal's: marks that join the
+// character before them, and jamo that build a Korean syllable from its decomposed parts.
+struct ColumnsCase {
+    const char* name;
+    char32_t character;
+    int columns;
+};
+
+void PrintTo(const ColumnsCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Columns : public testing::TestWithParam<ColumnsCase> {};
+
+TEST_P(Columns, AreTheColumnsATerminalGivesTheCharacter) {
+    EXPECT_EQ(columnsOf(GetParam().character), GetParam().columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextWidth, Columns,
+                         testing::Values(ColumnsCase{"HangulJamoMedialVowelFiller", 0x1160, 0},
+                                         ColumnsCase{"HangulJamoFinalKiyeok", 0x11A8, 0},
+                                         ColumnsCase{"HangulJamoInitialKiyeok", 0x1100, 2},
+                                         ColumnsCase{"DevanagariVirama", 0x094D, 0},
+                                         ColumnsCase{"ThaiSaraI", 0x0E34, 0},
+                                         ColumnsCase{"ZeroWidthJoiner", 0x200D, 0},
+                                         ColumnsCase{"SoftHyphen", 0x00AD, 1},
+                                         ColumnsCase{"Replacement", 0xFFFD, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(TextWidth, DecomposedKoreanNamesTakeTheColumnsOfTheirSyllables) {
+    // 한글 as a Mac writes file names: each syllable as its initial, medial and final jamo.
+    EXPECT_EQ(displayWidth("\u1112\u1161\u11AB\u1100\u1173\u11AF.wav"), 8);
+    EXPECT_EQ(displayWidth("\uD55C\uAE00.wav"), 8);
+    EXPECT_EQ(fitWidth("\u1112\u1161\u11AB\u1100\u1173\u11AF.wav", 8),
+              "\u1112\u1161\u11AB\u1100\u1173\u11AF.wav");
+}
+
+// Every character that glibc's wcwidth gives a width under a UTF-8 locale has that width here.
+TEST(TextWidth, AgreesWithTheSystemOnEveryPrintableCharacter) {
+    const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    ASSERT_NE(utf8, nullptr) << "the C.UTF-8 locale is missing";
+    const locale_t before = ::uselocale(utf8);
+    int differ = 0;
+    for (char32_t c = 0x20; c <= 0x10FFFF; ++c) {
+        const int expected = ::wcwidth(static_cast<wchar_t>(c));
+        if (expected >= 0 && columnsOf(c) != expected && ++differ <= 5) {
+            ADD_FAILURE() << std::hex << "U+" << static_cast<unsigned>(c) << ": " << columnsOf(c)
+                          << " columns, the system's " << expected;
+        }
+    }
+    ::uselocale(before);
+    ::freelocale(utf8);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST(TextWidth, ControlCharactersAndBrokenBytesCannotReachTheTerminal) {
