@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "kept_output.h"
 #include "text_width.h"
 
 namespace korvalen::batch {
@@ -21,32 +22,53 @@ std::string numberText(std::size_t number, std::size_t total) {
     return text;
 }
 
-// The line's own text after carriage returns and backspaces have done their work.
-std::string overwritten(std::string_view line) {
-    std::string shown;
+// One piece of a line between carriage returns, after its backspaces have done their work.
+std::string backspaced(std::string_view piece) {
     std::string segment;
-    for (const char c : line) {
-        if (c == '\r') {
-            if (segment.find_first_not_of(' ') != std::string::npos) {
-                shown = segment;
-            }
-            segment.clear();
-        } else if (c == '\b') {
-            while (!segment.empty() &&
-                   (static_cast<unsigned char>(segment.back()) & 0xC0) == 0x80) {
-                segment.pop_back();
-            }
-            if (!segment.empty()) {
-                segment.pop_back();
-            }
-        } else {
+    for (const char c : piece) {
+        if (c != '\b') {
             segment += c;
+            continue;
+        }
+        while (!segment.empty() && (static_cast<unsigned char>(segment.back()) & 0xC0) == 0x80) {
+            segment.pop_back();
+        }
+        if (!segment.empty()) {
+            segment.pop_back();
         }
     }
-    if (segment.find_first_not_of(' ') != std::string::npos) {
-        shown = segment;
+    return segment;
+}
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The line's own text after carriage returns and backspaces have done their work. A piece after
+// a carriage return that covers the text before it redraws the line, as a progress count does;
+// a shorter one is no redraw but a carriage return inside the text (a batch line ending in CR
+// LF gives a file name one), which stays in sight as U+FFFD.
+std::string overwritten(std::string_view line) {
+    std::string shown;
+    for (std::size_t start = 0; start <= line.size();) {
+        std::size_t end = line.find('\r', start);
+        if (end == std::string_view::npos) {
+            end = line.size();
+        }
+        const std::string piece = backspaced(line.substr(start, end - start));
+        if (start == 0 || blank(shown)) {
+            shown = piece;
+        } else if (!piece.empty()) {
+            if (displayWidth(printable(piece)) >= displayWidth(printable(shown))) {
+                shown = piece;
+            } else if (!blank(piece)) {
+                shown += '\r';
+                shown += piece;
+            }
+        }
+        start = end + 1;
     }
-    return shown;
+    return blank(shown) ? std::string() : shown;
 }
 
 std::string trimmedRight(std::string text) {
@@ -101,7 +123,8 @@ std::string progressText(std::size_t done, std::size_t failed, std::size_t runni
     return text + ", running " + std::to_string(running) + ", left " + std::to_string(left);
 }
 
-std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines) {
+std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines,
+                                     std::size_t earlierLines) {
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < output.size();) {
         std::size_t end = output.find('\n', start);
@@ -114,16 +137,25 @@ std::vector<std::string> outputLines(std::string_view output, std::size_t maxLin
     while (!lines.empty() && lines.back().empty()) {
         lines.pop_back();
     }
-    while (!lines.empty() && lines.front().empty()) {
+    // Blank lines at the start are left out, unless lines before them were left out already.
+    while (earlierLines == 0 && !lines.empty() && lines.front().empty()) {
         lines.erase(lines.begin());
     }
     if (lines.size() > maxLines) {
-        const std::size_t left = lines.size() - maxLines;
-        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(left));
-        std::string note(1, '(');
-        note += std::to_string(left);
-        note += " earlier lines not shown)";
-        lines.insert(lines.begin(), std::move(note));
+        earlierLines += lines.size() - maxLines;
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(maxLines));
+    }
+    if (earlierLines > 0 && maxLines > 1) {
+        lines.insert(lines.begin(),
+                     "(" + std::to_string(earlierLines) + " earlier lines not shown)");
+    }
+    return lines;
+}
+
+std::vector<std::string> failureLines(const KeptOutput& output, int width) {
+    std::vector<std::string> lines;
+    for (const std::string& line : outputLines(output.text(), 20, output.droppedLines())) {
+        lines.push_back("    " + fitWidth(line, width - 4));
     }
     return lines;
 }

@@ -7,6 +7,8 @@
 
 namespace korvalen::batch {
 
+class KeptOutput;
+
 // How a line ended.
 struct Outcome {
     enum class Kind { Ok, Failed, Interrupted } kind = Kind::Ok;
@@ -37,10 +39,16 @@ std::string progressText(std::size_t done, std::size_t failed, std::size_t runni
 // "1.2 s" below a minute, "2 min 5 s" above.
 std::string durationText(double seconds);
 
-// A line's kept output as the terminal would have shown it: a carriage return or backspace
-// overwrites, control characters become U+FFFD, blank lines at the end go; at most maxLines
-// lines, the last ones, after a line saying how many were left out.
-std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines);
+// A line's kept output as the terminal would have shown it: a carriage return that starts a
+// redraw or a backspace overwrites, control characters become U+FFFD, blank lines at the ends
+// go; at most maxLines lines, the last ones, after a line saying how many were left out
+// (earlierLines of them before the output), when more than one line is asked for.
+std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines,
+                                     std::size_t earlierLines = 0);
+
+// What shows under a failed line's result: the last 20 lines of its output, indented and each
+// fitted to width columns.
+std::vector<std::string> failureLines(const KeptOutput& output, int width);
 
 // The summary after the last line: the counts and total time, then each line that did not
 // succeed with its outcome and the last line of its output, width columns at most.

@@ -18,6 +18,7 @@
 
 #include "batch_file.h"
 #include "display.h"
+#include "kept_output.h"
 #include "line_process.h"
 #include "report.h"
 #include "scheduler.h"
@@ -37,25 +38,10 @@ struct Running {
     std::size_t line = 0;
     pid_t pid = -1;  // the process group it leads too
     int capture = -1;
-    std::string output;
+    KeptOutput output;
     bool handedTerminal = false;
     Clock::time_point start;
 };
-
-// The output kept of one line: what it wrote last, when it wrote much.
-constexpr std::size_t kKeepOutput = 64 * 1024;
-
-void keepOutput(std::string& output, const char* bytes, std::size_t size) {
-    output.append(bytes, size);
-    if (output.size() > kKeepOutput) {
-        std::size_t cut = output.size() - kKeepOutput / 2;
-        const std::size_t lineEnd = output.find('\n', cut);
-        if (lineEnd != std::string::npos) {
-            cut = lineEnd + 1;
-        }
-        output.erase(0, cut);
-    }
-}
 
 class Batch {
   public:
@@ -122,6 +108,7 @@ class Batch {
     bool killed_ = false;
     std::optional<Clock::time_point> retryAt_;
     std::chrono::milliseconds retryDelay_{0};
+    // The notice that lines wait for resources shows once a batch.
     bool retryNoticed_ = false;
     termios terminalModes_{};
 };
@@ -183,7 +170,6 @@ void Batch::startLines() {
     while (const std::optional<std::size_t> line = scheduler_.next()) {
         if (start(*line)) {
             retryDelay_ = options_.retryDelay;
-            retryNoticed_ = false;
             continue;
         }
         // Resource limits pass: the line waits in its place and is tried again.
@@ -214,7 +200,7 @@ void Batch::readCaptures(const std::vector<pollfd>& fds) {
             }
             const ssize_t n = ::read(fd.fd, buffer, sizeof buffer);
             if (n > 0) {
-                keepOutput(running.output, buffer, static_cast<std::size_t>(n));
+                running.output.append({buffer, static_cast<std::size_t>(n)});
             } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
                 // Its output has closed; the process may still run.
                 ::close(running.capture);
@@ -244,7 +230,7 @@ void Batch::end(std::size_t index, int status) {
         // write, so read only what is there.
         char buffer[16384];
         for (ssize_t n; (n = ::read(running.capture, buffer, sizeof buffer)) > 0;) {
-            keepOutput(running.output, buffer, static_cast<std::size_t>(n));
+            running.output.append({buffer, static_cast<std::size_t>(n)});
         }
         ::close(running.capture);
     }
@@ -260,7 +246,7 @@ void Batch::end(std::size_t index, int status) {
     result.number = running.line + 1;
     result.label = commands_[running.line].label;
     result.seconds = secondsSince(running.start);
-    result.output = std::move(running.output);
+    result.output = running.output.text();
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         result.outcome.kind = Outcome::Kind::Ok;
     } else if (stopping_ || (running.handedTerminal && WIFSIGNALED(status) &&
@@ -284,9 +270,8 @@ void Batch::end(std::size_t index, int status) {
     const int width = display_.width();
     std::vector<std::string> shown{resultLine(result, commands_.size(), width)};
     if (result.outcome.kind != Outcome::Kind::Ok && !live_) {
-        for (const std::string& line : outputLines(result.output, 20)) {
-            shown.push_back("    " + line);
-        }
+        const std::vector<std::string> output = failureLines(running.output, width);
+        shown.insert(shown.end(), output.begin(), output.end());
     }
     display_.lines(shown);
     if (result.outcome.kind == Outcome::Kind::Ok) {

@@ -15,6 +15,7 @@
 #include "runner_process.h"
 #include "support/temp_dir.h"
 #include "support/wav.h"
+#include "text_width.h"
 
 namespace korvalen::batch {
 namespace {
@@ -242,6 +243,49 @@ TEST_F(Runner, ShowsAFailedLinesOutputUnderItAndInTheSummaryAndExitsWithOne) {
     EXPECT_EQ(result.err, "");
 }
 
+// What a failed line wrote, as it shows under the line's result: fitted to the terminal's
+// width, with the count of lines left out, and a carriage return in a name kept in sight.
+struct FailedOutput {
+    const char* name;
+    const char* script;  // run by /bin/sh -c; it fails
+    const char* shown;   // what the runner shows of it
+};
+
+void PrintTo(const FailedOutput& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FailedLineOutput : public Runner, public testing::WithParamInterface<FailedOutput> {};
+
+TEST_P(FailedLineOutput, IsShownFittedToTheWidth) {
+    const RunnerResult result =
+        run({"\"/bin/sh\" \"-c\" " + quoted(GetParam().script), line("b", 0, {"/out/b.mp3"})},
+            {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.out.find(GetParam().shown), std::string::npos) << result.out;
+    for (std::size_t start = 0, end; (end = result.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        const std::string shown = result.out.substr(start, end - start);
+        EXPECT_LE(displayWidth(shown), 79) << shown.substr(0, 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, FailedLineOutput,
+    testing::Values(FailedOutput{"TwoMillionLines", "seq 2000000; exit 3",
+                                 "    (1999980 earlier lines not shown)\n    1999981\n"},
+                    FailedOutput{"OneLineOf32772Characters",
+                                 "head -c 32772 /dev/zero | tr '\\0' x; echo; exit 3",
+                                 "    xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026"
+                                 "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"},
+                    FailedOutput{"CarriageReturnInAName",
+                                 "printf \"Can't init outfile '/out/x.mp3\\r'\\n\"; exit 1",
+                                 "\n    Can't init outfile '/out/x.mp3\uFFFD'\n"},
+                    FailedOutput{"ProgressRedrawnInPlace",
+                                 "printf 'Encoding\\n  10%%\\r  55%%\\r 100%%\\r\\n'; exit 1",
+                                 "\n    Encoding\n     100%\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(Runner, SaysAllIsWellAndExitsWithZero) {
     const RunnerResult result =
         run({line("a", 0, {"/out/a.mp3"}), "", "  ", line("b", 0, {"/out/b.mp3"})});
@@ -409,6 +453,37 @@ TEST(RunBatch, ALineThatCannotBeStartedIsTriedAgainAndNeverDropped) {
     for (const char* each : {"line0\n", "line1\n", "line2\n"}) {
         EXPECT_NE(log.find(each), std::string::npos) << log;
     }
+}
+
+// Processes refused again and again during one batch: the user is told once.
+TEST(RunBatch, SaysOnceThatALineCannotBeStartedNow) {
+    test::TempDir dir;
+    std::string text;
+    for (int k = 0; k < 6; ++k) {
+        text += "\"/bin/true\" \"/out/" + std::to_string(k) + ".mp3\"\n";
+    }
+    RunOptions options;
+    options.batchPath = dir.write("temp.sh", text).string();
+    options.jobs = 2;
+    const fs::path shown = dir.path() / "shown";
+    options.out = ::open(shown.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    options.in = ::open("/dev/null", O_RDONLY);
+    options.retryDelay = std::chrono::milliseconds(5);
+    int calls = 0;
+    options.fork = [&calls]() -> pid_t {
+        if (++calls % 2 == 1) {
+            errno = EAGAIN;
+            return -1;
+        }
+        return ::fork();
+    };
+    EXPECT_EQ(runBatch(options), 0);
+    ::close(options.out);
+    ::close(options.in);
+    const std::string out = test::readFile(shown);
+    EXPECT_GE(calls, 12) << "every line was refused once";
+    EXPECT_EQ(out.find("cannot start a line now"), out.rfind("cannot start a line now")) << out;
+    EXPECT_NE(out.find("All 6 lines ok"), std::string::npos) << out;
 }
 
 }  // namespace
