@@ -71,7 +71,7 @@ class Batch {
         std::vector<Needs> needs;
         needs.reserve(commands.size());
         for (const Command& command : commands) {
-            needs.push_back({command.files, !command.words.has_value()});
+            needs.push_back({command.claims, !command.words.has_value()});
         }
         return needs;
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "runner.h"
@@ -192,6 +193,69 @@ TEST_F(Runner, LinesSharingAFileNeverOverlapAndKeepBatchOrder) {
     EXPECT_LT(span("a").first, span("b").second) << "lines of other files still run at once";
     EXPECT_LT(span("f").first, span("a").second);
 }
+
+// Two names for one file: the lines that name them must not run at once either.
+struct OtherName {
+    const char* name;
+    // Makes the second name for the file at first; returns it.
+    fs::path (*make)(const fs::path& first);
+};
+
+void PrintTo(const OtherName& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TwoNamesForOneFile : public Runner, public testing::WithParamInterface<OtherName> {};
+
+TEST_P(TwoNamesForOneFile, NeverRunAtOnce) {
+    fs::create_directories(dir_.path() / "out");
+    const fs::path first = dir_.path() / "out/x.mp3";
+    const fs::path second = GetParam().make(first);
+    const RunnerResult result =
+        run({line("a", 0.5, {"/in/a.wav", first.string()}),
+             line("b", 0.2, {"/in/b.wav", second.string()}), line("c", 0.2, {"/out/c.mp3"})},
+            {{"KORVALEN_JOBS", "3"}});
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_LT(span("a").second, span("b").first) << result.out;
+    EXPECT_LT(span("c").first, span("a").second) << "other lines still run beside them";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, TwoNamesForOneFile,
+    testing::Values(OtherName{"DanglingSymlink",
+                              [](const fs::path& first) {
+                                  const fs::path link = first.parent_path() / "link.mp3";
+                                  fs::create_symlink(first, link);
+                                  return link;
+                              }},
+                    OtherName{"RelativeSymlinkFromAnotherFolder",
+                              [](const fs::path& first) {
+                                  fs::create_directories(first.parent_path() / "elsewhere");
+                                  const fs::path link = first.parent_path() / "elsewhere/link.mp3";
+                                  fs::create_symlink("../x.mp3", link);
+                                  return link;
+                              }},
+                    OtherName{"SymlinkToASymlink",
+                              [](const fs::path& first) {
+                                  const fs::path link = first.parent_path() / "link.mp3";
+                                  fs::create_symlink(first, link);
+                                  const fs::path again = first.parent_path() / "again.mp3";
+                                  fs::create_symlink(link, again);
+                                  return again;
+                              }},
+                    OtherName{"HardLink",
+                              [](const fs::path& first) {
+                                  std::ofstream(first) << "old";
+                                  const fs::path link = first.parent_path() / "hard.mp3";
+                                  fs::create_hard_link(first, link);
+                                  return link;
+                              }},
+                    OtherName{"EncodersTemporaryName",
+                              [](const fs::path& first) {
+                                  // wavpack -y writes x.wv as x.tmp.wv first.
+                                  return first.parent_path() / "x.tmp.mp3";
+                              }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Runner, ALineItCannotReadRunsAlone) {
     const RunnerResult result =
@@ -414,6 +478,85 @@ TEST_F(RealEncoders, WavpacksQuestionFailsItsLineWhenLinesRunAtOnceAndIsShown) {
               std::string::npos)
         << result.out;
 }
+
+// wavpack and wvunpack told to overwrite (-y) write NAME.tmp.EXT and rename it: a batch that
+// also writes NAME.tmp.EXT must not run the two at once, or one file is lost and the other
+// corrupted.
+struct Overwriter {
+    const char* name;
+    const char* input;   // file names in in/
+    const char* output;  // and in out/
+    const char* other;   // the other line's, named as the first one's temporary file
+    const char* otherOutput;
+    // The line from $in to $out, as text with {in} and {out} in place.
+    std::string (*lineOf)(const std::string& in, const std::string& out);
+};
+
+void PrintTo(const Overwriter& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TemporaryNames : public RealEncoders, public testing::WithParamInterface<Overwriter> {};
+
+TEST_P(TemporaryNames, OfTheEncodersKeepTheirLinesApart) {
+    const Overwriter& row = GetParam();
+    // Long enough for the two lines to overlap when they run at once.
+    dir_.write("src/x.wav", test::sineWav(20, 440));
+    dir_.write("src/x.tmp.wav", test::sineWav(20, 880));
+    const auto in = [&](const char* name) { return dir_.path() / "in" / name; };
+    const auto out = [&](const char* name) { return dir_.path() / "out" / name; };
+    for (const char* name : {"x.wav", "x.tmp.wav"}) {
+        const std::string source = (dir_.path() / "src" / name).string();
+        const std::string target = (dir_.path() / "in" / name).string();
+        if (std::string(row.input).ends_with(".wv")) {
+            ASSERT_EQ(std::system(("wavpack -q -y \"" + source + "\" -o \"" +
+                                   target.substr(0, target.size() - 4) + ".wv\"")
+                                      .c_str()),
+                      0);
+        } else {
+            fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+        }
+    }
+    const std::string text = row.lineOf(in(row.input).string(), out(row.output).string()) + "\n" +
+                             row.lineOf(in(row.other).string(), out(row.otherOutput).string()) +
+                             "\n";
+    for (int round = 0; round < 3; ++round) {
+        // The first output exists, as after an earlier Convert, so it is written under the
+        // temporary name, which is the second line's output.
+        dir_.write(std::string("out/") + row.output, "old");
+        fs::remove(out(row.otherOutput));
+        const RunnerResult result = run(text, {{"KORVALEN_JOBS", "2"}});
+        EXPECT_EQ(result.exitCode, 0) << result.out;
+        for (const auto& [made, source] :
+             {std::pair{row.output, "x.wav"}, std::pair{row.otherOutput, "x.tmp.wav"}}) {
+            ASSERT_TRUE(fs::exists(out(made))) << made << " is missing\n" << result.out;
+            const fs::path decoded = dir_.path() / "decoded.wav";
+            const std::string decode =
+                std::string(made).ends_with(".wv")
+                    ? "wvunpack -q -y \"" + out(made).string() + "\" -o \"" + decoded.string() +
+                          "\""
+                    : "cp \"" + out(made).string() + "\" \"" + decoded.string() + "\"";
+            ASSERT_EQ(std::system(decode.c_str()), 0) << made << " is corrupt";
+            EXPECT_TRUE(test::wavSamples(test::readFile(decoded)) ==
+                        test::wavSamples(test::readFile(dir_.path() / "src" / source)))
+                << made << " does not hold " << source << "'s audio";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealEncoders, TemporaryNames,
+    testing::Values(Overwriter{"WavPack", "x.wav", "x.wv", "x.tmp.wav", "x.tmp.wv",
+                               [](const std::string& in, const std::string& out) {
+                                   return "\"/usr/bin/wavpack\" -y " + quoted(in) + " -o " +
+                                          quoted(out);
+                               }},
+                    Overwriter{"WvUnpack", "x.wv", "x.wav", "x.tmp.wv", "x.tmp.wav",
+                               [](const std::string& in, const std::string& out) {
+                                   return "\"/usr/bin/wvunpack\" -y " + quoted(in) + " -o " +
+                                          quoted(out);
+                               }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A fork that fails as under a process limit the first times it is called.
 TEST(RunBatch, ALineThatCannotBeStartedIsTriedAgainAndNeverDropped) {
