@@ -1,12 +1,18 @@
 #include "line_process.h"
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <string>
+
+extern char** environ;
 
 namespace korvalen::batch {
 namespace {
@@ -21,31 +27,78 @@ void onSignal(int signal) {
     errno = saved;
 }
 
-volatile sig_atomic_t gSupervisorInterrupted = 0;
+// The last signal the keeper got that would have stopped the line.
+volatile sig_atomic_t gKeeperSignal = 0;
+// Once the line's own process has ended, its report, sent again when Ctrl+C reaches the
+// keeper of a line with the terminal that still waits for what the line left running.
+OwnEnd gOwnEnd;
+volatile sig_atomic_t gOwnEnded = 0;
+int gReportFd = -1;
 
-void onSupervisorSignal(int signal) {
-    gSupervisorInterrupted = signal;
+void onKeeperSignal(int signal) {
+    gKeeperSignal = signal;
+    if (gOwnEnded != 0 && (signal == SIGINT || signal == SIGQUIT) && gReportFd >= 0) {
+        OwnEnd again = gOwnEnd;
+        again.terminalSignal = signal;
+        [[maybe_unused]] const ssize_t written = ::write(gReportFd, &again, sizeof again);
+    }
 }
 
-// Every signal the runner changes, back to its default, and the signal mask cleared: what a
-// line's process does before it runs the shell.
-void resetSignals(bool ignoreStop) {
-    for (const int signal :
-         {SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTTOU, SIGTTIN, SIGTSTP}) {
-        ::signal(signal, SIG_DFL);
-    }
-    if (ignoreStop) {
-        ::signal(SIGTSTP, SIG_IGN);
+// Starts the line: its program directly when it is a plain line, else /bin/sh -c. A program
+// that cannot be started that way (missing, not executable, a script without #!) is handed to
+// the shell, which fails or runs it just as sh temp.sh would. Waits and tries again while the
+// system lacks the resources for a process.
+pid_t spawnLine(const LineStart& start) {
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    // The line gets every signal at its default, but with the terminal Ctrl+Z is ignored by the
+    // whole group, and an empty signal mask.
+    sigset_t defaults;
+    sigfillset(&defaults);
+    if (start.handOver) {
+        sigdelset(&defaults, SIGTSTP);
     }
     sigset_t none;
     sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setsigmask(&attributes, &none);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    pid_t pid = -1;
+    std::string shellText = start.text;
+    if (start.words != nullptr) {
+        int error;
+        while ((error = ::posix_spawn(&pid, start.words[0], nullptr, &attributes, start.words,
+                                      environ)) == EAGAIN ||
+               error == ENOMEM) {
+            ::usleep(100000);
+        }
+        if (error == 0) {
+            ::posix_spawnattr_destroy(&attributes);
+            return pid;
+        }
+        shellText = "exec " + shellText;
+    }
+    char sh[] = "sh";
+    char dashC[] = "-c";
+    char dashes[] = "--";
+    char* const argv[] = {sh, dashC, dashes, shellText.data(), nullptr};
+    int error;
+    while ((error = ::posix_spawn(&pid, "/bin/sh", nullptr, &attributes, argv, environ)) ==
+               EAGAIN ||
+           error == ENOMEM) {
+        ::usleep(100000);
+    }
+    ::posix_spawnattr_destroy(&attributes);
+    return error == 0 ? pid : -1;
 }
 
-[[noreturn]] void execShell(const char* text) {
-    ::close_range(3, ~0U, 0);
-    ::execl("/bin/sh", "sh", "-c", "--", text, static_cast<char*>(nullptr));
-    ::_exit(127);
+void report(int fd, const OwnEnd& end) {
+    if (fd < 0) {
+        return;
+    }
+    while (::write(fd, &end, sizeof end) < 0 && errno == EINTR) {
+    }
 }
 
 }  // namespace
@@ -87,7 +140,10 @@ SignalPipe::~SignalPipe() {
     ::close(pipe_[1]);
 }
 
-void runLine(const char* text, const LineStart& start) {
+void keepLine(const LineStart& start) {
+    // The report pipe moves above the standard descriptors, which are set up next; every
+    // other descriptor of the runner is closed.
+    const int reportFd = start.report >= 0 ? ::fcntl(start.report, F_DUPFD_CLOEXEC, 3) : -1;
     if (start.capture >= 0) {
         // A session of its own has no terminal: the line can neither read the terminal nor
         // open it, and its output goes to the capture.
@@ -96,57 +152,89 @@ void runLine(const char* text, const LineStart& start) {
         ::dup2(devNull, STDIN_FILENO);
         ::dup2(start.capture, STDOUT_FILENO);
         ::dup2(start.capture, STDERR_FILENO);
-        resetSignals(false);
-        execShell(text);
-    }
-    if (start.in != STDIN_FILENO) {
-        ::dup2(start.in, STDIN_FILENO);
-    }
-    if (start.out != STDOUT_FILENO) {
-        ::dup2(start.out, STDOUT_FILENO);
-    }
-    if (start.err != STDERR_FILENO) {
-        ::dup2(start.err, STDERR_FILENO);
-    }
-    if (!start.handOver) {
-        ::setsid();
-        if (::isatty(STDIN_FILENO) == 1) {
-            const int devNull = ::open("/dev/null", O_RDONLY);
-            ::dup2(devNull, STDIN_FILENO);
+    } else {
+        if (start.in != STDIN_FILENO) {
+            ::dup2(start.in, STDIN_FILENO);
         }
-        resetSignals(false);
-        execShell(text);
+        if (start.out != STDOUT_FILENO) {
+            ::dup2(start.out, STDOUT_FILENO);
+        }
+        if (start.err != STDERR_FILENO) {
+            ::dup2(start.err, STDERR_FILENO);
+        }
+        if (start.handOver) {
+            // Both sides set the group and the terminal, whichever runs first, as a shell does.
+            ::setpgid(0, 0);
+            ::tcsetpgrp(STDIN_FILENO, ::getpid());
+        } else {
+            ::setsid();
+            if (::isatty(STDIN_FILENO) == 1) {
+                const int devNull = ::open("/dev/null", O_RDONLY);
+                ::dup2(devNull, STDIN_FILENO);
+            }
+        }
     }
-    ::setpgid(0, 0);
-    ::tcsetpgrp(STDIN_FILENO, ::getpid());
-    // This process stays as the line's supervisor in its process group: Ctrl+C reaches it
-    // too, so that the runner learns of it even when the encoder catches the signal and exits
-    // with a status of its own. Ctrl+Z is ignored by the whole group.
-    pid_t shell;
-    while ((shell = ::fork()) < 0) {
-        ::usleep(100000);
+    if (reportFd > 3) {
+        ::close_range(3, static_cast<unsigned>(reportFd) - 1, 0);
     }
-    if (shell == 0) {
-        resetSignals(true);
-        execShell(text);
-    }
-    ::close_range(3, ~0U, 0);
+    ::close_range(static_cast<unsigned>(reportFd < 3 ? 3 : reportFd + 1), ~0U, 0);
+
+    // Whatever the line starts stays below the keeper, also after it leaves the line's
+    // session: its orphans come here, not to init.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
+    // The signals that stop a line reach the keeper too (Ctrl+C through the terminal, the
+    // runner's to every process of the batch): it notes them and stays to reap what is left.
     struct sigaction action {};
-    action.sa_handler = onSupervisorSignal;
+    action.sa_handler = onKeeperSignal;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGQUIT, &action, nullptr);
-    ::signal(SIGTSTP, SIG_IGN);
-    for (const int signal : {SIGCHLD, SIGTERM, SIGHUP, SIGPIPE}) {
+    for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+        ::sigaction(signal, &action, nullptr);
+    }
+    ::signal(SIGTSTP, start.handOver ? SIG_IGN : SIG_DFL);
+    ::signal(SIGPIPE, SIG_IGN);
+    for (const int signal : {SIGCHLD, SIGTTOU, SIGTTIN}) {
         ::signal(signal, SIG_DFL);
     }
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    int status = 0;
-    while (::waitpid(shell, &status, 0) < 0 && errno == EINTR) {
+
+    const pid_t line = spawnLine(start);
+    if (line < 0) {
+        report(reportFd, {::getpid(), 127 << 8, 0, false});
+        ::_exit(127);
     }
-    int endSignal = gSupervisorInterrupted;
+    int status = 0;
+    while (true) {
+        int any = 0;
+        const pid_t done = ::waitpid(-1, &any, 0);
+        if (done == line) {
+            status = any;
+            break;
+        }
+        if (done < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    // Zombies the line left are reaped; what still runs is the line's too.
+    pid_t left;
+    while ((left = ::waitpid(-1, nullptr, WNOHANG)) > 0) {
+    }
+    const auto terminalSignal = [&]() -> int {
+        return start.handOver && (gKeeperSignal == SIGINT || gKeeperSignal == SIGQUIT)
+                   ? gKeeperSignal
+                   : 0;
+    };
+    gOwnEnd = {::getpid(), status, 0, left == 0};
+    gReportFd = start.handOver ? reportFd : -1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    gOwnEnded = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    report(reportFd, {::getpid(), status, terminalSignal(), left == 0});
+    while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+    }
+
+    int endSignal = terminalSignal();
     if (endSignal == 0 && WIFSIGNALED(status)) {
         endSignal = WTERMSIG(status);
     }
@@ -154,6 +242,10 @@ void runLine(const char* text, const LineStart& start) {
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
         ::signal(endSignal, SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, endSignal);
+        ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
         ::kill(::getpid(), endSignal);
     }
     ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);

@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "kept_output.h"
@@ -112,6 +113,28 @@ std::string resultLine(const LineResult& result, std::size_t total, int width) {
     const int room = width - displayWidth(number) - displayWidth(outcome) - kTimeColumns;
     return number + outcome + padRight(fitWidth(result.label, room), room) +
            padLeft(durationText(result.seconds), kTimeColumns);
+}
+
+std::string leftRunningLine(std::size_t number, std::size_t total, std::string_view label,
+                            const std::vector<std::string>& programs, int width) {
+    std::string text = numberText(number, total) + " " + printable(label) + " ended, but left ";
+    text += programs.size() == 1 ? std::string("1 process")
+                                 : std::to_string(programs.size()) + " processes";
+    text += " running";
+    std::vector<std::string> names;
+    for (const std::string& program : programs) {
+        if (std::find(names.begin(), names.end(), program) == names.end()) {
+            names.push_back(program);
+        }
+    }
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        text += (k == 0 ? " (" : ", ") + printable(names[k]);
+    }
+    if (!names.empty()) {
+        text += ')';
+    }
+    return fitWidth(text + (programs.size() == 1 ? "; waiting for it" : "; waiting for them"),
+                    width);
 }
 
 std::string progressText(std::size_t done, std::size_t failed, std::size_t running,

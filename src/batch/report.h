@@ -32,6 +32,12 @@ std::string outcomeText(const Outcome& outcome);
 // "[ 3/16] ok                  01 朝.wav                                 1.2 s".
 std::string resultLine(const LineResult& result, std::size_t total, int width);
 
+// The line shown when a line's own process has ended but processes it started still run, with
+// the names of their programs:
+// "[2/16] 02 昼.wav ended, but left 2 processes running (sh, sleep); waiting for them".
+std::string leftRunningLine(std::size_t number, std::size_t total, std::string_view label,
+                            const std::vector<std::string>& programs, int width);
+
 // The count shown while lines run: "done 3 (1 failed), running 2, left 11".
 std::string progressText(std::size_t done, std::size_t failed, std::size_t running,
                          std::size_t left);

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -20,6 +21,7 @@
 #include "display.h"
 #include "kept_output.h"
 #include "line_process.h"
+#include "process_tree.h"
 #include "report.h"
 #include "scheduler.h"
 #include "text_width.h"
@@ -36,11 +38,29 @@ double secondsSince(Clock::time_point start) {
 // A line that runs.
 struct Running {
     std::size_t line = 0;
-    pid_t pid = -1;  // the process group it leads too
+    pid_t keeper = -1;  // with the terminal handed over, the leader of the line's group too
     int capture = -1;
     KeptOutput output;
     bool handedTerminal = false;
     Clock::time_point start;
+    // What the keeper reported when the line's own process ended.
+    std::optional<OwnEnd> ownEnd;
+};
+
+// Makes this process the subreaper of its descendants while it lives, as the keepers are of
+// their lines: a line's process whose keeper was killed still comes to the runner.
+class Subreaper {
+  public:
+    Subreaper() {
+        ::prctl(PR_GET_CHILD_SUBREAPER, &before_, 0, 0, 0);
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
+    }
+    ~Subreaper() { ::prctl(PR_SET_CHILD_SUBREAPER, before_, 0, 0, 0); }
+    Subreaper(const Subreaper&) = delete;
+    Subreaper& operator=(const Subreaper&) = delete;
+
+  private:
+    int before_ = 0;
 };
 
 class Batch {
@@ -51,15 +71,18 @@ class Batch {
           scheduler_(needsOf(commands_), options.jobs),
           live_(options.jobs <= 1),
           display_(options.out, !live_) {
-        scripts_.reserve(commands_.size());
-        for (const Command& command : commands_) {
-            // A plain line that names its program by path runs it in the shell's place: the
-            // same program with the same words, one process fewer.
-            const bool byPath =
-                command.words && command.words->front().find('/') != std::string::npos;
-            scripts_.push_back(byPath ? "exec " + command.text : command.text);
+        if (::pipe2(reports_, O_CLOEXEC) == 0) {
+            ::fcntl(reports_[0], F_SETFL, O_NONBLOCK);
+        } else {
+            reports_[0] = reports_[1] = -1;
         }
     }
+    ~Batch() {
+        ::close(reports_[0]);
+        ::close(reports_[1]);
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
 
     int run();
     // Whether someone may be there to read the summary: not when the terminal went away or
@@ -79,24 +102,28 @@ class Batch {
     bool start(std::size_t line);
     void startLines();
     void readCaptures(const std::vector<pollfd>& fds);
+    void readReports();
+    void ownEnd(const OwnEnd& report);
     void reap();
     void end(std::size_t index, int status);
     void interrupt(int signal);
     void signalAll(int signal);
-    bool lingering();
+    bool straysRun();
     void showProgress();
     void finish();
 
     const RunOptions& options_;
     std::vector<Command> commands_;
-    std::vector<std::string> scripts_;  // what /bin/sh -c runs for each line
     Scheduler scheduler_;
     bool live_;
     Display display_;
     SignalPipe signals_;
+    Subreaper subreaper_;
+    // Each keeper writes an OwnEnd here when its line's own process has ended.
+    int reports_[2];
     std::vector<Running> running_;
-    // Process groups of ended lines that still had members: a line may leave a process behind.
-    std::vector<pid_t> lingering_;
+    // Processes a line left that came to the runner when their keeper was killed.
+    std::vector<pid_t> strays_;
     std::vector<LineResult> unsuccessful_;
     std::size_t succeeded_ = 0;
     Clock::time_point started_ = Clock::now();
@@ -124,14 +151,32 @@ bool Batch::start(std::size_t line) {
     if (handOver) {
         ::tcgetattr(options_.in, &terminalModes_);
     }
+    // A plain line that names its program by path starts it directly: the words are the ones
+    // /bin/sh would give it. Others, and a program found through the PATH (it may be one of
+    // the shell's own commands), go to /bin/sh -c.
+    const Command& command = commands_[line];
+    std::vector<char*> words;
+    if (command.words && command.words->front().find('/') != std::string::npos) {
+        for (const std::string& word : *command.words) {
+            words.push_back(const_cast<char*>(word.c_str()));
+        }
+        words.push_back(nullptr);
+    }
+    const LineStart how{words.empty() ? nullptr : words.data(),
+                        command.text.c_str(),
+                        capture[1],
+                        handOver,
+                        options_.in,
+                        options_.out,
+                        options_.err,
+                        reports_[1]};
     sigset_t all;
     sigset_t before;
     sigfillset(&all);
     ::sigprocmask(SIG_SETMASK, &all, &before);
     const pid_t pid = options_.fork();
     if (pid == 0) {
-        runLine(scripts_[line].c_str(),
-                {capture[1], handOver, options_.in, options_.out, options_.err});
+        keepLine(how);
     }
     const int error = errno;
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
@@ -154,7 +199,7 @@ bool Batch::start(std::size_t line) {
     }
     Running running;
     running.line = line;
-    running.pid = pid;
+    running.keeper = pid;
     running.capture = capture[0];
     running.handedTerminal = handOver;
     running.start = Clock::now();
@@ -210,14 +255,45 @@ void Batch::readCaptures(const std::vector<pollfd>& fds) {
     }
 }
 
+void Batch::readReports() {
+    // Each report is written whole, so reads in whole reports stay in step.
+    OwnEnd reports[16];
+    for (ssize_t n; (n = ::read(reports_[0], reports, sizeof reports)) > 0;) {
+        for (std::size_t k = 0; k < static_cast<std::size_t>(n) / sizeof(OwnEnd); ++k) {
+            ownEnd(reports[k]);
+        }
+    }
+}
+
+void Batch::ownEnd(const OwnEnd& report) {
+    const auto running = std::find_if(running_.begin(), running_.end(),
+                                      [&](const Running& r) { return r.keeper == report.keeper; });
+    if (running == running_.end()) {
+        return;
+    }
+    running->ownEnd = report;
+    if (report.leftRunning) {
+        std::vector<std::string> names;
+        for (const pid_t pid : descendantsOf(report.keeper)) {
+            names.push_back(programName(pid));
+        }
+        display_.lines({leftRunningLine(running->line + 1, commands_.size(),
+                                        commands_[running->line].label, names, display_.width())});
+    }
+    if (report.terminalSignal != 0 && !stopping_) {
+        // Ctrl+C reached the line that had the terminal: the batch stops, as sh's does, and
+        // what the line left running ends too.
+        interrupt(SIGINT);
+    }
+}
+
 void Batch::reap() {
-    for (std::size_t k = 0; k < running_.size();) {
-        int status = 0;
-        const pid_t done = ::waitpid(running_[k].pid, &status, WNOHANG);
-        if (done == running_[k].pid) {
-            end(k, status);
-        } else {
-            ++k;
+    int status = 0;
+    for (pid_t done; (done = ::waitpid(-1, &status, WNOHANG)) > 0;) {
+        const auto running = std::find_if(running_.begin(), running_.end(),
+                                          [&](const Running& r) { return r.keeper == done; });
+        if (running != running_.end()) {
+            end(static_cast<std::size_t>(running - running_.begin()), status);
         }
     }
 }
@@ -226,8 +302,6 @@ void Batch::end(std::size_t index, int status) {
     Running running = std::move(running_[index]);
     running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(index));
     if (running.capture >= 0) {
-        // What it wrote before it ended is in the pipe; a process it left behind may still
-        // write, so read only what is there.
         char buffer[16384];
         for (ssize_t n; (n = ::read(running.capture, buffer, sizeof buffer)) > 0;) {
             running.output.append({buffer, static_cast<std::size_t>(n)});
@@ -238,8 +312,16 @@ void Batch::end(std::size_t index, int status) {
         ::tcsetpgrp(options_.in, ::getpgrp());
         ::tcsetattr(options_.in, TCSADRAIN, &terminalModes_);
     }
-    if (::killpg(running.pid, 0) == 0) {
-        lingering_.push_back(running.pid);
+    const bool leftRunning = running.ownEnd && running.ownEnd->leftRunning;
+    if (!running.ownEnd || (leftRunning && WIFSIGNALED(status))) {
+        // The keeper was killed before all of its line had ended: what is left of the line
+        // came to the runner.
+        for (const pid_t pid : descendantsOf(::getpid())) {
+            if (std::none_of(running_.begin(), running_.end(),
+                             [&](const Running& r) { return r.keeper == pid; })) {
+                strays_.push_back(pid);
+            }
+        }
     }
 
     LineResult result;
@@ -247,14 +329,14 @@ void Batch::end(std::size_t index, int status) {
     result.label = commands_[running.line].label;
     result.seconds = secondsSince(running.start);
     result.output = running.output.text();
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !(stopping_ && leftRunning)) {
         result.outcome.kind = Outcome::Kind::Ok;
     } else if (stopping_ || (running.handedTerminal && WIFSIGNALED(status) &&
                              (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGQUIT))) {
+        // Also a line whose own process ended well, but which left processes that the stop
+        // ended: its files may not be whole.
         result.outcome.kind = Outcome::Kind::Interrupted;
         if (!stopping_) {
-            // Ctrl+C reached the line that had the terminal: the batch stops, as sh's does,
-            // and what the line left running ends too.
             interrupt(SIGINT);
         }
     } else {
@@ -268,7 +350,12 @@ void Batch::end(std::size_t index, int status) {
     scheduler_.finish(running.line);
 
     const int width = display_.width();
-    std::vector<std::string> shown{resultLine(result, commands_.size(), width)};
+    std::vector<std::string> shown;
+    if (running.handedTerminal && result.outcome.kind == Outcome::Kind::Interrupted) {
+        // The terminal echoed ^C where the line's output stopped: the result starts a line.
+        shown.emplace_back();
+    }
+    shown.push_back(resultLine(result, commands_.size(), width));
     if (result.outcome.kind != Outcome::Kind::Ok && !live_) {
         const std::vector<std::string> output = failureLines(running.output, width);
         shown.insert(shown.end(), output.begin(), output.end());
@@ -285,13 +372,11 @@ void Batch::end(std::size_t index, int status) {
 }
 
 void Batch::signalAll(int signal) {
-    for (const Running& running : running_) {
-        ::killpg(running.pid, signal);
-        ::killpg(running.pid, SIGCONT);
-    }
-    for (const pid_t group : lingering_) {
-        ::killpg(group, signal);
-        ::killpg(group, SIGCONT);
+    // Every process below the runner: the keepers, which stay to reap, and whatever the lines
+    // started, in any session or group.
+    for (const pid_t pid : descendantsOf(::getpid())) {
+        ::kill(pid, signal);
+        ::kill(pid, SIGCONT);
     }
 }
 
@@ -312,9 +397,9 @@ void Batch::interrupt(int signal) {
     killAt_ = Clock::now() + options_.killGrace;
 }
 
-bool Batch::lingering() {
-    std::erase_if(lingering_, [](pid_t group) { return ::killpg(group, 0) != 0; });
-    return !lingering_.empty();
+bool Batch::straysRun() {
+    std::erase_if(strays_, [](pid_t pid) { return ::kill(pid, 0) != 0; });
+    return !strays_.empty();
 }
 
 void Batch::showProgress() {
@@ -329,12 +414,14 @@ int Batch::run() {
     showProgress();
     while (true) {
         const bool linesLeft = !stopping_ && scheduler_.waiting() > 0;
-        const bool waitForGroups = stopping_ && stopSignal_ != 0 && lingering() &&
-                                   !(killed_ && Clock::now() > *killAt_ + options_.killGrace);
-        if (running_.empty() && !linesLeft && !waitForGroups) {
+        // Processes a line left behind are waited for, also after a stop, until SIGKILL has
+        // had its time.
+        const bool strays =
+            straysRun() && !(killed_ && Clock::now() > *killAt_ + options_.killGrace);
+        if (running_.empty() && !linesLeft && !strays) {
             break;
         }
-        std::vector<pollfd> fds{{signals_.readEnd(), POLLIN, 0}};
+        std::vector<pollfd> fds{{signals_.readEnd(), POLLIN, 0}, {reports_[0], POLLIN, 0}};
         for (const Running& running : running_) {
             if (running.capture >= 0) {
                 fds.push_back({running.capture, POLLIN, 0});
@@ -353,7 +440,7 @@ int Batch::run() {
         if (killAt_ && !killed_) {
             until(*killAt_);
         }
-        if (waitForGroups || (stopping_ && running_.empty())) {
+        if (strays || killed_) {
             until(Clock::now() + std::chrono::milliseconds(50));
         }
         if (::poll(fds.data(), fds.size(), timeout) > 0) {
@@ -369,8 +456,10 @@ int Batch::run() {
             }
             readCaptures(fds);
         }
+        readReports();
         reap();
-        if (killAt_ && !killed_ && Clock::now() >= *killAt_) {
+        if (killAt_ && Clock::now() >= *killAt_) {
+            // Until nothing is left: a process may start another while it is being ended.
             signalAll(SIGKILL);
             killed_ = true;
         }

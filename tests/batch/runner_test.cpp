@@ -350,6 +350,51 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\n    Encoding\n     100%\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A line that succeeds but leaves a process running that still writes its file: the line is
+// not done, and holds its file, until that process has ended too.
+struct LeftRunning {
+    const char* name;
+    const char* jobs;
+    const char* script;  // run by /bin/sh -c with the file as $1
+};
+
+void PrintTo(const LeftRunning& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ALineThatLeavesAProcessRunning : public Runner,
+                                       public testing::WithParamInterface<LeftRunning> {};
+
+TEST_P(ALineThatLeavesAProcessRunning, IsDoneOnlyWhenThatHasEnded) {
+    const fs::path file = dir_.path() / "x.txt";
+    const fs::path seen = dir_.path() / "seen.txt";
+    // The second line reads the file the first one's process writes late.
+    const RunnerResult result =
+        run({"\"/bin/sh\" \"-c\" " + quoted(GetParam().script) + " \"sh\" " + quoted(file.string()),
+             "\"/bin/sh\" \"-c\" \"cat \\\"\\$1\\\" > \\\"\\$2\\\"\" \"sh\" " +
+                 quoted(file.string()) + " " + quoted(seen.string())},
+            {{"KORVALEN_JOBS", GetParam().jobs}});
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(test::readFile(file), "late\n") << "the runner ended before the process it waits for";
+    EXPECT_EQ(test::readFile(seen), "late\n") << "the next line ran beside it";
+    const std::size_t notice = result.out.find("[1/2] x.txt ended, but left ");
+    EXPECT_NE(notice, std::string::npos) << result.out;
+    EXPECT_LT(notice, result.out.find("[1/2] ok")) << result.out;
+    EXPECT_NE(result.out.find("All 2 lines ok"), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, ALineThatLeavesAProcessRunning,
+    testing::Values(
+        LeftRunning{"InTheBackground", "2", "(sleep 1; echo late > \"$1\") & echo started"},
+        LeftRunning{"InASessionOfItsOwn", "2",
+                    "setsid sh -c 'sleep 1; echo late > \"$1\"' sh \"$1\" & echo started"},
+        LeftRunning{"InASessionOfItsOwnOneAtATime", "1",
+                    "setsid sh -c 'sleep 1; echo late > \"$1\"' sh \"$1\" & echo started"},
+        LeftRunning{"ThroughADaemonsDoubleFork", "2",
+                    "(setsid sh -c 'sleep 1; echo late > \"$1\"' sh \"$1\" &) ; echo started"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(Runner, SaysAllIsWellAndExitsWithZero) {
     const RunnerResult result =
         run({line("a", 0, {"/out/a.mp3"}), "", "  ", line("b", 0, {"/out/b.mp3"})});

@@ -81,6 +81,8 @@ struct StopCase {
     const char* name;
     Stop stop;
     const char* jobs;
+    // Whether the stand-in waits for what it started, or ends and leaves it running.
+    bool waits = true;
 };
 
 void PrintTo(const StopCase& row, std::ostream* out) {
@@ -103,11 +105,14 @@ class Stopping : public InATerminal, public testing::WithParamInterface<StopCase
 
 TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
     const StopCase& row = GetParam();
-    // Each stand-in leaves a child in the background (one that ignores Ctrl+C, as a background
-    // child of sh does) and waits for it.
-    const fs::path standIn = dir_.write(
-        "standin", "#!/bin/sh\nsleep 300 &\necho $! >> '" + (dir_.path() / "pids").string() +
-                       "'\necho $$ >> '" + (dir_.path() / "pids").string() + "'\nwait\n");
+    // Each stand-in starts a child in the background (one that ignores Ctrl+C, as a background
+    // child of sh does) and one that leaves its process group and session, then waits for
+    // them or ends.
+    const std::string pids = "'" + (dir_.path() / "pids").string() + "'";
+    const fs::path standIn =
+        dir_.write("standin", "#!/bin/sh\nsleep 300 &\necho $! >> " + pids +
+                                  "\nsetsid sleep 301 &\necho $! >> " + pids + "\necho $$ >> " +
+                                  pids + (row.waits ? "\nwait\n" : "\n"));
     fs::permissions(standIn, fs::perms::owner_all);
     const std::string run = "\"" + standIn.string() + "\" ";
     Terminal terminal(
@@ -116,11 +121,13 @@ TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
         {{"KORVALEN_JOBS", row.jobs}}, dir_.path());
     const std::size_t running = std::string(row.jobs) == "1" ? 1 : 2;
     const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (recordedIds().size() < 2 * running && std::chrono::steady_clock::now() < deadline) {
+    while (recordedIds().size() < 3 * running && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(50ms);
     }
+    std::this_thread::sleep_for(200ms);
     const std::vector<pid_t> ids = recordedIds();
-    ASSERT_EQ(ids.size(), 2 * running) << terminal.output();
+    ASSERT_EQ(ids.size(), 3 * running) << terminal.output();
+    EXPECT_EQ(terminal.exitCode(0ms), std::nullopt) << "the batch waits for what its lines left";
 
     switch (row.stop) {
         case Stop::CtrlC:
@@ -152,7 +159,7 @@ TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
     if (row.stop != Stop::CloseWindow) {
         EXPECT_EQ(*code, 1);
     }
-    EXPECT_EQ(recordedIds().size(), 2 * running) << "no line started after the stop";
+    EXPECT_EQ(recordedIds().size(), 3 * running) << "no line started after the stop";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
                     StopCase{"ClosedWindowWithTwoAtOnce", Stop::CloseWindow, "2"},
                     StopCase{"ClosedWindowWithOneAtATime", Stop::CloseWindow, "1"},
                     StopCase{"TerminatedWithTwoAtOnce", Stop::Terminate, "2"},
-                    StopCase{"TerminatedWithOneAtATime", Stop::Terminate, "1"}),
+                    StopCase{"TerminatedWithOneAtATime", Stop::Terminate, "1"},
+                    StopCase{"CtrlCAfterTheLinesOwnEndWithTwoAtOnce", Stop::CtrlC, "2", false},
+                    StopCase{"CtrlCAfterTheLinesOwnEndWithOneAtATime", Stop::CtrlC, "1", false},
+                    StopCase{"ClosedWindowAfterTheLinesOwnEnd", Stop::CloseWindow, "2", false},
+                    StopCase{"TerminatedAfterTheLinesOwnEnd", Stop::Terminate, "1", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The real wavpack on an output that exists asks whether to overwrite it.
