@@ -136,6 +136,12 @@ TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
             EXPECT_NE(terminal.output().find("interrupted"), std::string::npos);
             EXPECT_NE(terminal.output().find("not started"), std::string::npos)
                 << terminal.output();
+            if (std::string(row.jobs) == "1") {
+                // The terminal echoed ^C; the result does not follow it on the same line.
+                const std::size_t result = terminal.output().find("[1/3] interrupted");
+                ASSERT_NE(result, std::string::npos) << terminal.output();
+                EXPECT_EQ(terminal.output()[result - 1], '\n') << terminal.output();
+            }
             break;
         case Stop::CloseWindow:
             terminal.close();
