@@ -138,6 +138,7 @@ class Batch {
     // The notice that lines wait for resources shows once a batch.
     bool retryNoticed_ = false;
     termios terminalModes_{};
+    bool echoNoted_ = false;
 };
 
 bool Batch::start(std::size_t line) {
@@ -271,8 +272,14 @@ void Batch::ownEnd(const OwnEnd& report) {
     if (running == running_.end()) {
         return;
     }
+    const bool first = !running->ownEnd;
     running->ownEnd = report;
-    if (report.leftRunning) {
+    if (report.terminalSignal != 0 && running->handedTerminal && !echoNoted_) {
+        // The terminal echoed ^C where the line's output stopped: what follows starts a line.
+        display_.lines({""});
+        echoNoted_ = true;
+    }
+    if (first && report.leftRunning) {
         std::vector<std::string> names;
         for (const pid_t pid : descendantsOf(report.keeper)) {
             names.push_back(programName(pid));
@@ -351,10 +358,6 @@ void Batch::end(std::size_t index, int status) {
 
     const int width = display_.width();
     std::vector<std::string> shown;
-    if (running.handedTerminal && result.outcome.kind == Outcome::Kind::Interrupted) {
-        // The terminal echoed ^C where the line's output stopped: the result starts a line.
-        shown.emplace_back();
-    }
     shown.push_back(resultLine(result, commands_.size(), width));
     if (result.outcome.kind != Outcome::Kind::Ok && !live_) {
         const std::vector<std::string> output = failureLines(running.output, width);

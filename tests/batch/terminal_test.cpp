@@ -137,10 +137,13 @@ TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
             EXPECT_NE(terminal.output().find("not started"), std::string::npos)
                 << terminal.output();
             if (std::string(row.jobs) == "1") {
-                // The terminal echoed ^C; the result does not follow it on the same line.
-                const std::size_t result = terminal.output().find("[1/3] interrupted");
-                ASSERT_NE(result, std::string::npos) << terminal.output();
-                EXPECT_EQ(terminal.output()[result - 1], '\n') << terminal.output();
+                // The terminal echoed ^C; what the runner says next starts a line of its own.
+                const std::size_t echo = terminal.output().find("^C");
+                ASSERT_NE(echo, std::string::npos) << terminal.output();
+                EXPECT_EQ(terminal.output().compare(echo + 2, 2, "\r\n"), 0) << terminal.output();
+                const std::string notice = "[1/3] a.mp3 ended, but left";
+                EXPECT_EQ(terminal.output().find(notice), terminal.output().rfind(notice))
+                    << "said once: " << terminal.output();
             }
             break;
         case Stop::CloseWindow:
