@@ -4,13 +4,17 @@
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 extern char** environ;
 
@@ -69,7 +73,7 @@ pid_t spawnLine(const LineStart& start) {
     if (start.words != nullptr) {
         int error;
         while ((error = ::posix_spawn(&pid, start.words[0], nullptr, &attributes, start.words,
-                                      environ)) == EAGAIN ||
+                                      start.environment)) == EAGAIN ||
                error == ENOMEM) {
             ::usleep(100000);
         }
@@ -101,7 +105,47 @@ void report(int fd, const OwnEnd& end) {
     }
 }
 
+// Whether the text is a name the shell can hold: a letter or '_', then letters, digits and '_'.
+bool isShellName(std::string_view name) {
+    const auto letter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    return !name.empty() && letter(name.front()) &&
+           std::all_of(name.begin(), name.end(),
+                       [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+}
+
 }  // namespace
+
+std::vector<std::string> shellEnvironment(char* const* environment) {
+    std::vector<std::string> entries;
+    std::string pwd;
+    for (char* const* entry = environment; entry != nullptr && *entry != nullptr; ++entry) {
+        const std::string_view text = *entry;
+        const std::size_t equals = text.find('=');
+        if (equals == std::string_view::npos || !isShellName(text.substr(0, equals))) {
+            continue;
+        }
+        if (text.substr(0, equals) == "PWD") {
+            pwd = text.substr(equals + 1);
+            continue;
+        }
+        entries.emplace_back(text);
+    }
+    struct stat given {};
+    struct stat here {};
+    const bool leadsHere = !pwd.empty() && pwd.front() == '/' && ::stat(pwd.c_str(), &given) == 0 &&
+                           ::stat(".", &here) == 0 && given.st_dev == here.st_dev &&
+                           given.st_ino == here.st_ino;
+    if (!leadsHere) {
+        char folder[PATH_MAX];
+        pwd = ::getcwd(folder, sizeof folder) != nullptr ? folder : "";
+    }
+    if (!pwd.empty()) {
+        entries.push_back("PWD=" + pwd);
+    }
+    return entries;
+}
 
 SignalPipe::SignalPipe() {
     if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {

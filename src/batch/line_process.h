@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace korvalen::batch {
 
@@ -48,6 +50,8 @@ struct LineStart {
     // The program and its words, for a plain line that names its program by path: it starts
     // directly, without a shell. Null for a line that /bin/sh -c runs.
     char* const* words = nullptr;
+    // The environment the program gets when it starts directly (see shellEnvironment).
+    char* const* environment = nullptr;
     // The line's text, for /bin/sh -c.
     const char* text = "";
     int capture = -1;
@@ -58,6 +62,11 @@ struct LineStart {
     // The write end of the pipe that takes an OwnEnd; -1 for none.
     int report = -1;
 };
+
+// The environment /bin/sh hands the programs it starts, made from the given one: entries whose
+// names the shell cannot hold are left out, and PWD names the working folder (kept as given
+// when it is absolute and leads there, else the folder's real path).
+std::vector<std::string> shellEnvironment(char* const* environment);
 
 // Run in the child after fork: becomes the line's keeper. It sets the line's session or
 // process group up, becomes the subreaper of whatever the line starts (so that no process of

@@ -26,6 +26,8 @@
 #include "scheduler.h"
 #include "text_width.h"
 
+extern char** environ;
+
 namespace korvalen::batch {
 namespace {
 
@@ -71,6 +73,11 @@ class Batch {
           scheduler_(needsOf(commands_), options.jobs),
           live_(options.jobs <= 1),
           display_(options.out, !live_) {
+        environment_ = shellEnvironment(environ);
+        for (std::string& entry : environment_) {
+            environmentPointers_.push_back(entry.data());
+        }
+        environmentPointers_.push_back(nullptr);
         if (::pipe2(reports_, O_CLOEXEC) == 0) {
             ::fcntl(reports_[0], F_SETFL, O_NONBLOCK);
         } else {
@@ -119,6 +126,9 @@ class Batch {
     Display display_;
     SignalPipe signals_;
     Subreaper subreaper_;
+    // What a program started without a shell finds in its environment.
+    std::vector<std::string> environment_;
+    std::vector<char*> environmentPointers_;
     // Each keeper writes an OwnEnd here when its line's own process has ended.
     int reports_[2];
     std::vector<Running> running_;
@@ -164,6 +174,7 @@ bool Batch::start(std::size_t line) {
         words.push_back(nullptr);
     }
     const LineStart how{words.empty() ? nullptr : words.data(),
+                        environmentPointers_.data(),
                         command.text.c_str(),
                         capture[1],
                         handOver,
