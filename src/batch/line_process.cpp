@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,32 +31,37 @@ void onSignal(int signal) {
     errno = saved;
 }
 
-// The last signal the keeper got that would have stopped the line.
+// The last signal the keeper got that would have stopped its line.
 volatile sig_atomic_t gKeeperSignal = 0;
-// Once the line's own process has ended, its report, sent again when Ctrl+C reaches the
-// keeper of a line with the terminal that still waits for what the line left running.
-OwnEnd gOwnEnd;
+// Once a line with the terminal has ended but processes it started still run, the report of
+// its end, sent again when Ctrl+C reaches the keeper, so that the runner stops the batch.
+KeeperReport gOwnEnd;
 volatile sig_atomic_t gOwnEnded = 0;
 int gReportFd = -1;
 
 void onKeeperSignal(int signal) {
     gKeeperSignal = signal;
     if (gOwnEnded != 0 && (signal == SIGINT || signal == SIGQUIT) && gReportFd >= 0) {
-        OwnEnd again = gOwnEnd;
+        KeeperReport again = gOwnEnd;
         again.terminalSignal = signal;
         [[maybe_unused]] const ssize_t written = ::write(gReportFd, &again, sizeof again);
+    }
+}
+
+void report(int fd, const KeeperReport& what) {
+    while (::write(fd, &what, sizeof what) < 0 && errno == EINTR) {
     }
 }
 
 // Starts the line: its program directly when it is a plain line, else /bin/sh -c. A program
 // that cannot be started that way (missing, not executable, a script without #!) is handed to
 // the shell, which fails or runs it just as sh temp.sh would. Waits and tries again while the
-// system lacks the resources for a process.
-pid_t spawnLine(const LineStart& start) {
+// system lacks the resources for a process, and says so.
+pid_t spawnLine(const KeeperStart& start, const LineCommand& line, int reportFd) {
     posix_spawnattr_t attributes;
     ::posix_spawnattr_init(&attributes);
-    // The line gets every signal at its default, but with the terminal Ctrl+Z is ignored by the
-    // whole group, and an empty signal mask.
+    // Every signal at its default, but with the terminal Ctrl+Z is ignored by the whole group,
+    // and an empty signal mask.
     sigset_t defaults;
     sigfillset(&defaults);
     if (start.handOver) {
@@ -68,16 +73,26 @@ pid_t spawnLine(const LineStart& start) {
     ::posix_spawnattr_setsigmask(&attributes, &none);
     ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-    pid_t pid = -1;
-    std::string shellText = start.text;
-    if (start.words != nullptr) {
+    const auto spawn = [&](const char* path, char* const* argv, char* const* environment) {
+        pid_t pid = -1;
+        bool told = false;
         int error;
-        while ((error = ::posix_spawn(&pid, start.words[0], nullptr, &attributes, start.words,
-                                      start.environment)) == EAGAIN ||
+        while ((error = ::posix_spawn(&pid, path, nullptr, &attributes, argv, environment)) ==
+                   EAGAIN ||
                error == ENOMEM) {
+            if (!told) {
+                report(reportFd, {KeeperReport::Kind::Waiting, start.slot, 0, 0, 0, error});
+                told = true;
+            }
             ::usleep(100000);
         }
-        if (error == 0) {
+        return error == 0 ? pid : -1;
+    };
+    pid_t pid = -1;
+    std::string shellText = line.text;
+    if (!line.words.empty()) {
+        pid = spawn(line.words[0], line.words.data(), start.environment);
+        if (pid > 0) {
             ::posix_spawnattr_destroy(&attributes);
             return pid;
         }
@@ -87,22 +102,9 @@ pid_t spawnLine(const LineStart& start) {
     char dashC[] = "-c";
     char dashes[] = "--";
     char* const argv[] = {sh, dashC, dashes, shellText.data(), nullptr};
-    int error;
-    while ((error = ::posix_spawn(&pid, "/bin/sh", nullptr, &attributes, argv, environ)) ==
-               EAGAIN ||
-           error == ENOMEM) {
-        ::usleep(100000);
-    }
+    pid = spawn("/bin/sh", argv, environ);
     ::posix_spawnattr_destroy(&attributes);
-    return error == 0 ? pid : -1;
-}
-
-void report(int fd, const OwnEnd& end) {
-    if (fd < 0) {
-        return;
-    }
-    while (::write(fd, &end, sizeof end) < 0 && errno == EINTR) {
-    }
+    return pid;
 }
 
 // Whether the text is a name the shell can hold: a letter or '_', then letters, digits and '_'.
@@ -184,13 +186,14 @@ SignalPipe::~SignalPipe() {
     ::close(pipe_[1]);
 }
 
-void keepLine(const LineStart& start) {
-    // The report pipe moves above the standard descriptors, which are set up next; every
-    // other descriptor of the runner is closed.
-    const int reportFd = start.report >= 0 ? ::fcntl(start.report, F_DUPFD_CLOEXEC, 3) : -1;
+void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines) {
+    // The two pipes move above the standard descriptors, which are set up next; every other
+    // descriptor of the runner is closed.
+    const int commandFd = ::fcntl(start.commands, F_DUPFD_CLOEXEC, 3);
+    const int reportFd = ::fcntl(start.reports, F_DUPFD_CLOEXEC, 3);
     if (start.capture >= 0) {
-        // A session of its own has no terminal: the line can neither read the terminal nor
-        // open it, and its output goes to the capture.
+        // A session of its own has no terminal: the lines can neither read the terminal nor
+        // open it, and their output goes to the capture.
         ::setsid();
         const int devNull = ::open("/dev/null", O_RDONLY);
         ::dup2(devNull, STDIN_FILENO);
@@ -207,9 +210,9 @@ void keepLine(const LineStart& start) {
             ::dup2(start.err, STDERR_FILENO);
         }
         if (start.handOver) {
-            // Both sides set the group and the terminal, whichever runs first, as a shell does.
+            // A process group of its own, which the runner puts in charge of the terminal
+            // while a line runs.
             ::setpgid(0, 0);
-            ::tcsetpgrp(STDIN_FILENO, ::getpid());
         } else {
             ::setsid();
             if (::isatty(STDIN_FILENO) == 1) {
@@ -218,16 +221,16 @@ void keepLine(const LineStart& start) {
             }
         }
     }
-    if (reportFd > 3) {
-        ::close_range(3, static_cast<unsigned>(reportFd) - 1, 0);
+    for (int fd = 3; fd < std::max(commandFd, reportFd); ++fd) {
+        if (fd != commandFd && fd != reportFd) {
+            ::close(fd);
+        }
     }
-    ::close_range(static_cast<unsigned>(reportFd < 3 ? 3 : reportFd + 1), ~0U, 0);
+    ::close_range(static_cast<unsigned>(std::max(commandFd, reportFd)) + 1, ~0U, 0);
 
-    // Whatever the line starts stays below the keeper, also after it leaves the line's
-    // session: its orphans come here, not to init.
+    // Whatever a line starts stays below the keeper, also after it leaves the line's session:
+    // its orphans come here, not to init.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
-    // The signals that stop a line reach the keeper too (Ctrl+C through the terminal, the
-    // runner's to every process of the batch): it notes them and stays to reap what is left.
     struct sigaction action {};
     action.sa_handler = onKeeperSignal;
     sigemptyset(&action.sa_mask);
@@ -236,63 +239,60 @@ void keepLine(const LineStart& start) {
     }
     ::signal(SIGTSTP, start.handOver ? SIG_IGN : SIG_DFL);
     ::signal(SIGPIPE, SIG_IGN);
-    for (const int signal : {SIGCHLD, SIGTTOU, SIGTTIN}) {
+    // Taking the terminal back is the runner's; the keeper never writes to it.
+    ::signal(SIGTTOU, SIG_IGN);
+    for (const int signal : {SIGCHLD, SIGTTIN}) {
         ::signal(signal, SIG_DFL);
     }
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
 
-    const pid_t line = spawnLine(start);
-    if (line < 0) {
-        report(reportFd, {::getpid(), 127 << 8, 0, false});
-        ::_exit(127);
-    }
-    int status = 0;
     while (true) {
-        int any = 0;
-        const pid_t done = ::waitpid(-1, &any, 0);
-        if (done == line) {
-            status = any;
-            break;
+        std::uint32_t number = 0;
+        const ssize_t n = ::read(commandFd, &number, sizeof number);
+        if (n < 0 && errno == EINTR) {
+            continue;
         }
-        if (done < 0 && errno != EINTR) {
-            break;
+        if (n != sizeof number || number >= lines.size()) {
+            ::_exit(0);
         }
+        gKeeperSignal = 0;
+        gOwnEnded = 0;
+        const pid_t line = spawnLine(start, lines[number], reportFd);
+        int status = 127 << 8;
+        while (line > 0) {
+            int any = 0;
+            const pid_t done = ::waitpid(-1, &any, 0);
+            if (done == line) {
+                status = any;
+                break;
+            }
+            if (done < 0 && errno != EINTR) {
+                break;
+            }
+        }
+        // Zombies the line left are reaped; what still runs is the line's too.
+        pid_t left;
+        while ((left = ::waitpid(-1, nullptr, WNOHANG)) > 0) {
+        }
+        const auto terminalSignal = [&]() -> int {
+            return start.handOver && (gKeeperSignal == SIGINT || gKeeperSignal == SIGQUIT)
+                       ? gKeeperSignal
+                       : 0;
+        };
+        gOwnEnd = {KeeperReport::Kind::OwnEnd, start.slot, status, 0, left == 0 ? 1 : 0, 0};
+        gReportFd = start.handOver ? reportFd : -1;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        gOwnEnded = 1;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        report(reportFd, {KeeperReport::Kind::OwnEnd, start.slot, status, terminalSignal(),
+                          left == 0 ? 1 : 0, 0});
+        while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+        }
+        gOwnEnded = 0;
+        report(reportFd, {KeeperReport::Kind::Done, start.slot, status, terminalSignal(), 0, 0});
     }
-    // Zombies the line left are reaped; what still runs is the line's too.
-    pid_t left;
-    while ((left = ::waitpid(-1, nullptr, WNOHANG)) > 0) {
-    }
-    const auto terminalSignal = [&]() -> int {
-        return start.handOver && (gKeeperSignal == SIGINT || gKeeperSignal == SIGQUIT)
-                   ? gKeeperSignal
-                   : 0;
-    };
-    gOwnEnd = {::getpid(), status, 0, left == 0};
-    gReportFd = start.handOver ? reportFd : -1;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    gOwnEnded = 1;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    report(reportFd, {::getpid(), status, terminalSignal(), left == 0});
-    while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
-    }
-
-    int endSignal = terminalSignal();
-    if (endSignal == 0 && WIFSIGNALED(status)) {
-        endSignal = WTERMSIG(status);
-    }
-    if (endSignal != 0) {
-        const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        ::signal(endSignal, SIG_DFL);
-        sigset_t only;
-        sigemptyset(&only);
-        sigaddset(&only, endSignal);
-        ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-        ::kill(::getpid(), endSignal);
-    }
-    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
 }
 
 }  // namespace korvalen::batch

@@ -32,35 +32,49 @@ class SignalPipe {
     struct sigaction savedTtou_ {};
 };
 
-// What a line's keeper tells the runner when the line's own process has ended, written whole
-// into the report pipe.
-struct OwnEnd {
-    pid_t keeper = 0;
-    int status = 0;  // as waitpid gives it
-    // The signal the keeper itself got from the terminal while the line ran (Ctrl+C), or 0.
+// What a keeper tells the runner, written whole into the report pipe.
+struct KeeperReport {
+    enum class Kind : int {
+        // The line's own process has ended; leftRunning says whether processes it started
+        // still run.
+        OwnEnd,
+        // Every process of the line has ended: the keeper takes the next line.
+        Done,
+        // The system lacks the resources for a new process: the keeper waits and tries again.
+        Waiting,
+    };
+    Kind kind = Kind::OwnEnd;
+    int slot = 0;
+    int status = 0;  // of the line's own process, as waitpid gives it
+    // The signal the keeper itself got while the line had the terminal (Ctrl+C), or 0.
     int terminalSignal = 0;
-    // Whether processes the line started still run.
-    bool leftRunning = false;
+    int leftRunning = 0;
+    int error = 0;  // for Waiting: why
 };
 
-// How a line's process is set up. With a capture (a pipe's write end) the line runs in a
-// session of its own, reads nothing and writes into the capture; without one it writes to out
-// and err, and reads in only when handOver gives its process group the terminal.
-struct LineStart {
-    // The program and its words, for a plain line that names its program by path: it starts
-    // directly, without a shell. Null for a line that /bin/sh -c runs.
-    char* const* words = nullptr;
-    // The environment the program gets when it starts directly (see shellEnvironment).
-    char* const* environment = nullptr;
-    // The line's text, for /bin/sh -c.
+// How the runner starts one line: the program and its words for a plain line that names its
+// program by path, which starts directly, without a shell; else the text for /bin/sh -c.
+struct LineCommand {
+    std::vector<char*> words;  // ending in nullptr; empty for /bin/sh -c
     const char* text = "";
+};
+
+// How a keeper is set up. With a capture (a pipe's write end) its lines run in a session of
+// its own, read nothing and write into the capture; without one they write to out and err,
+// and read in only when handOver puts the keeper's process group in charge of the terminal.
+struct KeeperStart {
+    int slot = 0;
+    // The read end of the pipe on which the keeper gets the number of each line to run.
+    int commands = -1;
+    // The write end of the pipe that takes its reports.
+    int reports = -1;
     int capture = -1;
     bool handOver = false;
     int in = 0;
     int out = 1;
     int err = 2;
-    // The write end of the pipe that takes an OwnEnd; -1 for none.
-    int report = -1;
+    // What a program started without a shell finds in its environment (see shellEnvironment).
+    char* const* environment = nullptr;
 };
 
 // The environment /bin/sh hands the programs it starts, made from the given one: entries whose
@@ -68,12 +82,12 @@ struct LineStart {
 // when it is absolute and leads there, else the folder's real path).
 std::vector<std::string> shellEnvironment(char* const* environment);
 
-// Run in the child after fork: becomes the line's keeper. It sets the line's session or
-// process group up, becomes the subreaper of whatever the line starts (so that no process of
-// the line can leave it, whatever session it makes), starts the line, reports its own end and
-// waits until every process the line started has ended. It ends as the line's own process
-// did; with the terminal handed over, Ctrl+C reaching the keeper ends it with SIGINT, so that
-// the runner learns of it even when the program catches the signal.
-[[noreturn]] void keepLine(const LineStart& start);
+// Run in the child after fork: becomes a keeper, which runs lines one after the other as the
+// runner asks, until the command pipe closes. It is the subreaper of whatever its lines start,
+// so that no process of a line can leave it, whatever session it makes. For each line it
+// starts the program, reports the program's end, waits until every process the line started
+// has ended and reports that. The lines' own processes get every signal at its default; the
+// keeper notes the signals that stop a line and stays to reap what is left.
+[[noreturn]] void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines);
 
 }  // namespace korvalen::batch

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -40,17 +41,24 @@ double secondsSince(Clock::time_point start) {
 // A line that runs.
 struct Running {
     std::size_t line = 0;
-    pid_t keeper = -1;  // with the terminal handed over, the leader of the line's group too
-    int capture = -1;
     KeptOutput output;
-    bool handedTerminal = false;
     Clock::time_point start;
+    bool handedTerminal = false;
     // What the keeper reported when the line's own process ended.
-    std::optional<OwnEnd> ownEnd;
+    std::optional<KeeperReport> ownEnd;
+};
+
+// A keeper and the line it runs, if any.
+struct Slot {
+    pid_t keeper = -1;  // with the terminal handed over, the leader of the lines' group too
+    int commands = -1;  // where the runner writes the number of the next line
+    int capture = -1;   // what its lines write, when it is kept
+    bool handOver = false;
+    std::optional<Running> running;
 };
 
 // Makes this process the subreaper of its descendants while it lives, as the keepers are of
-// their lines: a line's process whose keeper was killed still comes to the runner.
+// their lines: a process of a line whose keeper was killed still comes to the runner.
 class Subreaper {
   public:
     Subreaper() {
@@ -78,6 +86,20 @@ class Batch {
             environmentPointers_.push_back(entry.data());
         }
         environmentPointers_.push_back(nullptr);
+        // A plain line that names its program by path starts it directly: the words are the
+        // ones /bin/sh would give it. Others, and a program found through the PATH (it may be
+        // one of the shell's own commands), go to /bin/sh -c.
+        lines_.resize(commands_.size());
+        for (std::size_t k = 0; k < commands_.size(); ++k) {
+            std::optional<std::vector<std::string>>& words = commands_[k].words;
+            if (words && words->front().find('/') != std::string::npos) {
+                for (std::string& word : *words) {
+                    lines_[k].words.push_back(word.data());
+                }
+                lines_[k].words.push_back(nullptr);
+            }
+            lines_[k].text = commands_[k].text.c_str();
+        }
         if (::pipe2(reports_, O_CLOEXEC) == 0) {
             ::fcntl(reports_[0], F_SETFL, O_NONBLOCK);
         } else {
@@ -85,6 +107,9 @@ class Batch {
         }
     }
     ~Batch() {
+        for (Slot& slot : slots_) {
+            closeSlot(slot);
+        }
         ::close(reports_[0]);
         ::close(reports_[1]);
     }
@@ -106,21 +131,28 @@ class Batch {
         return needs;
     }
 
+    Slot* idleSlot();
+    bool startKeeper(Slot& slot);
+    void closeSlot(Slot& slot);
     bool start(std::size_t line);
     void startLines();
+    void noticeWaiting(int error);
     void readCaptures(const std::vector<pollfd>& fds);
+    void drain(Slot& slot);
     void readReports();
-    void ownEnd(const OwnEnd& report);
+    void ownEnd(Slot& slot, const KeeperReport& report);
     void reap();
-    void end(std::size_t index, int status);
+    void end(Slot& slot, int status);
     void interrupt(int signal);
     void signalAll(int signal);
     bool straysRun();
+    std::size_t runningLines() const;
     void showProgress();
     void finish();
 
     const RunOptions& options_;
     std::vector<Command> commands_;
+    std::vector<LineCommand> lines_;
     Scheduler scheduler_;
     bool live_;
     Display display_;
@@ -129,9 +161,9 @@ class Batch {
     // What a program started without a shell finds in its environment.
     std::vector<std::string> environment_;
     std::vector<char*> environmentPointers_;
-    // Each keeper writes an OwnEnd here when its line's own process has ended.
+    // The keepers write their reports here.
     int reports_[2];
-    std::vector<Running> running_;
+    std::vector<Slot> slots_;
     // Processes a line left that came to the runner when their keeper was killed.
     std::vector<pid_t> strays_;
     std::vector<LineResult> unsuccessful_;
@@ -151,72 +183,128 @@ class Batch {
     bool echoNoted_ = false;
 };
 
-bool Batch::start(std::size_t line) {
-    // The terminal goes to the line's process group only when it is ours to give.
+Slot* Batch::idleSlot() {
+    for (Slot& slot : slots_) {
+        if (slot.keeper > 0 && !slot.running) {
+            return &slot;
+        }
+    }
+    for (Slot& slot : slots_) {
+        if (slot.keeper < 0) {
+            return startKeeper(slot) ? &slot : nullptr;
+        }
+    }
+    if (slots_.size() < options_.jobs) {
+        slots_.emplace_back();
+        if (startKeeper(slots_.back())) {
+            return &slots_.back();
+        }
+    }
+    return nullptr;
+}
+
+bool Batch::startKeeper(Slot& slot) {
+    // The terminal goes to the keeper's process group only when it is ours to give.
     const bool handOver =
         live_ && ::isatty(options_.in) == 1 && ::tcgetpgrp(options_.in) == ::getpgrp();
+    int commands[2] = {-1, -1};
     int capture[2] = {-1, -1};
-    if (!live_ && ::pipe2(capture, O_CLOEXEC) != 0) {
+    if (::pipe2(commands, O_CLOEXEC) != 0) {
         return false;
     }
-    if (handOver) {
-        ::tcgetattr(options_.in, &terminalModes_);
+    if (!live_ && ::pipe2(capture, O_CLOEXEC) != 0) {
+        const int error = errno;
+        ::close(commands[0]);
+        ::close(commands[1]);
+        errno = error;
+        return false;
     }
-    // A plain line that names its program by path starts it directly: the words are the ones
-    // /bin/sh would give it. Others, and a program found through the PATH (it may be one of
-    // the shell's own commands), go to /bin/sh -c.
-    const Command& command = commands_[line];
-    std::vector<char*> words;
-    if (command.words && command.words->front().find('/') != std::string::npos) {
-        for (const std::string& word : *command.words) {
-            words.push_back(const_cast<char*>(word.c_str()));
-        }
-        words.push_back(nullptr);
-    }
-    const LineStart how{words.empty() ? nullptr : words.data(),
-                        environmentPointers_.data(),
-                        command.text.c_str(),
-                        capture[1],
-                        handOver,
-                        options_.in,
-                        options_.out,
-                        options_.err,
-                        reports_[1]};
+    KeeperStart how;
+    how.slot = static_cast<int>(&slot - slots_.data());
+    how.commands = commands[0];
+    how.reports = reports_[1];
+    how.capture = capture[1];
+    how.handOver = handOver;
+    how.in = options_.in;
+    how.out = options_.out;
+    how.err = options_.err;
+    how.environment = environmentPointers_.data();
     sigset_t all;
     sigset_t before;
     sigfillset(&all);
     ::sigprocmask(SIG_SETMASK, &all, &before);
     const pid_t pid = options_.fork();
     if (pid == 0) {
-        keepLine(how);
+        keepLines(how, lines_);
     }
     const int error = errno;
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    ::close(commands[0]);
+    if (capture[1] >= 0) {
+        ::close(capture[1]);
+    }
     if (pid < 0) {
+        ::close(commands[1]);
         if (capture[0] >= 0) {
             ::close(capture[0]);
-            ::close(capture[1]);
         }
         errno = error;
         return false;
     }
     if (handOver) {
-        // Both sides set the group and the terminal, whichever runs first, as a shell does.
         ::setpgid(pid, pid);
-        ::tcsetpgrp(options_.in, pid);
     }
-    if (capture[1] >= 0) {
-        ::close(capture[1]);
+    if (capture[0] >= 0) {
         ::fcntl(capture[0], F_SETFL, O_NONBLOCK);
+    }
+    slot.keeper = pid;
+    slot.commands = commands[1];
+    slot.capture = capture[0];
+    slot.handOver = handOver;
+    return true;
+}
+
+void Batch::closeSlot(Slot& slot) {
+    if (slot.commands >= 0) {
+        ::close(slot.commands);
+    }
+    if (slot.capture >= 0) {
+        ::close(slot.capture);
+    }
+    slot.commands = slot.capture = -1;
+}
+
+bool Batch::start(std::size_t line) {
+    Slot* slot = idleSlot();
+    if (slot == nullptr) {
+        return false;
+    }
+    if (slot->handOver) {
+        // The line's group gets the terminal, and the terminal's modes are kept to be put back.
+        ::tcgetattr(options_.in, &terminalModes_);
+        ::tcsetpgrp(options_.in, slot->keeper);
+    }
+    const auto number = static_cast<std::uint32_t>(line);
+    if (::write(slot->commands, &number, sizeof number) != sizeof number) {
+        if (slot->handOver) {
+            ::tcsetpgrp(options_.in, ::getpgrp());
+        }
+        return false;
     }
     Running running;
     running.line = line;
-    running.keeper = pid;
-    running.capture = capture[0];
-    running.handedTerminal = handOver;
+    running.handedTerminal = slot->handOver;
     running.start = Clock::now();
-    running_.push_back(std::move(running));
+    slot->running = std::move(running);
     return true;
+}
+
+void Batch::noticeWaiting(int error) {
+    if (!retryNoticed_) {
+        display_.lines({"korvalen-batch: cannot start a line now (" +
+                        std::string(std::strerror(error)) + "); trying again"});
+        retryNoticed_ = true;
+    }
 }
 
 void Batch::startLines() {
@@ -232,11 +320,7 @@ void Batch::startLines() {
         // Resource limits pass: the line waits in its place and is tried again.
         const int error = errno;
         scheduler_.putBack(*line);
-        if (!retryNoticed_) {
-            display_.lines({"korvalen-batch: cannot start a line now (" +
-                            std::string(std::strerror(error)) + "); trying again"});
-            retryNoticed_ = true;
-        }
+        noticeWaiting(error);
         retryDelay_ =
             std::min(std::max(retryDelay_, options_.retryDelay), std::chrono::milliseconds(2000));
         retryAt_ = Clock::now() + retryDelay_;
@@ -246,57 +330,80 @@ void Batch::startLines() {
 }
 
 void Batch::readCaptures(const std::vector<pollfd>& fds) {
-    char buffer[16384];
     for (const pollfd& fd : fds) {
         if (fd.revents == 0) {
             continue;
         }
-        for (Running& running : running_) {
-            if (running.capture != fd.fd) {
-                continue;
+        for (Slot& slot : slots_) {
+            if (slot.capture == fd.fd) {
+                drain(slot);
             }
-            const ssize_t n = ::read(fd.fd, buffer, sizeof buffer);
-            if (n > 0) {
-                running.output.append({buffer, static_cast<std::size_t>(n)});
-            } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
-                // Its output has closed; the process may still run.
-                ::close(running.capture);
-                running.capture = -1;
-            }
+        }
+    }
+}
+
+void Batch::drain(Slot& slot) {
+    if (slot.capture < 0) {
+        return;
+    }
+    char buffer[16384];
+    for (ssize_t n; (n = ::read(slot.capture, buffer, sizeof buffer)) > 0;) {
+        // What comes while no line runs cannot be told to any line.
+        if (slot.running) {
+            slot.running->output.append({buffer, static_cast<std::size_t>(n)});
         }
     }
 }
 
 void Batch::readReports() {
     // Each report is written whole, so reads in whole reports stay in step.
-    OwnEnd reports[16];
+    KeeperReport reports[16];
     for (ssize_t n; (n = ::read(reports_[0], reports, sizeof reports)) > 0;) {
-        for (std::size_t k = 0; k < static_cast<std::size_t>(n) / sizeof(OwnEnd); ++k) {
-            ownEnd(reports[k]);
+        for (std::size_t k = 0; k < static_cast<std::size_t>(n) / sizeof(KeeperReport); ++k) {
+            const KeeperReport& report = reports[k];
+            if (report.slot < 0 || static_cast<std::size_t>(report.slot) >= slots_.size()) {
+                continue;
+            }
+            Slot& slot = slots_[static_cast<std::size_t>(report.slot)];
+            switch (report.kind) {
+                case KeeperReport::Kind::Waiting:
+                    noticeWaiting(report.error);
+                    break;
+                case KeeperReport::Kind::OwnEnd:
+                    ownEnd(slot, report);
+                    break;
+                case KeeperReport::Kind::Done:
+                    // Every process of the line has ended: all it wrote is in the capture.
+                    drain(slot);
+                    if (report.terminalSignal != 0 && slot.running) {
+                        slot.running->ownEnd = report;
+                    }
+                    end(slot, report.status);
+                    break;
+            }
         }
     }
 }
 
-void Batch::ownEnd(const OwnEnd& report) {
-    const auto running = std::find_if(running_.begin(), running_.end(),
-                                      [&](const Running& r) { return r.keeper == report.keeper; });
-    if (running == running_.end()) {
+void Batch::ownEnd(Slot& slot, const KeeperReport& report) {
+    if (!slot.running) {
         return;
     }
-    const bool first = !running->ownEnd;
-    running->ownEnd = report;
-    if (report.terminalSignal != 0 && running->handedTerminal && !echoNoted_) {
+    Running& running = *slot.running;
+    const bool first = !running.ownEnd;
+    running.ownEnd = report;
+    if (report.terminalSignal != 0 && running.handedTerminal && !echoNoted_) {
         // The terminal echoed ^C where the line's output stopped: what follows starts a line.
         display_.lines({""});
         echoNoted_ = true;
     }
-    if (first && report.leftRunning) {
+    if (first && report.leftRunning != 0) {
         std::vector<std::string> names;
-        for (const pid_t pid : descendantsOf(report.keeper)) {
+        for (const pid_t pid : descendantsOf(slot.keeper)) {
             names.push_back(programName(pid));
         }
-        display_.lines({leftRunningLine(running->line + 1, commands_.size(),
-                                        commands_[running->line].label, names, display_.width())});
+        display_.lines({leftRunningLine(running.line + 1, commands_.size(),
+                                        commands_[running.line].label, names, display_.width())});
     }
     if (report.terminalSignal != 0 && !stopping_) {
         // Ctrl+C reached the line that had the terminal: the batch stops, as sh's does, and
@@ -308,49 +415,51 @@ void Batch::ownEnd(const OwnEnd& report) {
 void Batch::reap() {
     int status = 0;
     for (pid_t done; (done = ::waitpid(-1, &status, WNOHANG)) > 0;) {
-        const auto running = std::find_if(running_.begin(), running_.end(),
-                                          [&](const Running& r) { return r.keeper == done; });
-        if (running != running_.end()) {
-            end(static_cast<std::size_t>(running - running_.begin()), status);
+        for (Slot& slot : slots_) {
+            if (slot.keeper != done) {
+                continue;
+            }
+            // A keeper that was killed: what is left of its line came to the runner.
+            drain(slot);
+            slot.keeper = -1;
+            closeSlot(slot);
+            if (slot.running) {
+                for (const pid_t pid : descendantsOf(::getpid())) {
+                    if (std::none_of(slots_.begin(), slots_.end(),
+                                     [&](const Slot& s) { return s.keeper == pid; })) {
+                        strays_.push_back(pid);
+                    }
+                }
+                end(slot, status);
+            }
         }
     }
 }
 
-void Batch::end(std::size_t index, int status) {
-    Running running = std::move(running_[index]);
-    running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(index));
-    if (running.capture >= 0) {
-        char buffer[16384];
-        for (ssize_t n; (n = ::read(running.capture, buffer, sizeof buffer)) > 0;) {
-            running.output.append({buffer, static_cast<std::size_t>(n)});
-        }
-        ::close(running.capture);
+void Batch::end(Slot& slot, int status) {
+    if (!slot.running) {
+        return;
     }
+    Running running = std::move(*slot.running);
+    slot.running.reset();
     if (running.handedTerminal) {
         ::tcsetpgrp(options_.in, ::getpgrp());
         ::tcsetattr(options_.in, TCSADRAIN, &terminalModes_);
     }
-    const bool leftRunning = running.ownEnd && running.ownEnd->leftRunning;
-    if (!running.ownEnd || (leftRunning && WIFSIGNALED(status))) {
-        // The keeper was killed before all of its line had ended: what is left of the line
-        // came to the runner.
-        for (const pid_t pid : descendantsOf(::getpid())) {
-            if (std::none_of(running_.begin(), running_.end(),
-                             [&](const Running& r) { return r.keeper == pid; })) {
-                strays_.push_back(pid);
-            }
-        }
-    }
+    const bool leftRunning = running.ownEnd && running.ownEnd->leftRunning != 0;
+    const bool terminalSignal = running.ownEnd && running.ownEnd->terminalSignal != 0;
 
     LineResult result;
     result.number = running.line + 1;
     result.label = commands_[running.line].label;
     result.seconds = secondsSince(running.start);
     result.output = running.output.text();
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !(stopping_ && leftRunning)) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !terminalSignal &&
+        !(stopping_ && leftRunning)) {
         result.outcome.kind = Outcome::Kind::Ok;
-    } else if (stopping_ || (running.handedTerminal && WIFSIGNALED(status) &&
-                             (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGQUIT))) {
+    } else if (stopping_ || terminalSignal ||
+               (running.handedTerminal && WIFSIGNALED(status) &&
+                (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGQUIT))) {
         // Also a line whose own process ended well, but which left processes that the stop
         // ended: its files may not be whole.
         result.outcome.kind = Outcome::Kind::Interrupted;
@@ -368,8 +477,7 @@ void Batch::end(std::size_t index, int status) {
     scheduler_.finish(running.line);
 
     const int width = display_.width();
-    std::vector<std::string> shown;
-    shown.push_back(resultLine(result, commands_.size(), width));
+    std::vector<std::string> shown{resultLine(result, commands_.size(), width)};
     if (result.outcome.kind != Outcome::Kind::Ok && !live_) {
         const std::vector<std::string> output = failureLines(running.output, width);
         shown.insert(shown.end(), output.begin(), output.end());
@@ -383,6 +491,11 @@ void Batch::end(std::size_t index, int status) {
         result.output = last.empty() ? std::string() : last.back();
         unsuccessful_.push_back(std::move(result));
     }
+}
+
+std::size_t Batch::runningLines() const {
+    return static_cast<std::size_t>(std::count_if(
+        slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.running.has_value(); }));
 }
 
 void Batch::signalAll(int signal) {
@@ -432,13 +545,13 @@ int Batch::run() {
         // had its time.
         const bool strays =
             straysRun() && !(killed_ && Clock::now() > *killAt_ + options_.killGrace);
-        if (running_.empty() && !linesLeft && !strays) {
+        if (runningLines() == 0 && !linesLeft && !strays) {
             break;
         }
         std::vector<pollfd> fds{{signals_.readEnd(), POLLIN, 0}, {reports_[0], POLLIN, 0}};
-        for (const Running& running : running_) {
-            if (running.capture >= 0) {
-                fds.push_back({running.capture, POLLIN, 0});
+        for (const Slot& slot : slots_) {
+            if (slot.capture >= 0) {
+                fds.push_back({slot.capture, POLLIN, 0});
             }
         }
         int timeout = -1;
@@ -485,6 +598,15 @@ int Batch::run() {
 }
 
 void Batch::finish() {
+    // The keepers end when their command pipes close.
+    for (Slot& slot : slots_) {
+        closeSlot(slot);
+        if (slot.keeper > 0) {
+            while (::waitpid(slot.keeper, nullptr, 0) < 0 && errno == EINTR) {
+            }
+            slot.keeper = -1;
+        }
+    }
     display_.endProgress();
     std::sort(unsuccessful_.begin(), unsuccessful_.end(),
               [](const LineResult& a, const LineResult& b) { return a.number < b.number; });

@@ -669,7 +669,7 @@ TEST(RunBatch, SaysOnceThatALineCannotBeStartedNow) {
     ::close(options.out);
     ::close(options.in);
     const std::string out = test::readFile(shown);
-    EXPECT_GE(calls, 12) << "every line was refused once";
+    EXPECT_GE(calls, 4) << "refused again after a process was started";
     EXPECT_EQ(out.find("cannot start a line now"), out.rfind("cannot start a line now")) << out;
     EXPECT_NE(out.find("All 6 lines ok"), std::string::npos) << out;
 }
