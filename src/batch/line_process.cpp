@@ -60,13 +60,20 @@ void report(int fd, const KeeperReport& what) {
 pid_t spawnLine(const KeeperStart& start, const LineCommand& line, int reportFd) {
     posix_spawnattr_t attributes;
     ::posix_spawnattr_init(&attributes);
-    // Every signal at its default, but with the terminal Ctrl+Z is ignored by the whole group,
-    // and an empty signal mask.
-    sigset_t defaults;
-    sigfillset(&defaults);
-    if (start.handOver) {
-        sigdelset(&defaults, SIGTSTP);
-    }
+    // Every signal at its default (those the keeper changed or was handed ignored are set
+    // back), but with the terminal Ctrl+Z is ignored by the whole group; an empty signal mask.
+    static const sigset_t defaults = [&] {
+        sigset_t changed;
+        sigemptyset(&changed);
+        for (int signal = 1; signal < NSIG; ++signal) {
+            struct sigaction now {};
+            if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler != SIG_DFL &&
+                !(start.handOver && signal == SIGTSTP)) {
+                sigaddset(&changed, signal);
+            }
+        }
+        return changed;
+    }();
     sigset_t none;
     sigemptyset(&none);
     ::posix_spawnattr_setsigdefault(&attributes, &defaults);
