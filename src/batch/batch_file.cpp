@@ -243,6 +243,13 @@ std::vector<Command> readBatch(std::string_view text, const fs::path& workingFol
         if (command.words && !command.words->empty()) {
             command.files = filesOf(*command.words, workingFolder);
             command.claims = claimsOf(command.files);
+            for (const std::string& file : command.files) {
+                struct stat info {};
+                if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+                    command.inputSize =
+                        std::max(command.inputSize, static_cast<std::uint64_t>(info.st_size));
+                }
+            }
             command.label = labelOf(*command.words);
         } else {
             command.words.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,6 +24,9 @@ struct Command {
     // What the display calls it: the file name of its input, or its text for one that runs
     // alone.
     std::string label;
+    // The size of the largest file it names that exists when the batch is read: its input, of
+    // a size that goes with its length (a WAV's is its length); 0 when none exists.
+    std::uint64_t inputSize = 0;
 };
 
 // Whether a text is a whole command to /bin/sh (no compound command or quote left open).

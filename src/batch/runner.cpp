@@ -78,7 +78,8 @@ class Batch {
     Batch(const RunOptions& options, std::vector<Command> commands)
         : options_(options),
           commands_(std::move(commands)),
-          scheduler_(needsOf(commands_), options.jobs),
+          weights_(weightsOf(commands_)),
+          scheduler_(needsOf(commands_, weights_), options.jobs, options.jobs > 1),
           live_(options.jobs <= 1),
           display_(options.out, !live_) {
         environment_ = shellEnvironment(environ);
@@ -122,11 +123,30 @@ class Batch {
     bool userWatches() const { return !hungUp_ && stopSignal_ != SIGTERM; }
 
   private:
-    static std::vector<Needs> needsOf(const std::vector<Command>& commands) {
+    // How much of the batch each line is: the size of its input; a line whose input cannot be
+    // read counts as an average one, and when none can, each line counts one.
+    static std::vector<std::uint64_t> weightsOf(const std::vector<Command>& commands) {
+        std::uint64_t sum = 0;
+        std::size_t sized = 0;
+        for (const Command& command : commands) {
+            sum += command.inputSize;
+            sized += command.inputSize > 0 ? 1 : 0;
+        }
+        const std::uint64_t average = sized == 0 ? 1 : std::max<std::uint64_t>(sum / sized, 1);
+        std::vector<std::uint64_t> weights;
+        weights.reserve(commands.size());
+        for (const Command& command : commands) {
+            weights.push_back(command.inputSize > 0 ? command.inputSize : average);
+        }
+        return weights;
+    }
+
+    static std::vector<Needs> needsOf(const std::vector<Command>& commands,
+                                      const std::vector<std::uint64_t>& weights) {
         std::vector<Needs> needs;
         needs.reserve(commands.size());
-        for (const Command& command : commands) {
-            needs.push_back({command.claims, !command.words.has_value()});
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            needs.push_back({commands[k].claims, !commands[k].words.has_value(), weights[k]});
         }
         return needs;
     }
@@ -153,6 +173,7 @@ class Batch {
     const RunOptions& options_;
     std::vector<Command> commands_;
     std::vector<LineCommand> lines_;
+    std::vector<std::uint64_t> weights_;
     Scheduler scheduler_;
     bool live_;
     Display display_;

@@ -257,6 +257,28 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(Runner, StartsTheLineOfTheLargestInputFirst) {
+    // An album whose long track comes last; the size of a WAV file is its length.
+    std::vector<std::string> lines;
+    for (const auto& [name, size] : {std::pair{"a", 1000}, std::pair{"b", 3000},
+                                     std::pair{"c", 2000}, std::pair{"d", 90000}}) {
+        const fs::path input =
+            dir_.write(std::string("in/") + name + ".wav", std::string(size, 'x'));
+        lines.push_back(line(name, 0.3, {input.string(), "/out/" + std::string(name) + ".mp3"}));
+    }
+    // A line that names what the longest one reads waits for it all the same.
+    lines.push_back(line("e", 0.1, {(dir_.path() / "in/d.wav").string()}));
+    const RunnerResult result = run(lines, {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    ASSERT_EQ(starts().size(), 5u);
+    EXPECT_EQ(starts()[0], "d");
+    EXPECT_EQ(starts()[1], "b");
+    EXPECT_EQ(starts()[4], "a") << "the shortest last";
+    EXPECT_LT(span("d").second, span("e").first);
+    // The results still show as the lines end, numbered in batch order.
+    EXPECT_LT(result.out.find("[2/5] ok"), result.out.find("[1/5] ok")) << result.out;
+}
+
 TEST_F(Runner, ALineItCannotReadRunsAlone) {
     const RunnerResult result =
         run({line("a", 0.4, {"/out/a.mp3"}), line("b", 0.4, {"/out/b.mp3"}),
