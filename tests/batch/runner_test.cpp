@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "runner.h"
 #include "runner_process.h"
@@ -271,8 +272,9 @@ TEST_F(Runner, StartsTheLineOfTheLargestInputFirst) {
     const RunnerResult result = run(lines, {{"KORVALEN_JOBS", "2"}});
     EXPECT_EQ(result.exitCode, 0) << result.out;
     ASSERT_EQ(starts().size(), 5u);
-    EXPECT_EQ(starts()[0], "d");
-    EXPECT_EQ(starts()[1], "b");
+    // The two largest start at once, whichever is first to write it down.
+    EXPECT_EQ(std::set<std::string>(starts().begin(), starts().begin() + 2),
+              (std::set<std::string>{"b", "d"}));
     EXPECT_EQ(starts()[4], "a") << "the shortest last";
     EXPECT_LT(span("d").second, span("e").first);
     // The results still show as the lines end, numbered in batch order.
