@@ -271,11 +271,12 @@ TEST_F(Runner, StartsTheLineOfTheLargestInputFirst) {
     lines.push_back(line("e", 0.1, {(dir_.path() / "in/d.wav").string()}));
     const RunnerResult result = run(lines, {{"KORVALEN_JOBS", "2"}});
     EXPECT_EQ(result.exitCode, 0) << result.out;
-    ASSERT_EQ(starts().size(), 5u);
+    const std::vector<std::string> started = starts();
+    ASSERT_EQ(started.size(), 5u);
     // The two largest start at once, whichever is first to write it down.
-    EXPECT_EQ(std::set<std::string>(starts().begin(), starts().begin() + 2),
+    EXPECT_EQ(std::set<std::string>(started.begin(), started.begin() + 2),
               (std::set<std::string>{"b", "d"}));
-    EXPECT_EQ(starts()[4], "a") << "the shortest last";
+    EXPECT_EQ(started[4], "a") << "the shortest last";
     EXPECT_LT(span("d").second, span("e").first);
     // The results still show as the lines end, numbered in batch order.
     EXPECT_LT(result.out.find("[2/5] ok"), result.out.find("[1/5] ok")) << result.out;
