@@ -137,13 +137,64 @@ std::string leftRunningLine(std::size_t number, std::size_t total, std::string_v
                     width);
 }
 
-std::string progressText(std::size_t done, std::size_t failed, std::size_t running,
-                         std::size_t left) {
-    std::string text = "done " + std::to_string(done);
-    if (failed > 0) {
-        text += " (" + std::to_string(failed) + " failed)";
+std::string clockText(double seconds) {
+    const long whole = std::max(0L, static_cast<long>(seconds + 0.5));
+    char text[32];
+    if (whole >= 3600) {
+        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60,
+                      whole % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
     }
-    return text + ", running " + std::to_string(running) + ", left " + std::to_string(left);
+    return text;
+}
+
+std::string progressBar(const Progress& progress, int width) {
+    const double share = std::clamp(progress.share, 0.0, 1.0);
+    std::string counts =
+        "  " + std::to_string(progress.done) + " of " + std::to_string(progress.total) + " done";
+    if (progress.failed > 0) {
+        counts += " (" + std::to_string(progress.failed) + " failed)";
+    }
+    if (progress.running > 0) {
+        counts += ", " + std::to_string(progress.running) + " running";
+    }
+    counts += "  " + clockText(progress.spent);
+    if (progress.left) {
+        counts += ", about " + clockText(*progress.left) + " left";
+    }
+    const std::string percent = padLeft(std::to_string(static_cast<int>(share * 100)) + "%", 5);
+    // The bar takes what the words leave, and goes first when there is too little room.
+    const int room = width - 2 - displayWidth(percent) - displayWidth(counts);
+    if (room < 10) {
+        // A narrow terminal gets the share, the count and the times alone.
+        std::string brief = percent.substr(percent.find_first_not_of(' ')) + "  " +
+                            std::to_string(progress.done) + "/" + std::to_string(progress.total) +
+                            "  " + clockText(progress.spent);
+        if (progress.left) {
+            brief += ", about " + clockText(*progress.left) + " left";
+        }
+        return fitWidth(brief, width);
+    }
+    const int filled = static_cast<int>(share * room);
+    return "[" + std::string(static_cast<std::size_t>(filled), '#') +
+           std::string(static_cast<std::size_t>(room - filled), '.') + "]" + percent + counts;
+}
+
+std::string titleText(const Progress& progress, bool ended) {
+    std::string title =
+        "Korvalen " + std::to_string(progress.done) + "/" + std::to_string(progress.total);
+    if (ended) {
+        if (progress.done < progress.total) {
+            return title + ", stopped";
+        }
+        return title + (progress.failed > 0 ? ", " + std::to_string(progress.failed) + " failed"
+                                            : std::string(" ok"));
+    }
+    if (progress.left) {
+        title += " " + clockText(*progress.left);
+    }
+    return title;
 }
 
 std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines,

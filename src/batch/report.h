@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,29 @@ std::string resultLine(const LineResult& result, std::size_t total, int width);
 std::string leftRunningLine(std::size_t number, std::size_t total, std::string_view label,
                             const std::vector<std::string>& programs, int width);
 
-// The count shown while lines run: "done 3 (1 failed), running 2, left 11".
-std::string progressText(std::size_t done, std::size_t failed, std::size_t running,
-                         std::size_t left);
+// Where the batch stands.
+struct Progress {
+    std::size_t done = 0;
+    std::size_t failed = 0;  // of those done
+    std::size_t running = 0;
+    std::size_t total = 0;
+    double share = 0;  // of the work done, from 0 to 1
+    double spent = 0;  // seconds since the batch started
+    // An estimate of the seconds left, once there is one to give.
+    std::optional<double> left;
+};
+
+// The bar redrawn below the results while lines run, width columns at most:
+// "[#########...........]  45%  7 of 16 done, 2 running  0:42, about 0:51 left".
+std::string progressBar(const Progress& progress, int width);
+
+// The terminal's title while the batch runs, "Korvalen 7/16 0:51" (the lines done of all and
+// the time left, once it can be told), and once it has ended, "Korvalen 16/16 ok",
+// "Korvalen 16/16, 1 failed" or, when lines were not started, "Korvalen 9/16, stopped".
+std::string titleText(const Progress& progress, bool ended);
+
+// "0:42", "12:05", "1:02:03".
+std::string clockText(double seconds);
 
 // "1.2 s" below a minute, "2 min 5 s" above.
 std::string durationText(double seconds);

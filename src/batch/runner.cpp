@@ -82,6 +82,9 @@ class Batch {
           scheduler_(needsOf(commands_, weights_), options.jobs, options.jobs > 1),
           live_(options.jobs <= 1),
           display_(options.out, !live_) {
+        for (const std::uint64_t weight : weights_) {
+            totalWeight_ += static_cast<double>(weight);
+        }
         environment_ = shellEnvironment(environ);
         for (std::string& entry : environment_) {
             environmentPointers_.push_back(entry.data());
@@ -167,6 +170,7 @@ class Batch {
     void signalAll(int signal);
     bool straysRun();
     std::size_t runningLines() const;
+    Progress progress() const;
     void showProgress();
     void finish();
 
@@ -189,6 +193,12 @@ class Batch {
     std::vector<pid_t> strays_;
     std::vector<LineResult> unsuccessful_;
     std::size_t succeeded_ = 0;
+    // The weights of all lines and of those that ended, and the time those took, for the
+    // share done and the time left.
+    double totalWeight_ = 0;
+    double doneWeight_ = 0;
+    double endedWeight_ = 0;
+    double endedSeconds_ = 0;
     Clock::time_point started_ = Clock::now();
 
     bool stopping_ = false;
@@ -496,6 +506,11 @@ void Batch::end(Slot& slot, int status) {
         }
     }
     scheduler_.finish(running.line);
+    doneWeight_ += static_cast<double>(weights_[running.line]);
+    if (result.outcome.kind == Outcome::Kind::Ok) {
+        endedWeight_ += static_cast<double>(weights_[running.line]);
+        endedSeconds_ += result.seconds;
+    }
 
     const int width = display_.width();
     std::vector<std::string> shown{resultLine(result, commands_.size(), width)};
@@ -550,10 +565,38 @@ bool Batch::straysRun() {
     return !strays_.empty();
 }
 
+Progress Batch::progress() const {
+    Progress progress;
+    progress.done = scheduler_.finished();
+    progress.failed = unsuccessful_.size();
+    progress.running = runningLines();
+    progress.total = commands_.size();
+    progress.spent = secondsSince(started_);
+    // The running lines count with the part they may have done at the pace of the lines that
+    // ended, short of their end.
+    double done = doneWeight_;
+    if (endedSeconds_ > 0) {
+        const double pace = endedWeight_ / endedSeconds_;
+        for (const Slot& slot : slots_) {
+            if (slot.running) {
+                const auto weight = static_cast<double>(weights_[slot.running->line]);
+                done += std::min(pace * secondsSince(slot.running->start), 0.95 * weight);
+            }
+        }
+    }
+    progress.share = totalWeight_ > 0 ? done / totalWeight_ : 0;
+    if (progress.done == progress.total) {
+        progress.left = 0;
+    } else if (progress.done > 0 && progress.share > 0) {
+        progress.left = progress.spent * (1 - progress.share) / progress.share;
+    }
+    return progress;
+}
+
 void Batch::showProgress() {
-    const std::size_t done = scheduler_.finished();
-    display_.progress(
-        progressText(done, unsuccessful_.size(), scheduler_.running(), scheduler_.waiting()));
+    const Progress now = progress();
+    display_.progress({progressBar(now, display_.width())});
+    display_.title(titleText(now, false));
 }
 
 int Batch::run() {
@@ -590,6 +633,10 @@ int Batch::run() {
         }
         if (strays || killed_) {
             until(Clock::now() + std::chrono::milliseconds(50));
+        }
+        if (display_.showsProgress()) {
+            // The time spent and left move on.
+            until(Clock::now() + std::chrono::milliseconds(1000));
         }
         if (::poll(fds.data(), fds.size(), timeout) > 0) {
             if (fds[0].revents != 0) {
@@ -634,6 +681,7 @@ void Batch::finish() {
     const std::size_t notStarted = scheduler_.waiting();
     display_.lines(summaryLines(unsuccessful_, commands_.size(), succeeded_, notStarted,
                                 secondsSince(started_), display_.width()));
+    display_.title(titleText(progress(), true));
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::string& reason) {
@@ -705,6 +753,7 @@ int runBatch(const RunOptions& options) {
         writeAll(options.out, "No lines to run in \"" + printable(options.batchPath) + "\".\n");
         return 0;
     }
+    const SavedTitle title(options.out);
     int status = 0;
     bool userWatches = false;
     {

@@ -125,9 +125,61 @@ TEST(ResultLine, ShowsNumberOutcomeNameAndTimeIn79Columns) {
     EXPECT_EQ(outcomeText({Outcome::Kind::Failed, 0, 11}), "failed (signal 11)");
 }
 
-TEST(Progress, CountsDoneRunningAndLeft) {
-    EXPECT_EQ(progressText(3, 0, 2, 11), "done 3, running 2, left 11");
-    EXPECT_EQ(progressText(3, 1, 2, 11), "done 3 (1 failed), running 2, left 11");
+// The bar and the title at points of a batch of 16 lines.
+struct ProgressCase {
+    const char* name;
+    Progress progress;
+    int width;
+    const char* bar;
+    const char* title;
+};
+
+void PrintTo(const ProgressCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ProgressShown : public testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ProgressShown, AsABarWithTheTimeLeftAndInTheTitle) {
+    const ProgressCase& row = GetParam();
+    const std::string bar = progressBar(row.progress, row.width);
+    EXPECT_EQ(bar, row.bar);
+    EXPECT_LE(displayWidth(bar), row.width);
+    EXPECT_EQ(titleText(row.progress, false), row.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Display, ProgressShown,
+    testing::Values(
+        ProgressCase{"AtTheStart",
+                     {0, 0, 2, 16, 0, 0.4, std::nullopt},
+                     79,
+                     "[.........................................]   0%  0 of 16 done, 2 running  "
+                     "0:00",
+                     "Korvalen 0/16"},
+        ProgressCase{"HalfWay",
+                     {7, 1, 2, 16, 0.45, 42, 51.3},
+                     79,
+                     "[#####........]  45%  7 of 16 done (1 failed), 2 running  0:42, about 0:51 "
+                     "left",
+                     "Korvalen 7/16 0:51"},
+        ProgressCase{"LongBatch",
+                     {1, 0, 2, 16, 0.01, 62, 6138},
+                     79,
+                     "[.....................]   1%  1 of 16 done, 2 running  1:02, about 1:42:18 "
+                     "left",
+                     "Korvalen 1/16 1:42:18"},
+        ProgressCase{"NarrowTerminal",
+                     {7, 0, 2, 16, 0.45, 42, 51.3},
+                     50,
+                     "45%  7/16  0:42, about 0:51 left",
+                     "Korvalen 7/16 0:51"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Title, SaysHowTheBatchEnded) {
+    EXPECT_EQ(titleText({16, 0, 0, 16, 1, 90, 0}, true), "Korvalen 16/16 ok");
+    EXPECT_EQ(titleText({16, 2, 0, 16, 1, 90, 0}, true), "Korvalen 16/16, 2 failed");
+    EXPECT_EQ(titleText({9, 1, 0, 16, 0.6, 90, std::nullopt}, true), "Korvalen 9/16, stopped");
 }
 
 TEST(OutputLines, ShowWhatTheTerminalWouldHaveShown) {
