@@ -50,7 +50,10 @@ void Display::progress(std::vector<std::string> lines) {
     std::string text = clearProgress();
     const int columns = width();
     for (std::size_t k = 0; k < progressLines_.size(); ++k) {
-        text += (k == 0 ? "" : "\n") + fitWidth(progressLines_[k], columns);
+        if (k > 0) {
+            text += '\n';
+        }
+        text += fitWidth(progressLines_[k], columns);
     }
     writeAll(fd_, text);
     shownLines_ = progressLines_.size();

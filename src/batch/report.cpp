@@ -177,22 +177,28 @@ std::string progressBar(const Progress& progress, int width) {
         return fitWidth(brief, width);
     }
     const int filled = static_cast<int>(share * room);
-    return "[" + std::string(static_cast<std::size_t>(filled), '#') +
-           std::string(static_cast<std::size_t>(room - filled), '.') + "]" + percent + counts;
+    std::string bar(1, '[');
+    bar.append(static_cast<std::size_t>(filled), '#');
+    bar.append(static_cast<std::size_t>(room - filled), '.');
+    return bar + "]" + percent + counts;
 }
 
 std::string titleText(const Progress& progress, bool ended) {
-    std::string title =
-        "Korvalen " + std::to_string(progress.done) + "/" + std::to_string(progress.total);
+    std::string title = "Korvalen ";
+    title += std::to_string(progress.done) + "/" + std::to_string(progress.total);
     if (ended) {
         if (progress.done < progress.total) {
             return title + ", stopped";
         }
-        return title + (progress.failed > 0 ? ", " + std::to_string(progress.failed) + " failed"
-                                            : std::string(" ok"));
+        if (progress.failed == 0) {
+            return title + " ok";
+        }
+        title += ", ";
+        return title + std::to_string(progress.failed) + " failed";
     }
     if (progress.left) {
-        title += " " + clockText(*progress.left);
+        title += ' ';
+        title += clockText(*progress.left);
     }
     return title;
 }
@@ -220,8 +226,9 @@ std::vector<std::string> outputLines(std::string_view output, std::size_t maxLin
         lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(maxLines));
     }
     if (earlierLines > 0 && maxLines > 1) {
-        lines.insert(lines.begin(),
-                     "(" + std::to_string(earlierLines) + " earlier lines not shown)");
+        std::string note(1, '(');
+        note += std::to_string(earlierLines) + " earlier lines not shown)";
+        lines.insert(lines.begin(), std::move(note));
     }
     return lines;
 }
