@@ -596,11 +596,16 @@ Progress Batch::progress() const {
 void Batch::showProgress() {
     const Progress now = progress();
     display_.progress({progressBar(now, display_.width())});
-    display_.title(titleText(now, false));
+    // With one line at a time the encoder has the terminal: the title changes between lines,
+    // never in the middle of what the encoder writes.
+    if (!live_ || now.running == 0) {
+        display_.title(titleText(now, false));
+    }
 }
 
 int Batch::run() {
     retryDelay_ = options_.retryDelay;
+    showProgress();
     startLines();
     showProgress();
     while (true) {
@@ -657,6 +662,10 @@ int Batch::run() {
             // Until nothing is left: a process may start another while it is being ended.
             signalAll(SIGKILL);
             killed_ = true;
+        }
+        if (live_) {
+            // The title, while no line has the terminal.
+            showProgress();
         }
         startLines();
         showProgress();
