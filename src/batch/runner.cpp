@@ -605,7 +605,10 @@ void Batch::showProgress() {
 
 int Batch::run() {
     retryDelay_ = options_.retryDelay;
-    showProgress();
+    if (live_) {
+        // The title, before the first line has the terminal.
+        showProgress();
+    }
     startLines();
     showProgress();
     while (true) {
