@@ -108,10 +108,7 @@ void TMainForm::addInputFiles(std::vector<std::string> files) {
 }
 
 void TMainForm::SearchCodecs() {
-    const CodecScan scan = searchCodecs(
-        {host_.userFolder(), host_.programFolder(), host_.searchPath()}, hostPathStyle(),
-        [this](const std::string& path) { return host_.fileExists(path); },
-        [this](const std::string& path) { return host_.isRunnable(path); });
+    const CodecScan scan = scanCodecs(host_, hostPathStyle());
     QStringList listed;
     for (const std::string& name : scan.listed) {
         listed.append(QString::fromStdString(name));

@@ -129,6 +129,9 @@ void TMainForm::buildCodecPanel() {
     auto* group =
         makeGroupBox(sheet, "GroupBox20", QStringLiteral("利用可能コーデック"), {3, 0, 300, 322});
     ListBoxCodec = new ListBox(group, "ListBoxCodec", {8, 20, 281, 252}, false);
+    // A few lines of different lengths, a note why a Codec folder is passed by among them: each
+    // is measured, so that the list scrolls to the widest.
+    ListBoxCodec->setUniformItemSizes(false);
     SpeedButtonCodecSearch =
         new SpeedButton(group, "SpeedButtonCodecSearch", QStringLiteral(":/icons/search.svg"),
                         {112, 280, 89, 33}, false);

@@ -1,44 +1,23 @@
 // Files and folders dragged from a file manager onto the input list, sent as the drag and drop
 // events that Qt delivers to the list's viewport.
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 
+#include <filesystem>
+
+#include "support/drag_and_drop.h"
+#include "support/environment.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {
 
-constexpr Qt::DropActions kFileManagerActions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+namespace fs = std::filesystem;
 
-// What the list answered to a drag that came in, moved over it and was dropped.
-struct DragAnswer {
-    bool enterTaken;
-    bool moveTaken;
-    bool dropTaken;
-    Qt::DropAction dropAction;
-};
-
-// Drags data onto the point of the widget and drops it there, as the system delivers a drag
-// from another program. The drop is delivered even when the drag was refused, to show that
-// it then changes nothing.
-DragAnswer dragAndDrop(QWidget* target, const QMimeData& data, QPoint at,
-                       Qt::DropActions actions = kFileManagerActions) {
-    DragAnswer answer{};
-    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    answer.enterTaken = enter.isAccepted();
-    QDragMoveEvent move(at + QPoint(1, 1), actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    answer.moveTaken = move.isAccepted();
-    QDropEvent drop(at + QPoint(1, 1), actions, &data, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    answer.dropTaken = drop.isAccepted();
-    answer.dropAction = drop.dropAction();
-    return answer;
-}
+using test::dragAndDrop;
+using test::DragAnswer;
+using test::kFileManagerActions;
 
 class Drops : public test::GuiTest {
   protected:
@@ -186,13 +165,139 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr},
         DropCase{
             "APathThatIsGoneIsRefused", OutputFormat::Mp3, {"music/gone.wav"}, false, {}, nullptr},
-        DropCase{"APathThatIsGoneIsPassedOverSilently",
+        DropCase{"APathThatIsGoneIsOneLeftOut",
                  OutputFormat::Nero,
                  {"music/gone.wav", "music/01.wav"},
                  true,
                  {"music/01.wav"},
-                 nullptr}),
+                 kWavLeftOut1}),
     [](const auto& row) { return row.param.name; });
+
+// File names are bytes: a file manager sends each in the drag's URL list percent-encoded as it
+// is, UTF-8 or not. Folders that cannot be opened, and files in them, are left out, each
+// dropped item counted once. Rows that need the rights of a user other than root skip as
+// root and run in the ctest entry window_as_user.
+struct DiskDropCase {
+    const char* name;
+    std::vector<std::string> dropped;  // below the test's folder, as bytes
+    bool taken;
+    std::vector<std::string> added;
+    std::size_t leftOut;  // said after the drop; none when 0
+    bool needsAUser = false;
+};
+
+void PrintTo(const DiskDropCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DropsOnDisk : public Drops, public testing::WithParamInterface<DiskDropCase> {
+  protected:
+    DropsOnDisk() {
+        for (const char* file :
+             {"bytes/caf\xe9.wav", "bytes/cafe.wav", "listed/a.wav", "closed/b.wav", "deep/c.wav",
+              "deep/listed/d.wav", "m/secret.wav"}) {
+            files.write(file, "RIFF");
+        }
+    }
+    void SetUp() override {
+        if (GetParam().needsAUser && test::runsAsRoot()) {
+            GTEST_SKIP() << test::kNeedsAUser;
+        }
+        constexpr auto kListOnly = fs::perms::owner_read | fs::perms::group_read;
+        fs::permissions(files.path() / "listed", kListOnly);
+        fs::permissions(files.path() / "deep/listed", kListOnly);
+        fs::permissions(files.path() / "closed", fs::perms::none);
+        fs::permissions(files.path() / "m/secret.wav", fs::perms::none);
+    }
+
+    std::string bytesAt(const std::string& relative) const {
+        return files.path().string() + "/" + relative;
+    }
+    DragAnswer dropBytes(const std::vector<std::string>& relative) {
+        std::vector<std::string> paths;
+        for (const std::string& path : relative) {
+            paths.push_back(bytesAt(path));
+        }
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), test::fileUriList(paths));
+        return dropOnList(data);
+    }
+};
+
+TEST_P(DropsOnDisk, AddWhatCanBeOpenedAsItsBytesAndCountEachItemLeftOutOnce) {
+    const DiskDropCase& c = GetParam();
+    const DragAnswer answer = dropBytes(c.dropped);
+    EXPECT_EQ(answer.enterTaken, c.taken);
+    EXPECT_EQ(answer.dropTaken, c.taken);
+    std::vector<std::string> added;
+    for (const std::string& file : c.added) {
+        added.push_back(bytesAt(file));
+    }
+    EXPECT_EQ(shownList()->itemsUtf8(), added);
+    QCoreApplication::sendPostedEvents();
+    if (c.leftOut == 0) {
+        EXPECT_TRUE(Dialogs::messages().empty());
+    } else {
+        ASSERT_EQ(Dialogs::messages().size(), 1u);
+        EXPECT_TRUE(Dialogs::messages()[0].text.startsWith(QString::number(c.leftOut) + "個"))
+            << Dialogs::messages()[0].text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DropsOnDisk,
+    testing::Values(
+        DiskDropCase{"ANameThatIsNotUtf8", {"bytes/caf\xe9.wav"}, true, {"bytes/caf\xe9.wav"}, 0},
+        DiskDropCase{"ANameThatIsNotUtf8AmongItemsLeftOut",
+                     {"music/notes.txt", "bytes/caf\xe9.wav", "music/x.mp3", "docs"},
+                     true,
+                     {"bytes/caf\xe9.wav"},
+                     3},
+        DiskDropCase{"ANameThatIsNotUtf8InADroppedFolder",
+                     {"bytes"},
+                     true,
+                     {"bytes/cafe.wav", "bytes/caf\xe9.wav"},
+                     0},
+        DiskDropCase{"AFolderThatCanBeListedButNotEntered", {"listed"}, false, {}, 0, true},
+        DiskDropCase{"AFolderThatCanBeListedButNotEnteredAmongOthers",
+                     {"listed", "music/01.wav"},
+                     true,
+                     {"music/01.wav"},
+                     1,
+                     true},
+        DiskDropCase{"AFolderThatCannotBeOpenedAmongOthers",
+                     {"closed", "music/01.wav", "listed"},
+                     true,
+                     {"music/01.wav"},
+                     2,
+                     true},
+        DiskDropCase{
+            "AFolderHoldingOneThatCannotBeEntered", {"deep"}, true, {"deep/c.wav"}, 0, true},
+        DiskDropCase{"AFileThatCannotBeRead",
+                     {"m/secret.wav", "music/01.wav"},
+                     true,
+                     {"music/01.wav"},
+                     1,
+                     true}),
+    [](const auto& row) { return row.param.name; });
+
+// The list shows a name that is not UTF-8 readably and keeps its bytes; the batch line holds
+// them, so the encoder opens the very file.
+TEST_F(Drops, ANameThatIsNotUtf8IsShownReadablyAndWrittenAsItsBytes) {
+    const std::string name = files.path().string() + "/bytes/caf\xe9.wav";
+    files.write("bytes/caf\xe9.wav", "RIFF");
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), test::fileUriList({name}));
+    ASSERT_TRUE(dropOnList(data).dropTaken);
+    const QString shown = shownList()->model()->index(0, 0).data().toString();
+    EXPECT_EQ(shown, QString::fromStdString(files.path().string()) + "/bytes/caf\uFFFD.wav");
+
+    setOutputFolder(QStringLiteral("/out"));
+    click("SpeedButton_convert");
+    ASSERT_TRUE(Dialogs::messages().empty());
+    EXPECT_EQ(batchText(), "\"\" -b 128 -q 5 -m j -e n --replaygain-fast \"" + name +
+                               "\" \"/out/caf\xe9.mp3\"\n");
+}
 
 TEST_F(Drops, TheLargeViewTakesDropsOverItsWholeWidth) {
     click("SpeedButtonView");
