@@ -208,7 +208,8 @@ TEST_F(Package, IsNamedAndVersionedAsTheProjectAndTakesItsDependenciesFromTheLib
     EXPECT_EQ(field("Version"), version());
     EXPECT_EQ(field("Architecture"), architecture);
     EXPECT_EQ(field("Section"), "sound");
-    EXPECT_EQ(field("Recommends"), "lame, wavpack, xterm, qt6-translations-l10n");
+    EXPECT_EQ(field("Recommends"),
+              "lame, wavpack, xterm, fonts-dejavu-core, fonts-noto-cjk, qt6-translations-l10n");
     const std::string depends = field("Depends");
     for (const char* library : {"libc6 ", "libstdc++6 ", "libqt6core6 ", "libqt6widgets6 "}) {
         EXPECT_NE((depends + " ").find(library), std::string::npos) << library << " in " << depends;
