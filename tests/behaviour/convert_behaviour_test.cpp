@@ -1,5 +1,7 @@
 // Convert: the batch of the current list, written into the program folder and launched, or
 // the message that asks for what is missing.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "behaviour/window_test.h"
@@ -135,7 +137,8 @@ TEST_F(Convert, AFailedWriteShowsTheErrorLaunchesNothingAndGoesOn) {
     EXPECT_EQ(error.icon, Icon::Stop);
     const std::string named = "Cannot create file \"" + test::utf8Text(batchFile()) + "\". ";
     if (hostPathStyle() == PathStyle::Posix) {
-        EXPECT_EQ(error.text, named + "Is a directory");
+        // The system's reason, in the language of the locale.
+        EXPECT_EQ(error.text, named + std::strerror(EISDIR));
     } else {
         EXPECT_TRUE(error.text.starts_with(named)) << error.text;
     }

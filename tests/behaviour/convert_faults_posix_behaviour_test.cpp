@@ -1,5 +1,7 @@
 // Convert when the batch cannot be written: the error names the file and the reason, the old
 // batch stays whole, nothing is launched, and the window goes on as it was.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -13,7 +15,7 @@ namespace fs = std::filesystem;
 struct Fault {
     const char* name;
     std::function<void()> restriction;
-    const char* reason;
+    int reason;  // the system's error, whose text the message gives in the locale's language
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) {
@@ -63,8 +65,8 @@ TEST_P(ConvertFaults, ShowTheErrorKeepTheOldBatchAndLeaveTheWindowAsItWas) {
 
     ASSERT_EQ(seams.messages.size(), 1u);
     EXPECT_EQ(seams.messages[0].icon, test::ScriptedSeams::Icon::Stop);
-    EXPECT_EQ(seams.messages[0].text,
-              "Cannot create file \"" + batchFile().string() + "\". " + GetParam().reason);
+    EXPECT_EQ(seams.messages[0].text, "Cannot create file \"" + batchFile().string() + "\". " +
+                                          std::strerror(GetParam().reason));
     EXPECT_EQ(batchText(), oldBatch);
     EXPECT_EQ(host.launches.size(), 1u) << "only the first Convert launched";
     EXPECT_TRUE(state() == before);
@@ -79,11 +81,11 @@ TEST_P(ConvertFaults, ShowTheErrorKeepTheOldBatchAndLeaveTheWindowAsItWas) {
     EXPECT_EQ(std::count(newBatch.begin(), newBatch.end(), '\n'), 201);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, ConvertFaults,
-    testing::Values(Fault{"FullDisk", test::fileSizeLimit(1024), "File too large"},
-                    Fault{"UnwritableProgramFolder", &test::giveUpPrivileges, "Permission denied"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, ConvertFaults,
+                         testing::Values(Fault{"FullDisk", test::fileSizeLimit(1024), EFBIG},
+                                         Fault{"UnwritableProgramFolder", &test::giveUpPrivileges,
+                                               EACCES}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvalen
