@@ -2,7 +2,9 @@
 # Linux: the program folder PREFIX/lib/korvalen holding the executable and the runner
 # korvalen-batch that its terminal starts on the batch file, a launcher PREFIX/bin/korvalen
 # linked to the executable, and under PREFIX/share the desktop entry, icon, AppStream
-# metadata, manual page, copyright and changelog. No Codec folder: the user's own
+# metadata, manual page, copyright and changelog. In a prefix outside the installing user's
+# home the program folder also holds the marker of an install for the system (the program
+# then writes nothing there, see kSystemInstallMarker). No Codec folder: the user's own
 # (~/.local/share/korvalen/Codec) and the PATH serve where the program folder's has nothing.
 # On Windows: the executable, the empty Codec folder for the encoders and a readme in Japanese
 # (UTF-8 with a byte-order mark and CR LF, as Notepad reads it on every version) in PREFIX
@@ -58,3 +60,8 @@ set(KORVALEN_DESKTOP_ENTRY ${_linux}/korvalen.desktop.in)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/install_launcher.cmake.in
                ${CMAKE_BINARY_DIR}/linux/install_launcher.cmake @ONLY)
 install(SCRIPT ${CMAKE_BINARY_DIR}/linux/install_launcher.cmake)
+# The marker of an install for the system, decided for the prefix given at install time.
+set(KORVALEN_SYSTEM_MARKER system-install)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/install_marker.cmake.in
+               ${CMAKE_BINARY_DIR}/linux/install_marker.cmake @ONLY)
+install(SCRIPT ${CMAKE_BINARY_DIR}/linux/install_marker.cmake)

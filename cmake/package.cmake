@@ -30,8 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://korvalen.example.org/)
 # The libraries the programs link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The encoders Debian has, the terminal the batch runs in, and Qt's translations, in which the
-# file dialog and the folder browser speak the user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "lame, wavpack, xterm, qt6-translations-l10n")
+# The encoders Debian has, the terminal the batch runs in with its Latin and CJK fonts, and Qt's
+# translations, in which the file dialog and the folder browser speak the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "lame, wavpack, xterm, fonts-dejavu-core, fonts-noto-cjk, qt6-translations-l10n")
 
 include(CPack)

@@ -5,8 +5,8 @@ KORVALEN_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-noto-cjk xvfb xauth xterm x11-utils xdotool qt6-translations-l10n
-    lame wavpack
+    fonts-noto-cjk fonts-dejavu-core xvfb xauth xterm x11-utils xdotool qt6-translations-l10n
+    locales lame wavpack parallel
     desktop-file-utils appstream
 )
 

@@ -1,6 +1,7 @@
 #include "batch_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,7 +128,65 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
+// The path with the symbolic links of its last part followed, also when they lead to no file.
+std::string followLinks(const std::string& path) {
+    fs::path at = path;
+    std::error_code error;
+    // As many links as the system follows in one path.
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(at, error)); ++hop) {
+        const fs::path target = fs::read_symlink(at, error);
+        if (error) {
+            break;
+        }
+        at = target.is_absolute() ? target : at.parent_path() / target;
+        at = normalised(at);
+    }
+    return at.string();
+}
+
+// The name under which wavpack writes a file of this name while it overwrites one: x.tmp.wv
+// for x.wv. For a name that is itself such a temporary name (x.tmp.wv, x.tmp1.wv), the name it
+// stands in for (x.wv); nullopt for others.
+std::optional<std::string> standsInFor(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return std::nullopt;
+    }
+    std::size_t tmp = dot;
+    while (tmp > 0 && path[tmp - 1] >= '0' && path[tmp - 1] <= '9') {
+        --tmp;
+    }
+    if (tmp < 4 || path.compare(tmp - 4, 4, ".tmp") != 0 ||
+        (slash != std::string::npos && tmp - 4 <= slash + 1)) {
+        return std::nullopt;
+    }
+    return path.substr(0, tmp - 4) + path.substr(dot);
+}
+
 }  // namespace
+
+std::vector<std::string> claimsOf(const std::vector<std::string>& files) {
+    std::vector<std::string> claims;
+    for (const std::string& file : files) {
+        for (const std::string& name : {file, followLinks(file)}) {
+            claims.push_back(name);
+            // A name and its temporary names share a claim on the name they stand in for.
+            if (const std::optional<std::string> original = standsInFor(name)) {
+                claims.push_back(*original);
+            }
+        }
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0) {
+            // Starts with no '/', so it meets no path.
+            claims.push_back("inode " + std::to_string(info.st_dev) + " " +
+                             std::to_string(info.st_ino));
+        }
+    }
+    std::sort(claims.begin(), claims.end());
+    claims.erase(std::unique(claims.begin(), claims.end()), claims.end());
+    return claims;
+}
 
 bool shellParses(const std::string& text) {
     const pid_t child = ::fork();
@@ -183,6 +242,14 @@ std::vector<Command> readBatch(std::string_view text, const fs::path& workingFol
         command.words = readWords(command.text);
         if (command.words && !command.words->empty()) {
             command.files = filesOf(*command.words, workingFolder);
+            command.claims = claimsOf(command.files);
+            for (const std::string& file : command.files) {
+                struct stat info {};
+                if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+                    command.inputSize =
+                        std::max(command.inputSize, static_cast<std::uint64_t>(info.st_size));
+                }
+            }
             command.label = labelOf(*command.words);
         } else {
             command.words.reset();

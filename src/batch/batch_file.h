@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,11 +16,17 @@ struct Command {
     std::string text;
     // Its words when readWords can read it; nullopt for a command that must run alone.
     std::optional<std::vector<std::string>> words;
-    // The files it names, absolute and normalised: the lines that share one run in order.
+    // The files it names, absolute and normalised.
     std::vector<std::string> files;
+    // What it may touch through them, whatever the name (see claimsOf): the lines that share
+    // one run in order.
+    std::vector<std::string> claims;
     // What the display calls it: the file name of its input, or its text for one that runs
     // alone.
     std::string label;
+    // The size of the largest file it names that exists when the batch is read: its input, of
+    // a size that goes with its length (a WAV's is its length); 0 when none exists.
+    std::uint64_t inputSize = 0;
 };
 
 // Whether a text is a whole command to /bin/sh (no compound command or quote left open).
@@ -41,5 +48,12 @@ std::vector<Command> readBatch(std::string_view text, const std::filesystem::pat
 // name (no leading '-', a '.', and not a number).
 std::vector<std::string> filesOf(const std::vector<std::string>& words,
                                  const std::filesystem::path& workingFolder);
+
+// The keys under which a line holds the files it names (absolute, as filesOf gives them), so
+// that two names for one file meet: each name, the name its symbolic links lead to (also one
+// that leads to no file yet), the device and inode of a file that exists (a hard link), and
+// for each name the one that wavpack and wvunpack use while they overwrite it, NAME.tmp.EXT
+// (or NAME.tmpN.EXT), which meets the same name written by another line.
+std::vector<std::string> claimsOf(const std::vector<std::string>& files);
 
 }  // namespace korvalen::batch

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "text_width.h"
+
 namespace korvalen::batch {
 
 void writeAll(int fd, std::string_view text) {
@@ -40,27 +42,60 @@ void Display::lines(const std::vector<std::string>& lines) {
     writeAll(fd_, text);
 }
 
-void Display::progress(std::string text) {
-    if (!progress_ || (shown_ && text == progressText_)) {
+void Display::progress(std::vector<std::string> lines) {
+    if (!progress_ || (shownLines_ > 0 && lines == progressLines_)) {
         return;
     }
-    progressText_ = std::move(text);
-    writeAll(fd_, clearProgress() + progressText_);
-    shown_ = true;
+    progressLines_ = std::move(lines);
+    std::string text = clearProgress();
+    const int columns = width();
+    for (std::size_t k = 0; k < progressLines_.size(); ++k) {
+        if (k > 0) {
+            text += '\n';
+        }
+        text += fitWidth(progressLines_[k], columns);
+    }
+    writeAll(fd_, text);
+    shownLines_ = progressLines_.size();
 }
 
 void Display::endProgress() {
     writeAll(fd_, clearProgress());
     progress_ = false;
-    progressText_.clear();
+    progressLines_.clear();
+}
+
+void Display::title(std::string_view text) {
+    if (!terminal_ || text == title_) {
+        return;
+    }
+    title_ = text;
+    writeAll(fd_, "\033]0;" + printable(text) + "\007");
 }
 
 std::string Display::clearProgress() {
-    if (!shown_) {
+    if (shownLines_ == 0) {
         return {};
     }
-    shown_ = false;
-    return "\r\033[K";
+    // The cursor stands at the end of the last line drawn: each line is wiped from the bottom.
+    std::string text = "\r\033[K";
+    for (std::size_t k = 1; k < shownLines_; ++k) {
+        text += "\033[A\033[K";
+    }
+    shownLines_ = 0;
+    return text;
+}
+
+SavedTitle::SavedTitle(int fd) : fd_(fd), terminal_(::isatty(fd) == 1) {
+    if (terminal_) {
+        writeAll(fd_, "\033[22;0t");
+    }
+}
+
+SavedTitle::~SavedTitle() {
+    if (terminal_) {
+        writeAll(fd_, "\033[23;0t");
+    }
 }
 
 }  // namespace korvalen::batch

@@ -10,8 +10,8 @@ namespace korvalen::batch {
 // ends the writing.
 void writeAll(int fd, std::string_view text);
 
-// The runner's output: result lines, with the count of lines redrawn in place below them when
-// the output is a terminal.
+// The runner's output: result lines, with the progress redrawn in place below them when the
+// output is a terminal, and the terminal's title.
 class Display {
   public:
     Display(int fd, bool showProgress);
@@ -19,12 +19,18 @@ class Display {
     // The columns a line may take: the terminal's width less one, 79 when the output is no
     // terminal.
     int width() const;
-    // Lines above the count; the count is drawn again by the next progress().
+    // Whether progress() draws anything.
+    bool showsProgress() const { return progress_; }
+    // Lines above the progress; the progress is drawn again by the next progress().
     void lines(const std::vector<std::string>& lines);
-    // Draws the count in place, when it has changed.
-    void progress(std::string text);
-    // Clears the count for good.
+    // Draws the progress in place, one or more lines each fitted to width(), when it has
+    // changed.
+    void progress(std::vector<std::string> lines);
+    // Clears the progress for good.
     void endProgress();
+    // Sets the terminal's title (and so the task bar's), when the output is a terminal and the
+    // title has changed.
+    void title(std::string_view text);
 
   private:
     std::string clearProgress();
@@ -32,8 +38,23 @@ class Display {
     int fd_;
     bool terminal_;
     bool progress_;
-    bool shown_ = false;
-    std::string progressText_;
+    std::size_t shownLines_ = 0;
+    std::vector<std::string> progressLines_;
+    std::string title_;
+};
+
+// Keeps the terminal's title on its title stack while it lives and puts it back at the end,
+// for a terminal that keeps one (xterm and its kin); others ignore both requests.
+class SavedTitle {
+  public:
+    explicit SavedTitle(int fd);
+    ~SavedTitle();
+    SavedTitle(const SavedTitle&) = delete;
+    SavedTitle& operator=(const SavedTitle&) = delete;
+
+  private:
+    int fd_;
+    bool terminal_;
 };
 
 }  // namespace korvalen::batch

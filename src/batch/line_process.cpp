@@ -1,12 +1,22 @@
 #include "line_process.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+extern char** environ;
 
 namespace korvalen::batch {
 namespace {
@@ -21,34 +31,130 @@ void onSignal(int signal) {
     errno = saved;
 }
 
-volatile sig_atomic_t gSupervisorInterrupted = 0;
+// The last signal the keeper got that would have stopped its line.
+volatile sig_atomic_t gKeeperSignal = 0;
+// Once a line with the terminal has ended but processes it started still run, the report of
+// its end, sent again when Ctrl+C reaches the keeper, so that the runner stops the batch.
+KeeperReport gOwnEnd;
+volatile sig_atomic_t gOwnEnded = 0;
+int gReportFd = -1;
 
-void onSupervisorSignal(int signal) {
-    gSupervisorInterrupted = signal;
+void onKeeperSignal(int signal) {
+    gKeeperSignal = signal;
+    if (gOwnEnded != 0 && (signal == SIGINT || signal == SIGQUIT) && gReportFd >= 0) {
+        KeeperReport again = gOwnEnd;
+        again.terminalSignal = signal;
+        [[maybe_unused]] const ssize_t written = ::write(gReportFd, &again, sizeof again);
+    }
 }
 
-// Every signal the runner changes, back to its default, and the signal mask cleared: what a
-// line's process does before it runs the shell.
-void resetSignals(bool ignoreStop) {
-    for (const int signal :
-         {SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTTOU, SIGTTIN, SIGTSTP}) {
-        ::signal(signal, SIG_DFL);
+void report(int fd, const KeeperReport& what) {
+    while (::write(fd, &what, sizeof what) < 0 && errno == EINTR) {
     }
-    if (ignoreStop) {
-        ::signal(SIGTSTP, SIG_IGN);
-    }
+}
+
+// Starts the line: its program directly when it is a plain line, else /bin/sh -c. A program
+// that cannot be started that way (missing, not executable, a script without #!) is handed to
+// the shell, which fails or runs it just as sh temp.sh would. Waits and tries again while the
+// system lacks the resources for a process, and says so.
+pid_t spawnLine(const KeeperStart& start, const LineCommand& line, int reportFd) {
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    // Every signal at its default (those the keeper changed or was handed ignored are set
+    // back), but with the terminal Ctrl+Z is ignored by the whole group; an empty signal mask.
+    static const sigset_t defaults = [&] {
+        sigset_t changed;
+        sigemptyset(&changed);
+        for (int signal = 1; signal < NSIG; ++signal) {
+            struct sigaction now {};
+            if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler != SIG_DFL &&
+                !(start.handOver && signal == SIGTSTP)) {
+                sigaddset(&changed, signal);
+            }
+        }
+        return changed;
+    }();
     sigset_t none;
     sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setsigmask(&attributes, &none);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    const auto spawn = [&](const char* path, char* const* argv, char* const* environment) {
+        pid_t pid = -1;
+        bool told = false;
+        int error;
+        while ((error = ::posix_spawn(&pid, path, nullptr, &attributes, argv, environment)) ==
+                   EAGAIN ||
+               error == ENOMEM) {
+            if (!told) {
+                report(reportFd, {KeeperReport::Kind::Waiting, start.slot, 0, 0, 0, error});
+                told = true;
+            }
+            ::usleep(100000);
+        }
+        return error == 0 ? pid : -1;
+    };
+    pid_t pid = -1;
+    std::string shellText = line.text;
+    if (!line.words.empty()) {
+        pid = spawn(line.words[0], line.words.data(), start.environment);
+        if (pid > 0) {
+            ::posix_spawnattr_destroy(&attributes);
+            return pid;
+        }
+        shellText = "exec " + shellText;
+    }
+    char sh[] = "sh";
+    char dashC[] = "-c";
+    char dashes[] = "--";
+    char* const argv[] = {sh, dashC, dashes, shellText.data(), nullptr};
+    pid = spawn("/bin/sh", argv, environ);
+    ::posix_spawnattr_destroy(&attributes);
+    return pid;
 }
 
-[[noreturn]] void execShell(const char* text) {
-    ::close_range(3, ~0U, 0);
-    ::execl("/bin/sh", "sh", "-c", "--", text, static_cast<char*>(nullptr));
-    ::_exit(127);
+// Whether the text is a name the shell can hold: a letter or '_', then letters, digits and '_'.
+bool isShellName(std::string_view name) {
+    const auto letter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    return !name.empty() && letter(name.front()) &&
+           std::all_of(name.begin(), name.end(),
+                       [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
 }
 
 }  // namespace
+
+std::vector<std::string> shellEnvironment(char* const* environment) {
+    std::vector<std::string> entries;
+    std::string pwd;
+    for (char* const* entry = environment; entry != nullptr && *entry != nullptr; ++entry) {
+        const std::string_view text = *entry;
+        const std::size_t equals = text.find('=');
+        if (equals == std::string_view::npos || !isShellName(text.substr(0, equals))) {
+            continue;
+        }
+        if (text.substr(0, equals) == "PWD") {
+            pwd = text.substr(equals + 1);
+            continue;
+        }
+        entries.emplace_back(text);
+    }
+    struct stat given {};
+    struct stat here {};
+    const bool leadsHere = !pwd.empty() && pwd.front() == '/' && ::stat(pwd.c_str(), &given) == 0 &&
+                           ::stat(".", &here) == 0 && given.st_dev == here.st_dev &&
+                           given.st_ino == here.st_ino;
+    if (!leadsHere) {
+        char folder[PATH_MAX];
+        pwd = ::getcwd(folder, sizeof folder) != nullptr ? folder : "";
+    }
+    if (!pwd.empty()) {
+        entries.push_back("PWD=" + pwd);
+    }
+    return entries;
+}
 
 SignalPipe::SignalPipe() {
     if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -87,76 +193,113 @@ SignalPipe::~SignalPipe() {
     ::close(pipe_[1]);
 }
 
-void runLine(const char* text, const LineStart& start) {
+void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines) {
+    // The two pipes move above the standard descriptors, which are set up next; every other
+    // descriptor of the runner is closed.
+    const int commandFd = ::fcntl(start.commands, F_DUPFD_CLOEXEC, 3);
+    const int reportFd = ::fcntl(start.reports, F_DUPFD_CLOEXEC, 3);
     if (start.capture >= 0) {
-        // A session of its own has no terminal: the line can neither read the terminal nor
-        // open it, and its output goes to the capture.
+        // A session of its own has no terminal: the lines can neither read the terminal nor
+        // open it, and their output goes to the capture.
         ::setsid();
         const int devNull = ::open("/dev/null", O_RDONLY);
         ::dup2(devNull, STDIN_FILENO);
         ::dup2(start.capture, STDOUT_FILENO);
         ::dup2(start.capture, STDERR_FILENO);
-        resetSignals(false);
-        execShell(text);
-    }
-    if (start.in != STDIN_FILENO) {
-        ::dup2(start.in, STDIN_FILENO);
-    }
-    if (start.out != STDOUT_FILENO) {
-        ::dup2(start.out, STDOUT_FILENO);
-    }
-    if (start.err != STDERR_FILENO) {
-        ::dup2(start.err, STDERR_FILENO);
-    }
-    if (!start.handOver) {
-        ::setsid();
-        if (::isatty(STDIN_FILENO) == 1) {
-            const int devNull = ::open("/dev/null", O_RDONLY);
-            ::dup2(devNull, STDIN_FILENO);
+    } else {
+        if (start.in != STDIN_FILENO) {
+            ::dup2(start.in, STDIN_FILENO);
         }
-        resetSignals(false);
-        execShell(text);
+        if (start.out != STDOUT_FILENO) {
+            ::dup2(start.out, STDOUT_FILENO);
+        }
+        if (start.err != STDERR_FILENO) {
+            ::dup2(start.err, STDERR_FILENO);
+        }
+        if (start.handOver) {
+            // A process group of its own, which the runner puts in charge of the terminal
+            // while a line runs.
+            ::setpgid(0, 0);
+        } else {
+            ::setsid();
+            if (::isatty(STDIN_FILENO) == 1) {
+                const int devNull = ::open("/dev/null", O_RDONLY);
+                ::dup2(devNull, STDIN_FILENO);
+            }
+        }
     }
-    ::setpgid(0, 0);
-    ::tcsetpgrp(STDIN_FILENO, ::getpid());
-    // This process stays as the line's supervisor in its process group: Ctrl+C reaches it
-    // too, so that the runner learns of it even when the encoder catches the signal and exits
-    // with a status of its own. Ctrl+Z is ignored by the whole group.
-    pid_t shell;
-    while ((shell = ::fork()) < 0) {
-        ::usleep(100000);
+    for (int fd = 3; fd < std::max(commandFd, reportFd); ++fd) {
+        if (fd != commandFd && fd != reportFd) {
+            ::close(fd);
+        }
     }
-    if (shell == 0) {
-        resetSignals(true);
-        execShell(text);
-    }
-    ::close_range(3, ~0U, 0);
+    ::close_range(static_cast<unsigned>(std::max(commandFd, reportFd)) + 1, ~0U, 0);
+
+    // Whatever a line starts stays below the keeper, also after it leaves the line's session:
+    // its orphans come here, not to init.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
     struct sigaction action {};
-    action.sa_handler = onSupervisorSignal;
+    action.sa_handler = onKeeperSignal;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGQUIT, &action, nullptr);
-    ::signal(SIGTSTP, SIG_IGN);
-    for (const int signal : {SIGCHLD, SIGTERM, SIGHUP, SIGPIPE}) {
+    for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+        ::sigaction(signal, &action, nullptr);
+    }
+    ::signal(SIGTSTP, start.handOver ? SIG_IGN : SIG_DFL);
+    ::signal(SIGPIPE, SIG_IGN);
+    // Taking the terminal back is the runner's; the keeper never writes to it.
+    ::signal(SIGTTOU, SIG_IGN);
+    for (const int signal : {SIGCHLD, SIGTTIN}) {
         ::signal(signal, SIG_DFL);
     }
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    int status = 0;
-    while (::waitpid(shell, &status, 0) < 0 && errno == EINTR) {
+
+    while (true) {
+        std::uint32_t number = 0;
+        const ssize_t n = ::read(commandFd, &number, sizeof number);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n != sizeof number || number >= lines.size()) {
+            ::_exit(0);
+        }
+        gKeeperSignal = 0;
+        gOwnEnded = 0;
+        const pid_t line = spawnLine(start, lines[number], reportFd);
+        int status = 127 << 8;
+        while (line > 0) {
+            int any = 0;
+            const pid_t done = ::waitpid(-1, &any, 0);
+            if (done == line) {
+                status = any;
+                break;
+            }
+            if (done < 0 && errno != EINTR) {
+                break;
+            }
+        }
+        // Zombies the line left are reaped; what still runs is the line's too.
+        pid_t left;
+        while ((left = ::waitpid(-1, nullptr, WNOHANG)) > 0) {
+        }
+        const auto terminalSignal = [&]() -> int {
+            return start.handOver && (gKeeperSignal == SIGINT || gKeeperSignal == SIGQUIT)
+                       ? gKeeperSignal
+                       : 0;
+        };
+        gOwnEnd = {KeeperReport::Kind::OwnEnd, start.slot, status, 0, left == 0 ? 1 : 0, 0};
+        gReportFd = start.handOver ? reportFd : -1;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        gOwnEnded = 1;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        report(reportFd, {KeeperReport::Kind::OwnEnd, start.slot, status, terminalSignal(),
+                          left == 0 ? 1 : 0, 0});
+        while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+        }
+        gOwnEnded = 0;
+        report(reportFd, {KeeperReport::Kind::Done, start.slot, status, terminalSignal(), 0, 0});
     }
-    int endSignal = gSupervisorInterrupted;
-    if (endSignal == 0 && WIFSIGNALED(status)) {
-        endSignal = WTERMSIG(status);
-    }
-    if (endSignal != 0) {
-        const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        ::signal(endSignal, SIG_DFL);
-        ::kill(::getpid(), endSignal);
-    }
-    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
 }
 
 }  // namespace korvalen::batch

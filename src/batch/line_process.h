@@ -1,8 +1,11 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/types.h>
 
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace korvalen::batch {
 
@@ -29,20 +32,62 @@ class SignalPipe {
     struct sigaction savedTtou_ {};
 };
 
-// How a line's process is set up. With a capture (a pipe's write end) the line runs in a
-// session of its own, reads nothing and writes into the capture; without one it writes to out
-// and err, and reads in only when handOver gives its process group the terminal.
-struct LineStart {
+// What a keeper tells the runner, written whole into the report pipe.
+struct KeeperReport {
+    enum class Kind : int {
+        // The line's own process has ended; leftRunning says whether processes it started
+        // still run.
+        OwnEnd,
+        // Every process of the line has ended: the keeper takes the next line.
+        Done,
+        // The system lacks the resources for a new process: the keeper waits and tries again.
+        Waiting,
+    };
+    Kind kind = Kind::OwnEnd;
+    int slot = 0;
+    int status = 0;  // of the line's own process, as waitpid gives it
+    // The signal the keeper itself got while the line had the terminal (Ctrl+C), or 0.
+    int terminalSignal = 0;
+    int leftRunning = 0;
+    int error = 0;  // for Waiting: why
+};
+
+// How the runner starts one line: the program and its words for a plain line that names its
+// program by path, which starts directly, without a shell; else the text for /bin/sh -c.
+struct LineCommand {
+    std::vector<char*> words;  // ending in nullptr; empty for /bin/sh -c
+    const char* text = "";
+};
+
+// How a keeper is set up. With a capture (a pipe's write end) its lines run in a session of
+// its own, read nothing and write into the capture; without one they write to out and err,
+// and read in only when handOver puts the keeper's process group in charge of the terminal.
+struct KeeperStart {
+    int slot = 0;
+    // The read end of the pipe on which the keeper gets the number of each line to run.
+    int commands = -1;
+    // The write end of the pipe that takes its reports.
+    int reports = -1;
     int capture = -1;
     bool handOver = false;
     int in = 0;
     int out = 1;
     int err = 2;
+    // What a program started without a shell finds in its environment (see shellEnvironment).
+    char* const* environment = nullptr;
 };
 
-// Run in the child after fork: sets the line's process up and runs /bin/sh -c text. With the
-// terminal handed over, this process stays as the line's supervisor in its process group and
-// ends as the shell did.
-[[noreturn]] void runLine(const char* text, const LineStart& start);
+// The environment /bin/sh hands the programs it starts, made from the given one: entries whose
+// names the shell cannot hold are left out, and PWD names the working folder (kept as given
+// when it is absolute and leads there, else the folder's real path).
+std::vector<std::string> shellEnvironment(char* const* environment);
+
+// Run in the child after fork: becomes a keeper, which runs lines one after the other as the
+// runner asks, until the command pipe closes. It is the subreaper of whatever its lines start,
+// so that no process of a line can leave it, whatever session it makes. For each line it
+// starts the program, reports the program's end, waits until every process the line started
+// has ended and reports that. The lines' own processes get every signal at its default; the
+// keeper notes the signals that stop a line and stays to reap what is left.
+[[noreturn]] void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines);
 
 }  // namespace korvalen::batch

@@ -1,7 +1,9 @@
 #include "report.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "kept_output.h"
 #include "text_width.h"
 
 namespace korvalen::batch {
@@ -21,32 +23,53 @@ std::string numberText(std::size_t number, std::size_t total) {
     return text;
 }
 
-// The line's own text after carriage returns and backspaces have done their work.
-std::string overwritten(std::string_view line) {
-    std::string shown;
+// One piece of a line between carriage returns, after its backspaces have done their work.
+std::string backspaced(std::string_view piece) {
     std::string segment;
-    for (const char c : line) {
-        if (c == '\r') {
-            if (segment.find_first_not_of(' ') != std::string::npos) {
-                shown = segment;
-            }
-            segment.clear();
-        } else if (c == '\b') {
-            while (!segment.empty() &&
-                   (static_cast<unsigned char>(segment.back()) & 0xC0) == 0x80) {
-                segment.pop_back();
-            }
-            if (!segment.empty()) {
-                segment.pop_back();
-            }
-        } else {
+    for (const char c : piece) {
+        if (c != '\b') {
             segment += c;
+            continue;
+        }
+        while (!segment.empty() && (static_cast<unsigned char>(segment.back()) & 0xC0) == 0x80) {
+            segment.pop_back();
+        }
+        if (!segment.empty()) {
+            segment.pop_back();
         }
     }
-    if (segment.find_first_not_of(' ') != std::string::npos) {
-        shown = segment;
+    return segment;
+}
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The line's own text after carriage returns and backspaces have done their work. A piece after
+// a carriage return that covers the text before it redraws the line, as a progress count does;
+// a shorter one is no redraw but a carriage return inside the text (a batch line ending in CR
+// LF gives a file name one), which stays in sight as U+FFFD.
+std::string overwritten(std::string_view line) {
+    std::string shown;
+    for (std::size_t start = 0; start <= line.size();) {
+        std::size_t end = line.find('\r', start);
+        if (end == std::string_view::npos) {
+            end = line.size();
+        }
+        const std::string piece = backspaced(line.substr(start, end - start));
+        if (start == 0 || blank(shown)) {
+            shown = piece;
+        } else if (!piece.empty()) {
+            if (displayWidth(printable(piece)) >= displayWidth(printable(shown))) {
+                shown = piece;
+            } else if (!blank(piece)) {
+                shown += '\r';
+                shown += piece;
+            }
+        }
+        start = end + 1;
     }
-    return shown;
+    return blank(shown) ? std::string() : shown;
 }
 
 std::string trimmedRight(std::string text) {
@@ -92,16 +115,96 @@ std::string resultLine(const LineResult& result, std::size_t total, int width) {
            padLeft(durationText(result.seconds), kTimeColumns);
 }
 
-std::string progressText(std::size_t done, std::size_t failed, std::size_t running,
-                         std::size_t left) {
-    std::string text = "done " + std::to_string(done);
-    if (failed > 0) {
-        text += " (" + std::to_string(failed) + " failed)";
+std::string leftRunningLine(std::size_t number, std::size_t total, std::string_view label,
+                            const std::vector<std::string>& programs, int width) {
+    std::string text = numberText(number, total) + " " + printable(label) + " ended, but left ";
+    text += programs.size() == 1 ? std::string("1 process")
+                                 : std::to_string(programs.size()) + " processes";
+    text += " running";
+    std::vector<std::string> names;
+    for (const std::string& program : programs) {
+        if (std::find(names.begin(), names.end(), program) == names.end()) {
+            names.push_back(program);
+        }
     }
-    return text + ", running " + std::to_string(running) + ", left " + std::to_string(left);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        text += (k == 0 ? " (" : ", ") + printable(names[k]);
+    }
+    if (!names.empty()) {
+        text += ')';
+    }
+    return fitWidth(text + (programs.size() == 1 ? "; waiting for it" : "; waiting for them"),
+                    width);
 }
 
-std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines) {
+std::string clockText(double seconds) {
+    const long whole = std::max(0L, static_cast<long>(seconds + 0.5));
+    char text[32];
+    if (whole >= 3600) {
+        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60,
+                      whole % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+    }
+    return text;
+}
+
+std::string progressBar(const Progress& progress, int width) {
+    const double share = std::clamp(progress.share, 0.0, 1.0);
+    std::string counts =
+        "  " + std::to_string(progress.done) + " of " + std::to_string(progress.total) + " done";
+    if (progress.failed > 0) {
+        counts += " (" + std::to_string(progress.failed) + " failed)";
+    }
+    if (progress.running > 0) {
+        counts += ", " + std::to_string(progress.running) + " running";
+    }
+    counts += "  " + clockText(progress.spent);
+    if (progress.left) {
+        counts += ", about " + clockText(*progress.left) + " left";
+    }
+    const std::string percent = padLeft(std::to_string(static_cast<int>(share * 100)) + "%", 5);
+    // The bar takes what the words leave, and goes first when there is too little room.
+    const int room = width - 2 - displayWidth(percent) - displayWidth(counts);
+    if (room < 10) {
+        // A narrow terminal gets the share, the count and the times alone.
+        std::string brief = percent.substr(percent.find_first_not_of(' ')) + "  " +
+                            std::to_string(progress.done) + "/" + std::to_string(progress.total) +
+                            "  " + clockText(progress.spent);
+        if (progress.left) {
+            brief += ", about " + clockText(*progress.left) + " left";
+        }
+        return fitWidth(brief, width);
+    }
+    const int filled = static_cast<int>(share * room);
+    std::string bar(1, '[');
+    bar.append(static_cast<std::size_t>(filled), '#');
+    bar.append(static_cast<std::size_t>(room - filled), '.');
+    return bar + "]" + percent + counts;
+}
+
+std::string titleText(const Progress& progress, bool ended) {
+    std::string title = "Korvalen ";
+    title += std::to_string(progress.done) + "/" + std::to_string(progress.total);
+    if (ended) {
+        if (progress.done < progress.total) {
+            return title + ", stopped";
+        }
+        if (progress.failed == 0) {
+            return title + " ok";
+        }
+        title += ", ";
+        return title + std::to_string(progress.failed) + " failed";
+    }
+    if (progress.left) {
+        title += ' ';
+        title += clockText(*progress.left);
+    }
+    return title;
+}
+
+std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines,
+                                     std::size_t earlierLines) {
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < output.size();) {
         std::size_t end = output.find('\n', start);
@@ -114,16 +217,26 @@ std::vector<std::string> outputLines(std::string_view output, std::size_t maxLin
     while (!lines.empty() && lines.back().empty()) {
         lines.pop_back();
     }
-    while (!lines.empty() && lines.front().empty()) {
+    // Blank lines at the start are left out, unless lines before them were left out already.
+    while (earlierLines == 0 && !lines.empty() && lines.front().empty()) {
         lines.erase(lines.begin());
     }
     if (lines.size() > maxLines) {
-        const std::size_t left = lines.size() - maxLines;
-        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(left));
+        earlierLines += lines.size() - maxLines;
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(maxLines));
+    }
+    if (earlierLines > 0 && maxLines > 1) {
         std::string note(1, '(');
-        note += std::to_string(left);
-        note += " earlier lines not shown)";
+        note += std::to_string(earlierLines) + " earlier lines not shown)";
         lines.insert(lines.begin(), std::move(note));
+    }
+    return lines;
+}
+
+std::vector<std::string> failureLines(const KeptOutput& output, int width) {
+    std::vector<std::string> lines;
+    for (const std::string& line : outputLines(output.text(), 20, output.droppedLines())) {
+        lines.push_back("    " + fitWidth(line, width - 4));
     }
     return lines;
 }

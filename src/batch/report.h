@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvalen::batch {
+
+class KeptOutput;
 
 // How a line ended.
 struct Outcome {
@@ -30,17 +33,49 @@ std::string outcomeText(const Outcome& outcome);
 // "[ 3/16] ok                  01 朝.wav                                 1.2 s".
 std::string resultLine(const LineResult& result, std::size_t total, int width);
 
-// The count shown while lines run: "done 3 (1 failed), running 2, left 11".
-std::string progressText(std::size_t done, std::size_t failed, std::size_t running,
-                         std::size_t left);
+// The line shown when a line's own process has ended but processes it started still run, with
+// the names of their programs:
+// "[2/16] 02 昼.wav ended, but left 2 processes running (sh, sleep); waiting for them".
+std::string leftRunningLine(std::size_t number, std::size_t total, std::string_view label,
+                            const std::vector<std::string>& programs, int width);
+
+// Where the batch stands.
+struct Progress {
+    std::size_t done = 0;
+    std::size_t failed = 0;  // of those done
+    std::size_t running = 0;
+    std::size_t total = 0;
+    double share = 0;  // of the work done, from 0 to 1
+    double spent = 0;  // seconds since the batch started
+    // An estimate of the seconds left, once there is one to give.
+    std::optional<double> left;
+};
+
+// The bar redrawn below the results while lines run, width columns at most:
+// "[#########...........]  45%  7 of 16 done, 2 running  0:42, about 0:51 left".
+std::string progressBar(const Progress& progress, int width);
+
+// The terminal's title while the batch runs, "Korvalen 7/16 0:51" (the lines done of all and
+// the time left, once it can be told), and once it has ended, "Korvalen 16/16 ok",
+// "Korvalen 16/16, 1 failed" or, when lines were not started, "Korvalen 9/16, stopped".
+std::string titleText(const Progress& progress, bool ended);
+
+// "0:42", "12:05", "1:02:03".
+std::string clockText(double seconds);
 
 // "1.2 s" below a minute, "2 min 5 s" above.
 std::string durationText(double seconds);
 
-// A line's kept output as the terminal would have shown it: a carriage return or backspace
-// overwrites, control characters become U+FFFD, blank lines at the end go; at most maxLines
-// lines, the last ones, after a line saying how many were left out.
-std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines);
+// A line's kept output as the terminal would have shown it: a carriage return that starts a
+// redraw or a backspace overwrites, control characters become U+FFFD, blank lines at the ends
+// go; at most maxLines lines, the last ones, after a line saying how many were left out
+// (earlierLines of them before the output), when more than one line is asked for.
+std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines,
+                                     std::size_t earlierLines = 0);
+
+// What shows under a failed line's result: the last 20 lines of its output, indented and each
+// fitted to width columns.
+std::vector<std::string> failureLines(const KeptOutput& output, int width);
 
 // The summary after the last line: the counts and total time, then each line that did not
 // succeed with its outcome and the last line of its output, width columns at most.

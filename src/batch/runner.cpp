@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -18,10 +20,14 @@
 
 #include "batch_file.h"
 #include "display.h"
+#include "kept_output.h"
 #include "line_process.h"
+#include "process_tree.h"
 #include "report.h"
 #include "scheduler.h"
 #include "text_width.h"
+
+extern char** environ;
 
 namespace korvalen::batch {
 namespace {
@@ -35,45 +41,84 @@ double secondsSince(Clock::time_point start) {
 // A line that runs.
 struct Running {
     std::size_t line = 0;
-    pid_t pid = -1;  // the process group it leads too
-    int capture = -1;
-    std::string output;
-    bool handedTerminal = false;
+    KeptOutput output;
     Clock::time_point start;
+    bool handedTerminal = false;
+    // What the keeper reported when the line's own process ended.
+    std::optional<KeeperReport> ownEnd;
 };
 
-// The output kept of one line: what it wrote last, when it wrote much.
-constexpr std::size_t kKeepOutput = 64 * 1024;
+// A keeper and the line it runs, if any.
+struct Slot {
+    pid_t keeper = -1;  // with the terminal handed over, the leader of the lines' group too
+    int commands = -1;  // where the runner writes the number of the next line
+    int capture = -1;   // what its lines write, when it is kept
+    bool handOver = false;
+    std::optional<Running> running;
+};
 
-void keepOutput(std::string& output, const char* bytes, std::size_t size) {
-    output.append(bytes, size);
-    if (output.size() > kKeepOutput) {
-        std::size_t cut = output.size() - kKeepOutput / 2;
-        const std::size_t lineEnd = output.find('\n', cut);
-        if (lineEnd != std::string::npos) {
-            cut = lineEnd + 1;
-        }
-        output.erase(0, cut);
+// Makes this process the subreaper of its descendants while it lives, as the keepers are of
+// their lines: a process of a line whose keeper was killed still comes to the runner.
+class Subreaper {
+  public:
+    Subreaper() {
+        ::prctl(PR_GET_CHILD_SUBREAPER, &before_, 0, 0, 0);
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
     }
-}
+    ~Subreaper() { ::prctl(PR_SET_CHILD_SUBREAPER, before_, 0, 0, 0); }
+    Subreaper(const Subreaper&) = delete;
+    Subreaper& operator=(const Subreaper&) = delete;
+
+  private:
+    int before_ = 0;
+};
 
 class Batch {
   public:
     Batch(const RunOptions& options, std::vector<Command> commands)
         : options_(options),
           commands_(std::move(commands)),
-          scheduler_(needsOf(commands_), options.jobs),
+          weights_(weightsOf(commands_)),
+          scheduler_(needsOf(commands_, weights_), options.jobs, options.jobs > 1),
           live_(options.jobs <= 1),
           display_(options.out, !live_) {
-        scripts_.reserve(commands_.size());
-        for (const Command& command : commands_) {
-            // A plain line that names its program by path runs it in the shell's place: the
-            // same program with the same words, one process fewer.
-            const bool byPath =
-                command.words && command.words->front().find('/') != std::string::npos;
-            scripts_.push_back(byPath ? "exec " + command.text : command.text);
+        for (const std::uint64_t weight : weights_) {
+            totalWeight_ += static_cast<double>(weight);
+        }
+        environment_ = shellEnvironment(environ);
+        for (std::string& entry : environment_) {
+            environmentPointers_.push_back(entry.data());
+        }
+        environmentPointers_.push_back(nullptr);
+        // A plain line that names its program by path starts it directly: the words are the
+        // ones /bin/sh would give it. Others, and a program found through the PATH (it may be
+        // one of the shell's own commands), go to /bin/sh -c.
+        lines_.resize(commands_.size());
+        for (std::size_t k = 0; k < commands_.size(); ++k) {
+            std::optional<std::vector<std::string>>& words = commands_[k].words;
+            if (words && words->front().find('/') != std::string::npos) {
+                for (std::string& word : *words) {
+                    lines_[k].words.push_back(word.data());
+                }
+                lines_[k].words.push_back(nullptr);
+            }
+            lines_[k].text = commands_[k].text.c_str();
+        }
+        if (::pipe2(reports_, O_CLOEXEC) == 0) {
+            ::fcntl(reports_[0], F_SETFL, O_NONBLOCK);
+        } else {
+            reports_[0] = reports_[1] = -1;
         }
     }
+    ~Batch() {
+        for (Slot& slot : slots_) {
+            closeSlot(slot);
+        }
+        ::close(reports_[0]);
+        ::close(reports_[1]);
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
 
     int run();
     // Whether someone may be there to read the summary: not when the terminal went away or
@@ -81,38 +126,79 @@ class Batch {
     bool userWatches() const { return !hungUp_ && stopSignal_ != SIGTERM; }
 
   private:
-    static std::vector<Needs> needsOf(const std::vector<Command>& commands) {
+    // How much of the batch each line is: the size of its input; a line whose input cannot be
+    // read counts as an average one, and when none can, each line counts one.
+    static std::vector<std::uint64_t> weightsOf(const std::vector<Command>& commands) {
+        std::uint64_t sum = 0;
+        std::size_t sized = 0;
+        for (const Command& command : commands) {
+            sum += command.inputSize;
+            sized += command.inputSize > 0 ? 1 : 0;
+        }
+        const std::uint64_t average = sized == 0 ? 1 : std::max<std::uint64_t>(sum / sized, 1);
+        std::vector<std::uint64_t> weights;
+        weights.reserve(commands.size());
+        for (const Command& command : commands) {
+            weights.push_back(command.inputSize > 0 ? command.inputSize : average);
+        }
+        return weights;
+    }
+
+    static std::vector<Needs> needsOf(const std::vector<Command>& commands,
+                                      const std::vector<std::uint64_t>& weights) {
         std::vector<Needs> needs;
         needs.reserve(commands.size());
-        for (const Command& command : commands) {
-            needs.push_back({command.files, !command.words.has_value()});
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            needs.push_back({commands[k].claims, !commands[k].words.has_value(), weights[k]});
         }
         return needs;
     }
 
+    Slot* idleSlot();
+    bool startKeeper(Slot& slot);
+    void closeSlot(Slot& slot);
     bool start(std::size_t line);
     void startLines();
+    void noticeWaiting(int error);
     void readCaptures(const std::vector<pollfd>& fds);
+    void drain(Slot& slot);
+    void readReports();
+    void ownEnd(Slot& slot, const KeeperReport& report);
     void reap();
-    void end(std::size_t index, int status);
+    void end(Slot& slot, int status);
     void interrupt(int signal);
     void signalAll(int signal);
-    bool lingering();
+    bool straysRun();
+    std::size_t runningLines() const;
+    Progress progress() const;
     void showProgress();
     void finish();
 
     const RunOptions& options_;
     std::vector<Command> commands_;
-    std::vector<std::string> scripts_;  // what /bin/sh -c runs for each line
+    std::vector<LineCommand> lines_;
+    std::vector<std::uint64_t> weights_;
     Scheduler scheduler_;
     bool live_;
     Display display_;
     SignalPipe signals_;
-    std::vector<Running> running_;
-    // Process groups of ended lines that still had members: a line may leave a process behind.
-    std::vector<pid_t> lingering_;
+    Subreaper subreaper_;
+    // What a program started without a shell finds in its environment.
+    std::vector<std::string> environment_;
+    std::vector<char*> environmentPointers_;
+    // The keepers write their reports here.
+    int reports_[2];
+    std::vector<Slot> slots_;
+    // Processes a line left that came to the runner when their keeper was killed.
+    std::vector<pid_t> strays_;
     std::vector<LineResult> unsuccessful_;
     std::size_t succeeded_ = 0;
+    // The weights of all lines and of those that ended, and the time those took, for the
+    // share done and the time left.
+    double totalWeight_ = 0;
+    double doneWeight_ = 0;
+    double endedWeight_ = 0;
+    double endedSeconds_ = 0;
     Clock::time_point started_ = Clock::now();
 
     bool stopping_ = false;
@@ -122,57 +208,134 @@ class Batch {
     bool killed_ = false;
     std::optional<Clock::time_point> retryAt_;
     std::chrono::milliseconds retryDelay_{0};
+    // The notice that lines wait for resources shows once a batch.
     bool retryNoticed_ = false;
     termios terminalModes_{};
+    bool echoNoted_ = false;
 };
 
-bool Batch::start(std::size_t line) {
-    // The terminal goes to the line's process group only when it is ours to give.
+Slot* Batch::idleSlot() {
+    for (Slot& slot : slots_) {
+        if (slot.keeper > 0 && !slot.running) {
+            return &slot;
+        }
+    }
+    for (Slot& slot : slots_) {
+        if (slot.keeper < 0) {
+            return startKeeper(slot) ? &slot : nullptr;
+        }
+    }
+    if (slots_.size() < options_.jobs) {
+        slots_.emplace_back();
+        if (startKeeper(slots_.back())) {
+            return &slots_.back();
+        }
+    }
+    return nullptr;
+}
+
+bool Batch::startKeeper(Slot& slot) {
+    // The terminal goes to the keeper's process group only when it is ours to give.
     const bool handOver =
         live_ && ::isatty(options_.in) == 1 && ::tcgetpgrp(options_.in) == ::getpgrp();
+    int commands[2] = {-1, -1};
     int capture[2] = {-1, -1};
-    if (!live_ && ::pipe2(capture, O_CLOEXEC) != 0) {
+    if (::pipe2(commands, O_CLOEXEC) != 0) {
         return false;
     }
-    if (handOver) {
-        ::tcgetattr(options_.in, &terminalModes_);
+    if (!live_ && ::pipe2(capture, O_CLOEXEC) != 0) {
+        const int error = errno;
+        ::close(commands[0]);
+        ::close(commands[1]);
+        errno = error;
+        return false;
     }
+    KeeperStart how;
+    how.slot = static_cast<int>(&slot - slots_.data());
+    how.commands = commands[0];
+    how.reports = reports_[1];
+    how.capture = capture[1];
+    how.handOver = handOver;
+    how.in = options_.in;
+    how.out = options_.out;
+    how.err = options_.err;
+    how.environment = environmentPointers_.data();
     sigset_t all;
     sigset_t before;
     sigfillset(&all);
     ::sigprocmask(SIG_SETMASK, &all, &before);
     const pid_t pid = options_.fork();
     if (pid == 0) {
-        runLine(scripts_[line].c_str(),
-                {capture[1], handOver, options_.in, options_.out, options_.err});
+        keepLines(how, lines_);
     }
     const int error = errno;
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    ::close(commands[0]);
+    if (capture[1] >= 0) {
+        ::close(capture[1]);
+    }
     if (pid < 0) {
+        ::close(commands[1]);
         if (capture[0] >= 0) {
             ::close(capture[0]);
-            ::close(capture[1]);
         }
         errno = error;
         return false;
     }
     if (handOver) {
-        // Both sides set the group and the terminal, whichever runs first, as a shell does.
         ::setpgid(pid, pid);
-        ::tcsetpgrp(options_.in, pid);
     }
-    if (capture[1] >= 0) {
-        ::close(capture[1]);
+    if (capture[0] >= 0) {
         ::fcntl(capture[0], F_SETFL, O_NONBLOCK);
+    }
+    slot.keeper = pid;
+    slot.commands = commands[1];
+    slot.capture = capture[0];
+    slot.handOver = handOver;
+    return true;
+}
+
+void Batch::closeSlot(Slot& slot) {
+    if (slot.commands >= 0) {
+        ::close(slot.commands);
+    }
+    if (slot.capture >= 0) {
+        ::close(slot.capture);
+    }
+    slot.commands = slot.capture = -1;
+}
+
+bool Batch::start(std::size_t line) {
+    Slot* slot = idleSlot();
+    if (slot == nullptr) {
+        return false;
+    }
+    if (slot->handOver) {
+        // The line's group gets the terminal, and the terminal's modes are kept to be put back.
+        ::tcgetattr(options_.in, &terminalModes_);
+        ::tcsetpgrp(options_.in, slot->keeper);
+    }
+    const auto number = static_cast<std::uint32_t>(line);
+    if (::write(slot->commands, &number, sizeof number) != sizeof number) {
+        if (slot->handOver) {
+            ::tcsetpgrp(options_.in, ::getpgrp());
+        }
+        return false;
     }
     Running running;
     running.line = line;
-    running.pid = pid;
-    running.capture = capture[0];
-    running.handedTerminal = handOver;
+    running.handedTerminal = slot->handOver;
     running.start = Clock::now();
-    running_.push_back(std::move(running));
+    slot->running = std::move(running);
     return true;
+}
+
+void Batch::noticeWaiting(int error) {
+    if (!retryNoticed_) {
+        display_.lines({"korvalen-batch: cannot start a line now (" +
+                        std::string(std::strerror(error)) + "); trying again"});
+        retryNoticed_ = true;
+    }
 }
 
 void Batch::startLines() {
@@ -183,17 +346,12 @@ void Batch::startLines() {
     while (const std::optional<std::size_t> line = scheduler_.next()) {
         if (start(*line)) {
             retryDelay_ = options_.retryDelay;
-            retryNoticed_ = false;
             continue;
         }
         // Resource limits pass: the line waits in its place and is tried again.
         const int error = errno;
         scheduler_.putBack(*line);
-        if (!retryNoticed_) {
-            display_.lines({"korvalen-batch: cannot start a line now (" +
-                            std::string(std::strerror(error)) + "); trying again"});
-            retryNoticed_ = true;
-        }
+        noticeWaiting(error);
         retryDelay_ =
             std::min(std::max(retryDelay_, options_.retryDelay), std::chrono::milliseconds(2000));
         retryAt_ = Clock::now() + retryDelay_;
@@ -203,72 +361,140 @@ void Batch::startLines() {
 }
 
 void Batch::readCaptures(const std::vector<pollfd>& fds) {
-    char buffer[16384];
     for (const pollfd& fd : fds) {
         if (fd.revents == 0) {
             continue;
         }
-        for (Running& running : running_) {
-            if (running.capture != fd.fd) {
-                continue;
-            }
-            const ssize_t n = ::read(fd.fd, buffer, sizeof buffer);
-            if (n > 0) {
-                keepOutput(running.output, buffer, static_cast<std::size_t>(n));
-            } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
-                // Its output has closed; the process may still run.
-                ::close(running.capture);
-                running.capture = -1;
+        for (Slot& slot : slots_) {
+            if (slot.capture == fd.fd) {
+                drain(slot);
             }
         }
+    }
+}
+
+void Batch::drain(Slot& slot) {
+    if (slot.capture < 0) {
+        return;
+    }
+    char buffer[16384];
+    for (ssize_t n; (n = ::read(slot.capture, buffer, sizeof buffer)) > 0;) {
+        // What comes while no line runs cannot be told to any line.
+        if (slot.running) {
+            slot.running->output.append({buffer, static_cast<std::size_t>(n)});
+        }
+    }
+}
+
+void Batch::readReports() {
+    // Each report is written whole, so reads in whole reports stay in step.
+    KeeperReport reports[16];
+    for (ssize_t n; (n = ::read(reports_[0], reports, sizeof reports)) > 0;) {
+        for (std::size_t k = 0; k < static_cast<std::size_t>(n) / sizeof(KeeperReport); ++k) {
+            const KeeperReport& report = reports[k];
+            if (report.slot < 0 || static_cast<std::size_t>(report.slot) >= slots_.size()) {
+                continue;
+            }
+            Slot& slot = slots_[static_cast<std::size_t>(report.slot)];
+            switch (report.kind) {
+                case KeeperReport::Kind::Waiting:
+                    noticeWaiting(report.error);
+                    break;
+                case KeeperReport::Kind::OwnEnd:
+                    ownEnd(slot, report);
+                    break;
+                case KeeperReport::Kind::Done:
+                    // Every process of the line has ended: all it wrote is in the capture.
+                    drain(slot);
+                    if (report.terminalSignal != 0 && slot.running) {
+                        slot.running->ownEnd = report;
+                    }
+                    end(slot, report.status);
+                    break;
+            }
+        }
+    }
+}
+
+void Batch::ownEnd(Slot& slot, const KeeperReport& report) {
+    if (!slot.running) {
+        return;
+    }
+    Running& running = *slot.running;
+    const bool first = !running.ownEnd;
+    running.ownEnd = report;
+    if (report.terminalSignal != 0 && running.handedTerminal && !echoNoted_) {
+        // The terminal echoed ^C where the line's output stopped: what follows starts a line.
+        display_.lines({""});
+        echoNoted_ = true;
+    }
+    if (first && report.leftRunning != 0) {
+        std::vector<std::string> names;
+        for (const pid_t pid : descendantsOf(slot.keeper)) {
+            names.push_back(programName(pid));
+        }
+        display_.lines({leftRunningLine(running.line + 1, commands_.size(),
+                                        commands_[running.line].label, names, display_.width())});
+    }
+    if (report.terminalSignal != 0 && !stopping_) {
+        // Ctrl+C reached the line that had the terminal: the batch stops, as sh's does, and
+        // what the line left running ends too.
+        interrupt(SIGINT);
     }
 }
 
 void Batch::reap() {
-    for (std::size_t k = 0; k < running_.size();) {
-        int status = 0;
-        const pid_t done = ::waitpid(running_[k].pid, &status, WNOHANG);
-        if (done == running_[k].pid) {
-            end(k, status);
-        } else {
-            ++k;
+    int status = 0;
+    for (pid_t done; (done = ::waitpid(-1, &status, WNOHANG)) > 0;) {
+        for (Slot& slot : slots_) {
+            if (slot.keeper != done) {
+                continue;
+            }
+            // A keeper that was killed: what is left of its line came to the runner.
+            drain(slot);
+            slot.keeper = -1;
+            closeSlot(slot);
+            if (slot.running) {
+                for (const pid_t pid : descendantsOf(::getpid())) {
+                    if (std::none_of(slots_.begin(), slots_.end(),
+                                     [&](const Slot& s) { return s.keeper == pid; })) {
+                        strays_.push_back(pid);
+                    }
+                }
+                end(slot, status);
+            }
         }
     }
 }
 
-void Batch::end(std::size_t index, int status) {
-    Running running = std::move(running_[index]);
-    running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(index));
-    if (running.capture >= 0) {
-        // What it wrote before it ended is in the pipe; a process it left behind may still
-        // write, so read only what is there.
-        char buffer[16384];
-        for (ssize_t n; (n = ::read(running.capture, buffer, sizeof buffer)) > 0;) {
-            keepOutput(running.output, buffer, static_cast<std::size_t>(n));
-        }
-        ::close(running.capture);
+void Batch::end(Slot& slot, int status) {
+    if (!slot.running) {
+        return;
     }
+    Running running = std::move(*slot.running);
+    slot.running.reset();
     if (running.handedTerminal) {
         ::tcsetpgrp(options_.in, ::getpgrp());
         ::tcsetattr(options_.in, TCSADRAIN, &terminalModes_);
     }
-    if (::killpg(running.pid, 0) == 0) {
-        lingering_.push_back(running.pid);
-    }
+    const bool leftRunning = running.ownEnd && running.ownEnd->leftRunning != 0;
+    const bool terminalSignal = running.ownEnd && running.ownEnd->terminalSignal != 0;
 
     LineResult result;
     result.number = running.line + 1;
     result.label = commands_[running.line].label;
     result.seconds = secondsSince(running.start);
-    result.output = std::move(running.output);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    result.output = running.output.text();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !terminalSignal &&
+        !(stopping_ && leftRunning)) {
         result.outcome.kind = Outcome::Kind::Ok;
-    } else if (stopping_ || (running.handedTerminal && WIFSIGNALED(status) &&
-                             (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGQUIT))) {
+    } else if (stopping_ || terminalSignal ||
+               (running.handedTerminal && WIFSIGNALED(status) &&
+                (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGQUIT))) {
+        // Also a line whose own process ended well, but which left processes that the stop
+        // ended: its files may not be whole.
         result.outcome.kind = Outcome::Kind::Interrupted;
         if (!stopping_) {
-            // Ctrl+C reached the line that had the terminal: the batch stops, as sh's does,
-            // and what the line left running ends too.
             interrupt(SIGINT);
         }
     } else {
@@ -280,13 +506,17 @@ void Batch::end(std::size_t index, int status) {
         }
     }
     scheduler_.finish(running.line);
+    doneWeight_ += static_cast<double>(weights_[running.line]);
+    if (result.outcome.kind == Outcome::Kind::Ok) {
+        endedWeight_ += static_cast<double>(weights_[running.line]);
+        endedSeconds_ += result.seconds;
+    }
 
     const int width = display_.width();
     std::vector<std::string> shown{resultLine(result, commands_.size(), width)};
     if (result.outcome.kind != Outcome::Kind::Ok && !live_) {
-        for (const std::string& line : outputLines(result.output, 20)) {
-            shown.push_back("    " + line);
-        }
+        const std::vector<std::string> output = failureLines(running.output, width);
+        shown.insert(shown.end(), output.begin(), output.end());
     }
     display_.lines(shown);
     if (result.outcome.kind == Outcome::Kind::Ok) {
@@ -299,14 +529,17 @@ void Batch::end(std::size_t index, int status) {
     }
 }
 
+std::size_t Batch::runningLines() const {
+    return static_cast<std::size_t>(std::count_if(
+        slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.running.has_value(); }));
+}
+
 void Batch::signalAll(int signal) {
-    for (const Running& running : running_) {
-        ::killpg(running.pid, signal);
-        ::killpg(running.pid, SIGCONT);
-    }
-    for (const pid_t group : lingering_) {
-        ::killpg(group, signal);
-        ::killpg(group, SIGCONT);
+    // Every process below the runner: the keepers, which stay to reap, and whatever the lines
+    // started, in any session or group.
+    for (const pid_t pid : descendantsOf(::getpid())) {
+        ::kill(pid, signal);
+        ::kill(pid, SIGCONT);
     }
 }
 
@@ -327,32 +560,70 @@ void Batch::interrupt(int signal) {
     killAt_ = Clock::now() + options_.killGrace;
 }
 
-bool Batch::lingering() {
-    std::erase_if(lingering_, [](pid_t group) { return ::killpg(group, 0) != 0; });
-    return !lingering_.empty();
+bool Batch::straysRun() {
+    std::erase_if(strays_, [](pid_t pid) { return ::kill(pid, 0) != 0; });
+    return !strays_.empty();
+}
+
+Progress Batch::progress() const {
+    Progress progress;
+    progress.done = scheduler_.finished();
+    progress.failed = unsuccessful_.size();
+    progress.running = runningLines();
+    progress.total = commands_.size();
+    progress.spent = secondsSince(started_);
+    // The running lines count with the part they may have done at the pace of the lines that
+    // ended, short of their end.
+    double done = doneWeight_;
+    if (endedSeconds_ > 0) {
+        const double pace = endedWeight_ / endedSeconds_;
+        for (const Slot& slot : slots_) {
+            if (slot.running) {
+                const auto weight = static_cast<double>(weights_[slot.running->line]);
+                done += std::min(pace * secondsSince(slot.running->start), 0.95 * weight);
+            }
+        }
+    }
+    progress.share = totalWeight_ > 0 ? done / totalWeight_ : 0;
+    if (progress.done == progress.total) {
+        progress.left = 0;
+    } else if (progress.done > 0 && progress.share > 0) {
+        progress.left = progress.spent * (1 - progress.share) / progress.share;
+    }
+    return progress;
 }
 
 void Batch::showProgress() {
-    const std::size_t done = scheduler_.finished();
-    display_.progress(
-        progressText(done, unsuccessful_.size(), scheduler_.running(), scheduler_.waiting()));
+    const Progress now = progress();
+    display_.progress({progressBar(now, display_.width())});
+    // With one line at a time the encoder has the terminal: the title changes between lines,
+    // never in the middle of what the encoder writes.
+    if (!live_ || now.running == 0) {
+        display_.title(titleText(now, false));
+    }
 }
 
 int Batch::run() {
     retryDelay_ = options_.retryDelay;
+    if (live_) {
+        // The title, before the first line has the terminal.
+        showProgress();
+    }
     startLines();
     showProgress();
     while (true) {
         const bool linesLeft = !stopping_ && scheduler_.waiting() > 0;
-        const bool waitForGroups = stopping_ && stopSignal_ != 0 && lingering() &&
-                                   !(killed_ && Clock::now() > *killAt_ + options_.killGrace);
-        if (running_.empty() && !linesLeft && !waitForGroups) {
+        // Processes a line left behind are waited for, also after a stop, until SIGKILL has
+        // had its time.
+        const bool strays =
+            straysRun() && !(killed_ && Clock::now() > *killAt_ + options_.killGrace);
+        if (runningLines() == 0 && !linesLeft && !strays) {
             break;
         }
-        std::vector<pollfd> fds{{signals_.readEnd(), POLLIN, 0}};
-        for (const Running& running : running_) {
-            if (running.capture >= 0) {
-                fds.push_back({running.capture, POLLIN, 0});
+        std::vector<pollfd> fds{{signals_.readEnd(), POLLIN, 0}, {reports_[0], POLLIN, 0}};
+        for (const Slot& slot : slots_) {
+            if (slot.capture >= 0) {
+                fds.push_back({slot.capture, POLLIN, 0});
             }
         }
         int timeout = -1;
@@ -368,8 +639,12 @@ int Batch::run() {
         if (killAt_ && !killed_) {
             until(*killAt_);
         }
-        if (waitForGroups || (stopping_ && running_.empty())) {
+        if (strays || killed_) {
             until(Clock::now() + std::chrono::milliseconds(50));
+        }
+        if (display_.showsProgress()) {
+            // The time spent and left move on.
+            until(Clock::now() + std::chrono::milliseconds(1000));
         }
         if (::poll(fds.data(), fds.size(), timeout) > 0) {
             if (fds[0].revents != 0) {
@@ -384,10 +659,16 @@ int Batch::run() {
             }
             readCaptures(fds);
         }
+        readReports();
         reap();
-        if (killAt_ && !killed_ && Clock::now() >= *killAt_) {
+        if (killAt_ && Clock::now() >= *killAt_) {
+            // Until nothing is left: a process may start another while it is being ended.
             signalAll(SIGKILL);
             killed_ = true;
+        }
+        if (live_) {
+            // The title, while no line has the terminal.
+            showProgress();
         }
         startLines();
         showProgress();
@@ -397,12 +678,22 @@ int Batch::run() {
 }
 
 void Batch::finish() {
+    // The keepers end when their command pipes close.
+    for (Slot& slot : slots_) {
+        closeSlot(slot);
+        if (slot.keeper > 0) {
+            while (::waitpid(slot.keeper, nullptr, 0) < 0 && errno == EINTR) {
+            }
+            slot.keeper = -1;
+        }
+    }
     display_.endProgress();
     std::sort(unsuccessful_.begin(), unsuccessful_.end(),
               [](const LineResult& a, const LineResult& b) { return a.number < b.number; });
     const std::size_t notStarted = scheduler_.waiting();
     display_.lines(summaryLines(unsuccessful_, commands_.size(), succeeded_, notStarted,
                                 secondsSince(started_), display_.width()));
+    display_.title(titleText(progress(), true));
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::string& reason) {
@@ -474,6 +765,7 @@ int runBatch(const RunOptions& options) {
         writeAll(options.out, "No lines to run in \"" + printable(options.batchPath) + "\".\n");
         return 0;
     }
+    const SavedTitle title(options.out);
     int status = 0;
     bool userWatches = false;
     {

@@ -21,7 +21,7 @@ struct RunOptions {
     int in = STDIN_FILENO;
     int out = STDOUT_FILENO;
     int err = STDERR_FILENO;
-    // Starts a process as fork() does; tests make it fail as under resource limits.
+    // Starts a keeper of lines as fork() does; tests make it fail as under resource limits.
     std::function<pid_t()> fork = [] { return ::fork(); };
     // The first wait before a line that could not be started is tried again.
     std::chrono::milliseconds retryDelay{100};
@@ -29,10 +29,12 @@ struct RunOptions {
     std::chrono::milliseconds killGrace{3000};
 };
 
-// Runs the batch file's lines, each as /bin/sh -c LINE, shows each line's result and a
-// summary, and returns the exit status: 0 when every line succeeded, 1 when any did not, 2 when
-// the file cannot be read. When a line did not succeed and standard input is a terminal, it
-// waits for Enter first. SIGINT, SIGTERM and SIGHUP stop it and every line it started.
+// Runs the batch file's lines (a plain line that names its program by path as that program,
+// any other as /bin/sh -c LINE), the largest input first, shows each line's result, the
+// progress and a summary, and returns the exit status: 0 when every line succeeded, 1 when any
+// did not, 2 when the file cannot be read. A line is done when every process it started has
+// ended. When a line did not succeed and standard input is a terminal, it waits for Enter
+// first. SIGINT, SIGTERM and SIGHUP stop it and every process the lines started.
 int runBatch(const RunOptions& options);
 
 // The number of processors this process may run on.

@@ -1,15 +1,21 @@
 #include "scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 namespace korvalen::batch {
 
-Scheduler::Scheduler(const std::vector<Needs>& lines, std::size_t limit)
+Scheduler::Scheduler(const std::vector<Needs>& lines, std::size_t limit, bool longestFirst)
     : limit_(std::max<std::size_t>(limit, 1)),
+      longestFirst_(longestFirst),
+      weight_(lines.size()),
+      alone_(lines.size()),
+      started_(lines.size()),
       ended_(lines.size()),
       files_(lines.size()),
-      alone_(lines.size()) {
+      blocked_(lines.size()),
+      waiting_(lines.size()) {
     std::unordered_map<std::string, std::size_t> numbers;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         for (const std::string& file : lines[line].files) {
@@ -20,45 +26,66 @@ Scheduler::Scheduler(const std::vector<Needs>& lines, std::size_t limit)
             std::deque<std::size_t>& holders = holders_[found->second];
             // A line naming a file twice holds it once.
             if (holders.empty() || holders.back() != line) {
+                if (!holders.empty()) {
+                    ++blocked_[line];
+                }
                 holders.push_back(line);
                 files_[line].push_back(found->second);
             }
         }
         alone_[line] = lines[line].alone;
-        if (lines[line].alone) {
-            aloneLines_.push_back(line);
-        }
-        waiting_.push_back(line);
+        weight_[line] = lines[line].weight;
+    }
+    barrier_ = std::find(alone_.begin(), alone_.end(), true) - alone_.begin();
+    for (std::size_t line = 0; line < std::min(barrier_, lines.size()); ++line) {
+        becameFree(line);
     }
 }
 
-bool Scheduler::mayStart(std::size_t line) const {
-    if (alone_[line]) {
-        return running_ == 0 && firstUnfinished_ == line;
+void Scheduler::becameFree(std::size_t line) {
+    if (blocked_[line] == 0 && !started_[line] && !alone_[line] && line < barrier_) {
+        const std::uint64_t rank =
+            longestFirst_ ? std::numeric_limits<std::uint64_t>::max() - weight_[line] : 0;
+        ready_.emplace(rank, line);
     }
-    return std::all_of(files_[line].begin(), files_[line].end(),
-                       [&](std::size_t file) { return holders_[file].front() == line; });
+}
+
+void Scheduler::moveBarrier() {
+    const std::size_t before = barrier_;
+    barrier_ = before + 1;
+    while (barrier_ < alone_.size() && !alone_[barrier_]) {
+        ++barrier_;
+    }
+    for (std::size_t line = before + 1; line < std::min(barrier_, alone_.size()); ++line) {
+        becameFree(line);
+    }
 }
 
 std::optional<std::size_t> Scheduler::next() {
     if (stopped_ || running_ >= limit_) {
         return std::nullopt;
     }
-    const std::size_t barrier = aloneLines_.empty() ? ended_.size() : aloneLines_.front();
-    for (auto it = waiting_.begin(); it != waiting_.end() && *it <= barrier; ++it) {
-        const std::size_t line = *it;
-        if (mayStart(line)) {
-            waiting_.erase(it);
-            ++running_;
-            return line;
-        }
+    std::size_t line = 0;
+    if (!ready_.empty()) {
+        line = ready_.begin()->second;
+        ready_.erase(ready_.begin());
+    } else if (barrier_ < alone_.size() && !started_[barrier_] && running_ == 0 &&
+               firstUnfinished_ == barrier_) {
+        line = barrier_;
+    } else {
+        return std::nullopt;
     }
-    return std::nullopt;
+    started_[line] = true;
+    ++running_;
+    --waiting_;
+    return line;
 }
 
 void Scheduler::putBack(std::size_t line) {
+    started_[line] = false;
     --running_;
-    waiting_.insert(std::lower_bound(waiting_.begin(), waiting_.end(), line), line);
+    ++waiting_;
+    becameFree(line);
 }
 
 void Scheduler::finish(std::size_t line) {
@@ -66,10 +93,16 @@ void Scheduler::finish(std::size_t line) {
     --running_;
     ++finished_;
     for (const std::size_t file : files_[line]) {
-        holders_[file].pop_front();
+        std::deque<std::size_t>& holders = holders_[file];
+        holders.pop_front();
+        if (!holders.empty()) {
+            const std::size_t after = holders.front();
+            --blocked_[after];
+            becameFree(after);
+        }
     }
-    if (alone_[line]) {
-        aloneLines_.pop_front();
+    if (line == barrier_) {
+        moveBarrier();
     }
     while (firstUnfinished_ < ended_.size() && ended_[firstUnfinished_]) {
         ++firstUnfinished_;

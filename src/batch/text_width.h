@@ -5,9 +5,10 @@
 
 namespace korvalen::batch {
 
-// The columns a terminal gives one character: 2 for East Asian wide and fullwidth characters
-// (kanji, kana, hangul, fullwidth forms, most emoji), 0 for combining marks and zero-width
-// characters, 1 for the rest.
+// The columns a terminal gives one character, as the C library's wcwidth says under a UTF-8
+// locale (whatever the user's locale is): 2 for East Asian wide and fullwidth characters, 0 for
+// combining marks, the medial and final jamo of decomposed hangul and zero-width characters, 1
+// for the rest and for characters not yet assigned.
 int columnsOf(char32_t character);
 
 // The UTF-8 text fit to be written to a terminal: control characters (a line break or an

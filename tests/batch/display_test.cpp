@@ -1,5 +1,8 @@
 // What the terminal shows: widths of Japanese text, names shortened in the middle, the result
 // lines, the kept output and the summary.
+#include <locale.h>
+#include <wchar.h>
+
 #include <gtest/gtest.h>
 
 #include "report.h"
@@ -25,6 +28,61 @@ TEST(TextWidth, WideCharactersTakeTwoColumnsAndMarksNone) {
     EXPECT_EQ(displayWidth("01 朝.wav"), 9);
     EXPECT_EQ(displayWidth("Ελληνικά"), 8);
     EXPECT_EQ(displayWidth("e\u0301"), 1);
+}
+
+// Characters where a width of our own would part from the terminal's: marks that join the
+// character before them, and jamo that build a Korean syllable from its decomposed parts.
+struct ColumnsCase {
+    const char* name;
+    char32_t character;
+    int columns;
+};
+
+void PrintTo(const ColumnsCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Columns : public testing::TestWithParam<ColumnsCase> {};
+
+TEST_P(Columns, AreTheColumnsATerminalGivesTheCharacter) {
+    EXPECT_EQ(columnsOf(GetParam().character), GetParam().columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextWidth, Columns,
+                         testing::Values(ColumnsCase{"HangulJamoMedialVowelFiller", 0x1160, 0},
+                                         ColumnsCase{"HangulJamoFinalKiyeok", 0x11A8, 0},
+                                         ColumnsCase{"HangulJamoInitialKiyeok", 0x1100, 2},
+                                         ColumnsCase{"DevanagariVirama", 0x094D, 0},
+                                         ColumnsCase{"ThaiSaraI", 0x0E34, 0},
+                                         ColumnsCase{"ZeroWidthJoiner", 0x200D, 0},
+                                         ColumnsCase{"SoftHyphen", 0x00AD, 1},
+                                         ColumnsCase{"Replacement", 0xFFFD, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(TextWidth, DecomposedKoreanNamesTakeTheColumnsOfTheirSyllables) {
+    // 한글 as a Mac writes file names: each syllable as its initial, medial and final jamo.
+    EXPECT_EQ(displayWidth("\u1112\u1161\u11AB\u1100\u1173\u11AF.wav"), 8);
+    EXPECT_EQ(displayWidth("\uD55C\uAE00.wav"), 8);
+    EXPECT_EQ(fitWidth("\u1112\u1161\u11AB\u1100\u1173\u11AF.wav", 8),
+              "\u1112\u1161\u11AB\u1100\u1173\u11AF.wav");
+}
+
+// Every character that glibc's wcwidth gives a width under a UTF-8 locale has that width here.
+TEST(TextWidth, AgreesWithTheSystemOnEveryPrintableCharacter) {
+    const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    ASSERT_NE(utf8, nullptr) << "the C.UTF-8 locale is missing";
+    const locale_t before = ::uselocale(utf8);
+    int differ = 0;
+    for (char32_t c = 0x20; c <= 0x10FFFF; ++c) {
+        const int expected = ::wcwidth(static_cast<wchar_t>(c));
+        if (expected >= 0 && columnsOf(c) != expected && ++differ <= 5) {
+            ADD_FAILURE() << std::hex << "U+" << static_cast<unsigned>(c) << ": " << columnsOf(c)
+                          << " columns, the system's " << expected;
+        }
+    }
+    ::uselocale(before);
+    ::freelocale(utf8);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST(TextWidth, ControlCharactersAndBrokenBytesCannotReachTheTerminal) {
@@ -67,9 +125,61 @@ TEST(ResultLine, ShowsNumberOutcomeNameAndTimeIn79Columns) {
     EXPECT_EQ(outcomeText({Outcome::Kind::Failed, 0, 11}), "failed (signal 11)");
 }
 
-TEST(Progress, CountsDoneRunningAndLeft) {
-    EXPECT_EQ(progressText(3, 0, 2, 11), "done 3, running 2, left 11");
-    EXPECT_EQ(progressText(3, 1, 2, 11), "done 3 (1 failed), running 2, left 11");
+// The bar and the title at points of a batch of 16 lines.
+struct ProgressCase {
+    const char* name;
+    Progress progress;
+    int width;
+    const char* bar;
+    const char* title;
+};
+
+void PrintTo(const ProgressCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ProgressShown : public testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ProgressShown, AsABarWithTheTimeLeftAndInTheTitle) {
+    const ProgressCase& row = GetParam();
+    const std::string bar = progressBar(row.progress, row.width);
+    EXPECT_EQ(bar, row.bar);
+    EXPECT_LE(displayWidth(bar), row.width);
+    EXPECT_EQ(titleText(row.progress, false), row.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Display, ProgressShown,
+    testing::Values(
+        ProgressCase{"AtTheStart",
+                     {0, 0, 2, 16, 0, 0.4, std::nullopt},
+                     79,
+                     "[.........................................]   0%  0 of 16 done, 2 running  "
+                     "0:00",
+                     "Korvalen 0/16"},
+        ProgressCase{"HalfWay",
+                     {7, 1, 2, 16, 0.45, 42, 51.3},
+                     79,
+                     "[#####........]  45%  7 of 16 done (1 failed), 2 running  0:42, about 0:51 "
+                     "left",
+                     "Korvalen 7/16 0:51"},
+        ProgressCase{"LongBatch",
+                     {1, 0, 2, 16, 0.01, 62, 6138},
+                     79,
+                     "[.....................]   1%  1 of 16 done, 2 running  1:02, about 1:42:18 "
+                     "left",
+                     "Korvalen 1/16 1:42:18"},
+        ProgressCase{"NarrowTerminal",
+                     {7, 0, 2, 16, 0.45, 42, 51.3},
+                     50,
+                     "45%  7/16  0:42, about 0:51 left",
+                     "Korvalen 7/16 0:51"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Title, SaysHowTheBatchEnded) {
+    EXPECT_EQ(titleText({16, 0, 0, 16, 1, 90, 0}, true), "Korvalen 16/16 ok");
+    EXPECT_EQ(titleText({16, 2, 0, 16, 1, 90, 0}, true), "Korvalen 16/16, 2 failed");
+    EXPECT_EQ(titleText({9, 1, 0, 16, 0.6, 90, std::nullopt}, true), "Korvalen 9/16, stopped");
 }
 
 TEST(OutputLines, ShowWhatTheTerminalWouldHaveShown) {

@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 
 #include "runner.h"
 #include "runner_process.h"
 #include "support/temp_dir.h"
 #include "support/wav.h"
+#include "text_width.h"
 
 namespace korvalen::batch {
 namespace {
@@ -192,6 +195,93 @@ TEST_F(Runner, LinesSharingAFileNeverOverlapAndKeepBatchOrder) {
     EXPECT_LT(span("f").first, span("a").second);
 }
 
+// Two names for one file: the lines that name them must not run at once either.
+struct OtherName {
+    const char* name;
+    // Makes the second name for the file at first; returns it.
+    fs::path (*make)(const fs::path& first);
+};
+
+void PrintTo(const OtherName& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TwoNamesForOneFile : public Runner, public testing::WithParamInterface<OtherName> {};
+
+TEST_P(TwoNamesForOneFile, NeverRunAtOnce) {
+    fs::create_directories(dir_.path() / "out");
+    const fs::path first = dir_.path() / "out/x.mp3";
+    const fs::path second = GetParam().make(first);
+    const RunnerResult result =
+        run({line("a", 0.5, {"/in/a.wav", first.string()}),
+             line("b", 0.2, {"/in/b.wav", second.string()}), line("c", 0.2, {"/out/c.mp3"})},
+            {{"KORVALEN_JOBS", "3"}});
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_LT(span("a").second, span("b").first) << result.out;
+    EXPECT_LT(span("c").first, span("a").second) << "other lines still run beside them";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, TwoNamesForOneFile,
+    testing::Values(OtherName{"DanglingSymlink",
+                              [](const fs::path& first) {
+                                  const fs::path link = first.parent_path() / "link.mp3";
+                                  fs::create_symlink(first, link);
+                                  return link;
+                              }},
+                    OtherName{"RelativeSymlinkFromAnotherFolder",
+                              [](const fs::path& first) {
+                                  fs::create_directories(first.parent_path() / "elsewhere");
+                                  const fs::path link = first.parent_path() / "elsewhere/link.mp3";
+                                  fs::create_symlink("../x.mp3", link);
+                                  return link;
+                              }},
+                    OtherName{"SymlinkToASymlink",
+                              [](const fs::path& first) {
+                                  const fs::path link = first.parent_path() / "link.mp3";
+                                  fs::create_symlink(first, link);
+                                  const fs::path again = first.parent_path() / "again.mp3";
+                                  fs::create_symlink(link, again);
+                                  return again;
+                              }},
+                    OtherName{"HardLink",
+                              [](const fs::path& first) {
+                                  std::ofstream(first) << "old";
+                                  const fs::path link = first.parent_path() / "hard.mp3";
+                                  fs::create_hard_link(first, link);
+                                  return link;
+                              }},
+                    OtherName{"EncodersTemporaryName",
+                              [](const fs::path& first) {
+                                  // wavpack -y writes x.wv as x.tmp.wv first.
+                                  return first.parent_path() / "x.tmp.mp3";
+                              }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Runner, StartsTheLineOfTheLargestInputFirst) {
+    // An album whose long track comes last; the size of a WAV file is its length.
+    std::vector<std::string> lines;
+    for (const auto& [name, size] : {std::pair{"a", 1000}, std::pair{"b", 3000},
+                                     std::pair{"c", 2000}, std::pair{"d", 90000}}) {
+        const fs::path input =
+            dir_.write(std::string("in/") + name + ".wav", std::string(size, 'x'));
+        lines.push_back(line(name, 0.3, {input.string(), "/out/" + std::string(name) + ".mp3"}));
+    }
+    // A line that names what the longest one reads waits for it all the same.
+    lines.push_back(line("e", 0.1, {(dir_.path() / "in/d.wav").string()}));
+    const RunnerResult result = run(lines, {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    const std::vector<std::string> started = starts();
+    ASSERT_EQ(started.size(), 5u);
+    // The two largest start at once, whichever is first to write it down.
+    EXPECT_EQ(std::set<std::string>(started.begin(), started.begin() + 2),
+              (std::set<std::string>{"b", "d"}));
+    EXPECT_EQ(started[4], "a") << "the shortest last";
+    EXPECT_LT(span("d").second, span("e").first);
+    // The results still show as the lines end, numbered in batch order.
+    EXPECT_LT(result.out.find("[2/5] ok"), result.out.find("[1/5] ok")) << result.out;
+}
+
 TEST_F(Runner, ALineItCannotReadRunsAlone) {
     const RunnerResult result =
         run({line("a", 0.4, {"/out/a.mp3"}), line("b", 0.4, {"/out/b.mp3"}),
@@ -241,6 +331,94 @@ TEST_F(Runner, ShowsAFailedLinesOutputUnderItAndInTheSummaryAndExitsWithOne) {
         << result.out;
     EXPECT_EQ(result.err, "");
 }
+
+// What a failed line wrote, as it shows under the line's result: fitted to the terminal's
+// width, with the count of lines left out, and a carriage return in a name kept in sight.
+struct FailedOutput {
+    const char* name;
+    const char* script;  // run by /bin/sh -c; it fails
+    const char* shown;   // what the runner shows of it
+};
+
+void PrintTo(const FailedOutput& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FailedLineOutput : public Runner, public testing::WithParamInterface<FailedOutput> {};
+
+TEST_P(FailedLineOutput, IsShownFittedToTheWidth) {
+    const RunnerResult result =
+        run({"\"/bin/sh\" \"-c\" " + quoted(GetParam().script), line("b", 0, {"/out/b.mp3"})},
+            {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.out.find(GetParam().shown), std::string::npos) << result.out;
+    for (std::size_t start = 0, end; (end = result.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        const std::string shown = result.out.substr(start, end - start);
+        EXPECT_LE(displayWidth(shown), 79) << shown.substr(0, 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, FailedLineOutput,
+    testing::Values(FailedOutput{"TwoMillionLines", "seq 2000000; exit 3",
+                                 "    (1999980 earlier lines not shown)\n    1999981\n"},
+                    FailedOutput{"OneLineOf32772Characters",
+                                 "head -c 32772 /dev/zero | tr '\\0' x; echo; exit 3",
+                                 "    xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026"
+                                 "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"},
+                    FailedOutput{"CarriageReturnInAName",
+                                 "printf \"Can't init outfile '/out/x.mp3\\r'\\n\"; exit 1",
+                                 "\n    Can't init outfile '/out/x.mp3\uFFFD'\n"},
+                    FailedOutput{"ProgressRedrawnInPlace",
+                                 "printf 'Encoding\\n  10%%\\r  55%%\\r 100%%\\r\\n'; exit 1",
+                                 "\n    Encoding\n     100%\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A line that succeeds but leaves a process running that still writes its file: the line is
+// not done, and holds its file, until that process has ended too.
+struct LeftRunning {
+    const char* name;
+    const char* jobs;
+    const char* script;  // run by /bin/sh -c with the file as $1
+};
+
+void PrintTo(const LeftRunning& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ALineThatLeavesAProcessRunning : public Runner,
+                                       public testing::WithParamInterface<LeftRunning> {};
+
+TEST_P(ALineThatLeavesAProcessRunning, IsDoneOnlyWhenThatHasEnded) {
+    const fs::path file = dir_.path() / "x.txt";
+    const fs::path seen = dir_.path() / "seen.txt";
+    // The second line reads the file the first one's process writes late.
+    const RunnerResult result =
+        run({"\"/bin/sh\" \"-c\" " + quoted(GetParam().script) + " \"sh\" " + quoted(file.string()),
+             "\"/bin/sh\" \"-c\" \"cat \\\"\\$1\\\" > \\\"\\$2\\\"\" \"sh\" " +
+                 quoted(file.string()) + " " + quoted(seen.string())},
+            {{"KORVALEN_JOBS", GetParam().jobs}});
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(test::readFile(file), "late\n") << "the runner ended before the process it waits for";
+    EXPECT_EQ(test::readFile(seen), "late\n") << "the next line ran beside it";
+    const std::size_t notice = result.out.find("[1/2] x.txt ended, but left ");
+    EXPECT_NE(notice, std::string::npos) << result.out;
+    EXPECT_LT(notice, result.out.find("[1/2] ok")) << result.out;
+    EXPECT_NE(result.out.find("All 2 lines ok"), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, ALineThatLeavesAProcessRunning,
+    testing::Values(
+        LeftRunning{"InTheBackground", "2", "(sleep 1; echo late > \"$1\") & echo started"},
+        LeftRunning{"InASessionOfItsOwn", "2",
+                    "setsid sh -c 'sleep 1; echo late > \"$1\"' sh \"$1\" & echo started"},
+        LeftRunning{"InASessionOfItsOwnOneAtATime", "1",
+                    "setsid sh -c 'sleep 1; echo late > \"$1\"' sh \"$1\" & echo started"},
+        LeftRunning{"ThroughADaemonsDoubleFork", "2",
+                    "(setsid sh -c 'sleep 1; echo late > \"$1\"' sh \"$1\" &) ; echo started"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Runner, SaysAllIsWellAndExitsWithZero) {
     const RunnerResult result =
@@ -371,6 +549,85 @@ TEST_F(RealEncoders, WavpacksQuestionFailsItsLineWhenLinesRunAtOnceAndIsShown) {
         << result.out;
 }
 
+// wavpack and wvunpack told to overwrite (-y) write NAME.tmp.EXT and rename it: a batch that
+// also writes NAME.tmp.EXT must not run the two at once, or one file is lost and the other
+// corrupted.
+struct Overwriter {
+    const char* name;
+    const char* input;   // file names in in/
+    const char* output;  // and in out/
+    const char* other;   // the other line's, named as the first one's temporary file
+    const char* otherOutput;
+    // The line from $in to $out, as text with {in} and {out} in place.
+    std::string (*lineOf)(const std::string& in, const std::string& out);
+};
+
+void PrintTo(const Overwriter& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TemporaryNames : public RealEncoders, public testing::WithParamInterface<Overwriter> {};
+
+TEST_P(TemporaryNames, OfTheEncodersKeepTheirLinesApart) {
+    const Overwriter& row = GetParam();
+    // Long enough for the two lines to overlap when they run at once.
+    dir_.write("src/x.wav", test::sineWav(20, 440));
+    dir_.write("src/x.tmp.wav", test::sineWav(20, 880));
+    const auto in = [&](const char* name) { return dir_.path() / "in" / name; };
+    const auto out = [&](const char* name) { return dir_.path() / "out" / name; };
+    for (const char* name : {"x.wav", "x.tmp.wav"}) {
+        const std::string source = (dir_.path() / "src" / name).string();
+        const std::string target = (dir_.path() / "in" / name).string();
+        if (std::string(row.input).ends_with(".wv")) {
+            ASSERT_EQ(std::system(("wavpack -q -y \"" + source + "\" -o \"" +
+                                   target.substr(0, target.size() - 4) + ".wv\"")
+                                      .c_str()),
+                      0);
+        } else {
+            fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+        }
+    }
+    const std::string text = row.lineOf(in(row.input).string(), out(row.output).string()) + "\n" +
+                             row.lineOf(in(row.other).string(), out(row.otherOutput).string()) +
+                             "\n";
+    for (int round = 0; round < 3; ++round) {
+        // The first output exists, as after an earlier Convert, so it is written under the
+        // temporary name, which is the second line's output.
+        dir_.write(std::string("out/") + row.output, "old");
+        fs::remove(out(row.otherOutput));
+        const RunnerResult result = run(text, {{"KORVALEN_JOBS", "2"}});
+        EXPECT_EQ(result.exitCode, 0) << result.out;
+        for (const auto& [made, source] :
+             {std::pair{row.output, "x.wav"}, std::pair{row.otherOutput, "x.tmp.wav"}}) {
+            ASSERT_TRUE(fs::exists(out(made))) << made << " is missing\n" << result.out;
+            const fs::path decoded = dir_.path() / "decoded.wav";
+            const std::string decode =
+                std::string(made).ends_with(".wv")
+                    ? "wvunpack -q -y \"" + out(made).string() + "\" -o \"" + decoded.string() +
+                          "\""
+                    : "cp \"" + out(made).string() + "\" \"" + decoded.string() + "\"";
+            ASSERT_EQ(std::system(decode.c_str()), 0) << made << " is corrupt";
+            EXPECT_TRUE(test::wavSamples(test::readFile(decoded)) ==
+                        test::wavSamples(test::readFile(dir_.path() / "src" / source)))
+                << made << " does not hold " << source << "'s audio";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealEncoders, TemporaryNames,
+    testing::Values(Overwriter{"WavPack", "x.wav", "x.wv", "x.tmp.wav", "x.tmp.wv",
+                               [](const std::string& in, const std::string& out) {
+                                   return "\"/usr/bin/wavpack\" -y " + quoted(in) + " -o " +
+                                          quoted(out);
+                               }},
+                    Overwriter{"WvUnpack", "x.wv", "x.wav", "x.tmp.wv", "x.tmp.wav",
+                               [](const std::string& in, const std::string& out) {
+                                   return "\"/usr/bin/wvunpack\" -y " + quoted(in) + " -o " +
+                                          quoted(out);
+                               }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // A fork that fails as under a process limit the first times it is called.
 TEST(RunBatch, ALineThatCannotBeStartedIsTriedAgainAndNeverDropped) {
     test::TempDir dir;
@@ -409,6 +666,37 @@ TEST(RunBatch, ALineThatCannotBeStartedIsTriedAgainAndNeverDropped) {
     for (const char* each : {"line0\n", "line1\n", "line2\n"}) {
         EXPECT_NE(log.find(each), std::string::npos) << log;
     }
+}
+
+// Processes refused again and again during one batch: the user is told once.
+TEST(RunBatch, SaysOnceThatALineCannotBeStartedNow) {
+    test::TempDir dir;
+    std::string text;
+    for (int k = 0; k < 6; ++k) {
+        text += "\"/bin/true\" \"/out/" + std::to_string(k) + ".mp3\"\n";
+    }
+    RunOptions options;
+    options.batchPath = dir.write("temp.sh", text).string();
+    options.jobs = 2;
+    const fs::path shown = dir.path() / "shown";
+    options.out = ::open(shown.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    options.in = ::open("/dev/null", O_RDONLY);
+    options.retryDelay = std::chrono::milliseconds(5);
+    int calls = 0;
+    options.fork = [&calls]() -> pid_t {
+        if (++calls % 2 == 1) {
+            errno = EAGAIN;
+            return -1;
+        }
+        return ::fork();
+    };
+    EXPECT_EQ(runBatch(options), 0);
+    ::close(options.out);
+    ::close(options.in);
+    const std::string out = test::readFile(shown);
+    EXPECT_GE(calls, 4) << "refused again after a process was started";
+    EXPECT_EQ(out.find("cannot start a line now"), out.rfind("cannot start a line now")) << out;
+    EXPECT_NE(out.find("All 6 lines ok"), std::string::npos) << out;
 }
 
 }  // namespace

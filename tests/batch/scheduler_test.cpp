@@ -90,6 +90,38 @@ TEST(Scheduler, ALinePutBackStartsAgainInItsPlace) {
     EXPECT_EQ(startAll(scheduler), (Lines{1}));
 }
 
+Needs sized(std::vector<std::string> names, std::uint64_t weight) {
+    return {std::move(names), false, weight};
+}
+
+TEST(Scheduler, WithLongestFirstStartsTheLargestFreeLineFirst) {
+    // An album whose long track comes last: it starts first.
+    Scheduler scheduler(
+        {sized({"a"}, 10), sized({"b"}, 10), sized({"c"}, 30), sized({"d"}, 150), sized({"e"}, 30)},
+        2, true);
+    EXPECT_EQ(startAll(scheduler), (Lines{3, 2}));
+    scheduler.finish(2);
+    EXPECT_EQ(startAll(scheduler), (Lines{4}));
+    scheduler.finish(4);
+    EXPECT_EQ(startAll(scheduler), (Lines{0})) << "the earliest among equals";
+}
+
+TEST(Scheduler, WithLongestFirstLinesSharingAFileStillKeepBatchOrder) {
+    // Line 2 is the longest, but writes the file line 0 writes; line 3 waits behind a line that
+    // runs alone.
+    Scheduler scheduler({sized({"/out/x.mp3"}, 10), sized({"b"}, 20), sized({"/out/x.mp3"}, 90),
+                         kAlone, sized({"d"}, 500)},
+                        3, true);
+    EXPECT_EQ(startAll(scheduler), (Lines{1, 0}));
+    scheduler.finish(0);
+    EXPECT_EQ(startAll(scheduler), (Lines{2}));
+    scheduler.finish(1);
+    scheduler.finish(2);
+    EXPECT_EQ(startAll(scheduler), (Lines{3}));
+    scheduler.finish(3);
+    EXPECT_EQ(startAll(scheduler), (Lines{4}));
+}
+
 TEST(Scheduler, StartsNothingOnceStopped) {
     Scheduler scheduler({files({"a"}), files({"b"}), files({"c"})}, 2);
     EXPECT_EQ(startAll(scheduler), (Lines{0, 1}));

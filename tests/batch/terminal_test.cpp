@@ -11,6 +11,7 @@
 #include "runner_process.h"
 #include "support/temp_dir.h"
 #include "support/wav.h"
+#include "text_width.h"
 
 namespace korvalen::batch {
 namespace {
@@ -55,23 +56,47 @@ TEST_F(InATerminal, HoldsTheWindowOpenWhenTheBatchCannotBeRead) {
     EXPECT_EQ(terminal.exitCode(), 2);
 }
 
-TEST_F(InATerminal, RedrawsTheCountOfLinesInPlace) {
-    Terminal terminal(
-        {batch("\"/bin/sleep\" \"0.3\"\n\"/bin/sleep\" \"0.3\"\n\"/bin/true\" \"/a\"\n").string()},
-        {{"KORVALEN_JOBS", "2"}}, dir_.path());
+TEST_F(InATerminal, RedrawsTheProgressInPlaceAndShowsItInTheTitle) {
+    // A stand-in that takes its time on a WAV-sized input: the share done counts by the size of
+    // the inputs, not by lines.
+    const fs::path standIn = dir_.write("standin", "#!/bin/sh\nsleep \"$1\"\n");
+    fs::permissions(standIn, fs::perms::owner_all);
+    const fs::path small = dir_.write("in/small.wav", std::string(1000, 'x'));
+    const fs::path large = dir_.write("in/large.wav", std::string(3000, 'x'));
+    const std::string run = "\"" + standIn.string() + "\" ";
+    Terminal terminal({batch(run + "\"0.5\" \"" + small.string() + "\"\n" + run + "\"2\" \"" +
+                             large.string() + "\"\n" + run + "\"0\" \"" + small.string() + "\"\n")
+                           .string()},
+                      {{"KORVALEN_JOBS", "2"}}, dir_.path());
     EXPECT_EQ(terminal.exitCode(), 0);
     const std::string& shown = terminal.output();
-    EXPECT_EQ(shown.find("done 0, running 2, left 1\r\033[K["), 0u) << shown;
-    EXPECT_NE(shown.find(" s\r\ndone "), std::string::npos) << "drawn again below: " << shown;
-    // The count is wiped before each result and the summary, so none is left above them.
-    for (const char* line : {"[1/3] ok", "[2/3] ok", "[3/3] ok"}) {
+    // The title is saved first and put back last; it tells how far the batch is.
+    EXPECT_EQ(shown.find("\033[22;0t[...."), 0u) << shown;
+    EXPECT_NE(shown.find("\033]0;Korvalen 0/3\007"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\033]0;Korvalen 1/3 0:0"), std::string::npos) << "with the time left";
+    EXPECT_NE(shown.find("\033]0;Korvalen 3/3 ok\007"), std::string::npos) << shown;
+    EXPECT_EQ(shown.rfind("\033[23;0t"), shown.size() - 7) << shown;
+    // The bar, 79 columns wide, redrawn in place.
+    const std::size_t first = shown.find("]   0%  0 of 3 done, 2 running  0:00");
+    ASSERT_NE(first, std::string::npos) << shown;
+    const std::size_t end = shown.find("\033]0;", first);
+    EXPECT_EQ(displayWidth(shown.substr(7, end - 7)), 79) << "the bar fills the width: " << shown;
+    // After the small input (a fifth of the work) the share is a fifth or more.
+    const std::size_t afterSmall = shown.find("[1/3] ok");
+    ASSERT_NE(afterSmall, std::string::npos) << shown;
+    const std::size_t bar = shown.find("\n[", afterSmall);
+    ASSERT_NE(bar, std::string::npos) << shown;
+    const int percent = std::stoi(shown.substr(shown.find(']', bar) + 1, 4));
+    EXPECT_GE(percent, 20) << shown.substr(bar);
+    EXPECT_LT(percent, 100) << shown.substr(bar);
+    EXPECT_NE(shown.find(" left", bar), std::string::npos) << "the time left";
+    // The progress is wiped before each result and the summary, so none is left above them.
+    for (const char* line : {"[1/3] ok", "[2/3] ok", "[3/3] ok", "All 3 lines ok in "}) {
         const std::size_t at = shown.find(line);
         ASSERT_NE(at, std::string::npos) << shown;
         EXPECT_TRUE(at >= 4 && (shown.compare(at - 4, 4, "\r\033[K") == 0 || shown[at - 1] == '\n'))
             << shown;
     }
-    EXPECT_NE(shown.find("done 3, running 0, left 0\r\033[KAll 3 lines ok in "), std::string::npos)
-        << shown;
 }
 
 // How the user stops a batch.
@@ -81,6 +106,8 @@ struct StopCase {
     const char* name;
     Stop stop;
     const char* jobs;
+    // Whether the stand-in waits for what it started, or ends and leaves it running.
+    bool waits = true;
 };
 
 void PrintTo(const StopCase& row, std::ostream* out) {
@@ -103,11 +130,14 @@ class Stopping : public InATerminal, public testing::WithParamInterface<StopCase
 
 TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
     const StopCase& row = GetParam();
-    // Each stand-in leaves a child in the background (one that ignores Ctrl+C, as a background
-    // child of sh does) and waits for it.
-    const fs::path standIn = dir_.write(
-        "standin", "#!/bin/sh\nsleep 300 &\necho $! >> '" + (dir_.path() / "pids").string() +
-                       "'\necho $$ >> '" + (dir_.path() / "pids").string() + "'\nwait\n");
+    // Each stand-in starts a child in the background (one that ignores Ctrl+C, as a background
+    // child of sh does) and one that leaves its process group and session, then waits for
+    // them or ends.
+    const std::string pids = "'" + (dir_.path() / "pids").string() + "'";
+    const fs::path standIn =
+        dir_.write("standin", "#!/bin/sh\nsleep 300 &\necho $! >> " + pids +
+                                  "\nsetsid sleep 301 &\necho $! >> " + pids + "\necho $$ >> " +
+                                  pids + (row.waits ? "\nwait\n" : "\n"));
     fs::permissions(standIn, fs::perms::owner_all);
     const std::string run = "\"" + standIn.string() + "\" ";
     Terminal terminal(
@@ -116,11 +146,13 @@ TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
         {{"KORVALEN_JOBS", row.jobs}}, dir_.path());
     const std::size_t running = std::string(row.jobs) == "1" ? 1 : 2;
     const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (recordedIds().size() < 2 * running && std::chrono::steady_clock::now() < deadline) {
+    while (recordedIds().size() < 3 * running && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(50ms);
     }
+    std::this_thread::sleep_for(200ms);
     const std::vector<pid_t> ids = recordedIds();
-    ASSERT_EQ(ids.size(), 2 * running) << terminal.output();
+    ASSERT_EQ(ids.size(), 3 * running) << terminal.output();
+    EXPECT_EQ(terminal.exitCode(0ms), std::nullopt) << "the batch waits for what its lines left";
 
     switch (row.stop) {
         case Stop::CtrlC:
@@ -129,6 +161,15 @@ TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
             EXPECT_NE(terminal.output().find("interrupted"), std::string::npos);
             EXPECT_NE(terminal.output().find("not started"), std::string::npos)
                 << terminal.output();
+            if (std::string(row.jobs) == "1") {
+                // The terminal echoed ^C; what the runner says next starts a line of its own.
+                const std::size_t echo = terminal.output().find("^C");
+                ASSERT_NE(echo, std::string::npos) << terminal.output();
+                EXPECT_EQ(terminal.output().compare(echo + 2, 2, "\r\n"), 0) << terminal.output();
+                const std::string notice = "[1/3] a.mp3 ended, but left";
+                EXPECT_EQ(terminal.output().find(notice), terminal.output().rfind(notice))
+                    << "said once: " << terminal.output();
+            }
             break;
         case Stop::CloseWindow:
             terminal.close();
@@ -152,7 +193,7 @@ TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
     if (row.stop != Stop::CloseWindow) {
         EXPECT_EQ(*code, 1);
     }
-    EXPECT_EQ(recordedIds().size(), 2 * running) << "no line started after the stop";
+    EXPECT_EQ(recordedIds().size(), 3 * running) << "no line started after the stop";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
                     StopCase{"ClosedWindowWithTwoAtOnce", Stop::CloseWindow, "2"},
                     StopCase{"ClosedWindowWithOneAtATime", Stop::CloseWindow, "1"},
                     StopCase{"TerminatedWithTwoAtOnce", Stop::Terminate, "2"},
-                    StopCase{"TerminatedWithOneAtATime", Stop::Terminate, "1"}),
+                    StopCase{"TerminatedWithOneAtATime", Stop::Terminate, "1"},
+                    StopCase{"CtrlCAfterTheLinesOwnEndWithTwoAtOnce", Stop::CtrlC, "2", false},
+                    StopCase{"CtrlCAfterTheLinesOwnEndWithOneAtATime", Stop::CtrlC, "1", false},
+                    StopCase{"ClosedWindowAfterTheLinesOwnEnd", Stop::CloseWindow, "2", false},
+                    StopCase{"TerminatedAfterTheLinesOwnEnd", Stop::Terminate, "1", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The real wavpack on an output that exists asks whether to overwrite it.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/host.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 
@@ -15,19 +16,23 @@ using test::runCommand;
 using test::shellWord;
 
 // `cmake --install` of this build into a prefix of its own, with a blank in its name as a
-// user's home may have.
+// user's home may have: outside the installing user's home, as /usr/local is.
 class Install : public testing::Test {
   protected:
     static void SetUpTestSuite() {
         root = new test::TempDir;
-        const test::CommandResult run =
-            runCommand(shellWord(KORVALEN_CMAKE) + " --install " + shellWord(KORVALEN_BINARY_DIR) +
-                       " --prefix " + shellWord(prefix().string()));
+        fs::create_directories(root->path() / "home");
+        const test::CommandResult run = install(prefix(), root->path() / "home");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     }
     static void TearDownTestSuite() {
         delete root;
         root = nullptr;
+    }
+    static test::CommandResult install(const fs::path& into, const fs::path& home) {
+        return runCommand("HOME=" + shellWord(home.string()) + " " + shellWord(KORVALEN_CMAKE) +
+                          " --install " + shellWord(KORVALEN_BINARY_DIR) + " --prefix " +
+                          shellWord(into.string()));
     }
     static fs::path prefix() { return root->path() / "my programs"; }
     static std::string appId() { return QGuiApplication::desktopFileName().toStdString(); }
@@ -38,11 +43,14 @@ class Install : public testing::Test {
 TEST_F(Install, LaysOutAProgramFolderOfProgramsOnlyAndALauncherOnThePath) {
     const fs::path folder = prefix() / "lib/korvalen";
     EXPECT_TRUE(fs::is_regular_file(folder / "korvalen"));
-    // Nothing but programs: no Codec folder, which the user's own and the PATH replace.
+    // Nothing but programs and the marker: no Codec folder, which the user's own and the PATH
+    // replace.
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         EXPECT_TRUE(entry.is_regular_file()) << entry.path();
-        EXPECT_NE(entry.status().permissions() & fs::perms::owner_exec, fs::perms::none)
-            << entry.path();
+        if (entry.path().filename() != kSystemInstallMarker) {
+            EXPECT_NE(entry.status().permissions() & fs::perms::owner_exec, fs::perms::none)
+                << entry.path();
+        }
     }
     // The runner that the terminal starts on the batch file stands beside the program.
     EXPECT_TRUE(fs::is_regular_file(folder / "korvalen-batch"));
@@ -52,6 +60,31 @@ TEST_F(Install, LaysOutAProgramFolderOfProgramsOnlyAndALauncherOnThePath) {
     ASSERT_TRUE(fs::is_symlink(launcher));
     EXPECT_EQ(fs::read_symlink(launcher), "../lib/korvalen/korvalen") << "relative: movable";
     EXPECT_EQ(fs::canonical(launcher), fs::canonical(folder / "korvalen"));
+}
+
+// Where the prefix lies decides, at install time, whether the program keeps its batch beside
+// it (the user's own program) or writes nothing into its folder (installed for the system).
+TEST_F(Install, AProgramFolderOutsideTheInstallingUsersHomeIsMarkedAsInstalledForTheSystem) {
+    const fs::path marker = prefix() / "lib/korvalen" / kSystemInstallMarker;
+    EXPECT_TRUE(fs::is_regular_file(marker));
+    const std::string manifest =
+        "\n" + test::readFile(fs::path(KORVALEN_BINARY_DIR) / "install_manifest.txt") + "\n";
+    EXPECT_NE(manifest.find("\n" + marker.string() + "\n"), std::string::npos)
+        << "removed with the rest";
+
+    const fs::path home = root->path() / "home";
+    const fs::path own = home / ".local";
+    const test::CommandResult inHome = install(own, home);
+    ASSERT_EQ(inHome.exitCode, 0) << inHome.out << inHome.err;
+    EXPECT_TRUE(fs::is_regular_file(own / "lib/korvalen/korvalen"));
+    EXPECT_FALSE(fs::exists(own / "lib/korvalen" / kSystemInstallMarker));
+
+    // Installed again into the same prefix from another home: for the system.
+    const test::CommandResult elsewhere = install(own, root->path() / "elsewhere");
+    ASSERT_EQ(elsewhere.exitCode, 0) << elsewhere.out << elsewhere.err;
+    EXPECT_TRUE(fs::is_regular_file(own / "lib/korvalen" / kSystemInstallMarker));
+    ASSERT_EQ(install(own, home).exitCode, 0);
+    EXPECT_FALSE(fs::exists(own / "lib/korvalen" / kSystemInstallMarker));
 }
 
 TEST_F(Install, TheDesktopEntryIsValidAndStartsTheLauncher) {

@@ -1,7 +1,9 @@
+#include <QMimeData>
 #include <QStandardPaths>
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/drag_and_drop.h"
 #include "support/gui_fixture.h"
 #include "support/wav.h"
 
@@ -79,6 +81,24 @@ TEST_F(Mp3EndToEnd, TheRealLauncherRunsTheBatchInATerminal) {
     QTest::qWait(1000);
     EXPECT_FALSE(decoded(output("表 $2.mp3")).empty());
     EXPECT_EQ(test::readFile(program.path() / "parents"), "korvalen-batch\nkorvalen-batch\n");
+}
+
+// A file whose name is not UTF-8, dragged from a file manager onto the list: the batch line
+// holds the bytes of its name, so lame opens it and writes the MP3 of the same name.
+TEST_F(Mp3EndToEnd, ADroppedFileWhoseNameIsNotUtf8ConvertsUnderItsOwnName) {
+    const fs::path input = program.write("in/caf\xe9.wav", test::sineWav(0.3, 440.0));
+    find<ListBox>("ListBox_input")->clear();
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), test::fileUriList({input.string()}));
+    QWidget* list = find<ListBox>("ListBox_input")->viewport();
+    ASSERT_TRUE(test::dragAndDrop(list, data, list->rect().center()).dropTaken);
+
+    host.mode = test::RecordingHost::LaunchMode::RunHere;
+    click("SpeedButton_convert");
+    ASSERT_TRUE(Dialogs::messages().empty());
+    const fs::path mp3 = program.path() / "out" / "caf\xe9.mp3";
+    ASSERT_TRUE(fs::exists(mp3)) << test::readFile(program.path() / "temp.sh");
+    EXPECT_GE(decoded(mp3).size(), 2u * 44100u * 3u / 10u);
 }
 
 }  // namespace

@@ -71,47 +71,73 @@ class RunnerEndToEnd : public test::GuiTest, public testing::WithParamInterface<
     }
 
     std::string runOutput;
+
+    // Convert of six WAV files with awkward names, and with withSameOutput a seventh from
+    // another folder whose output has the name of the fifth's: the batch holds that many lines.
+    std::size_t convert(bool withSameOutput) {
+        QStringList files;
+        const char* names[] = {"01 朝.wav",    "02 昼.wav", "03 夜 $x.wav",
+                               "04 -dash.wav", "05.wav",    "06 long take.wav"};
+        for (int k = 0; k < 6; ++k) {
+            files << QString::fromStdString(program
+                                                .write(std::string("in/") + names[k],
+                                                       test::sineWav(0.5 + 0.1 * k, 300 + 50 * k))
+                                                .string());
+        }
+        if (withSameOutput) {
+            files << QString::fromStdString(
+                program.write("in/other/05.wav", test::sineWav(0.4, 880)).string());
+        }
+        addFiles(files);
+        setOutputFolder(QString::fromStdString((program.path() / "out").string()));
+        pickFormat(GetParam().format);
+        click("SpeedButton_convert");
+        EXPECT_EQ(host.launches.size(), 1u);
+        return static_cast<std::size_t>(files.size());
+    }
+
+    // The files in the two folders are the same, byte for byte, and decode to the same samples.
+    void expectSameFiles(const char* folder, const char* bySh) {
+        ASSERT_EQ(made(folder), made(bySh));
+        EXPECT_EQ(made(bySh).size(), 6u);
+        for (const fs::path& name : made(bySh)) {
+            EXPECT_EQ(name.extension(), GetParam().extension);
+            const std::string expected = test::readFile(program.path() / bySh / name);
+            EXPECT_FALSE(expected.empty()) << name;
+            EXPECT_TRUE(expected == test::readFile(program.path() / folder / name))
+                << name << " differs";
+            const std::vector<std::int16_t> samples = decoded(program.path() / bySh / name);
+            EXPECT_FALSE(samples.empty()) << name;
+            EXPECT_EQ(decoded(program.path() / folder / name), samples) << name;
+        }
+    }
 };
 
 TEST_P(RunnerEndToEnd, MakesTheSameFilesAsTheShellOneLineAtATime) {
-    const Format& format = GetParam();
-    QStringList files;
-    const char* names[] = {"01 朝.wav",    "02 昼.wav", "03 夜 $x.wav",
-                           "04 -dash.wav", "05.wav",    "06 long take.wav"};
-    for (int k = 0; k < 6; ++k) {
-        files << QString::fromStdString(
-            program.write(std::string("in/") + names[k], test::sineWav(0.5 + 0.1 * k, 300 + 50 * k))
-                .string());
-    }
-    if (format.format == OutputFormat::Mp3) {
-        // The same name from another folder writes the same file: the later line's wins.
-        files << QString::fromStdString(
-            program.write("in/other/05.wav", test::sineWav(0.4, 880)).string());
-    }
-    addFiles(files);
-    setOutputFolder(QString::fromStdString((program.path() / "out").string()));
-    pickFormat(format.format);
-    click("SpeedButton_convert");
-    ASSERT_EQ(host.launches.size(), 1u);
-
+    // The same name from another folder writes the same file: the later line's wins.
+    const std::size_t lines = convert(GetParam().format == OutputFormat::Mp3);
     convertAndRun("/bin/sh", "by-sh");
     convertAndRun("KORVALEN_JOBS=3 " + shellWord(KORVALEN_BATCH_FILE), "by-runner");
-    EXPECT_NE(runOutput.find("All " + std::to_string(files.size()) + " lines ok in "),
-              std::string::npos)
+    EXPECT_NE(runOutput.find("All " + std::to_string(lines) + " lines ok in "), std::string::npos)
         << runOutput;
+    expectSameFiles("by-runner", "by-sh");
+}
 
-    ASSERT_EQ(made("by-runner"), made("by-sh"));
-    EXPECT_EQ(made("by-sh").size(), 6u);
-    for (const fs::path& name : made("by-sh")) {
-        EXPECT_EQ(name.extension(), format.extension);
-        const std::string bySh = test::readFile(program.path() / "by-sh" / name);
-        EXPECT_FALSE(bySh.empty()) << name;
-        EXPECT_TRUE(bySh == test::readFile(program.path() / "by-runner" / name))
-            << name << " differs";
-        const std::vector<std::int16_t> samples = decoded(program.path() / "by-sh" / name);
-        EXPECT_FALSE(samples.empty()) << name;
-        EXPECT_EQ(decoded(program.path() / "by-runner" / name), samples) << name;
-    }
+// The batch handed unchanged to GNU parallel, as the README shows for several machines over a
+// shared folder, with this machine alone in the list of machines.
+TEST_P(RunnerEndToEnd, GnuParallelMakesTheSameFilesAsTheShell) {
+    ASSERT_EQ(runCommand("command -v parallel").exitCode, 0)
+        << "GNU parallel must be installed (scripts/test installs it)";
+    convert(false);
+    const fs::path machines = program.write("machines", ":\n");
+    const std::string before = test::readFile(program.path() / "temp.sh");
+    convertAndRun("/bin/sh", "by-sh");
+    convertAndRun("parallel --will-cite --halt never --sshloginfile " +
+                      shellWord(machines.string()) + " --workdir " +
+                      shellWord(program.path().string()) + " <",
+                  "by-parallel");
+    expectSameFiles("by-parallel", "by-sh");
+    EXPECT_EQ(test::readFile(program.path() / "temp.sh"), before) << "the batch is unchanged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RunnerEndToEnd,

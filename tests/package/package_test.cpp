@@ -21,10 +21,11 @@
 #include <thread>
 
 #include "controls/list_box.h"
-#include "forms/main_form.h"
+#include "forms/main_window.h"
 #include "platform/host.h"
 #include "platform/version_block_posix.h"
 #include "qt/application.h"
+#include "qt/seams.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 #include "support/wav.h"
@@ -174,6 +175,8 @@ TEST_F(Package, HoldsTheProgramsTheLauncherAndTheDesktopFilesUnderUsr) {
     std::map<std::string, std::string> expected{
         {"/usr/bin/korvalen", "lrwxrwxrwx"},
         {"/usr/lib/korvalen/korvalen", "-rwxr-xr-x"},
+        // Installed for the system: the program writes nothing into its own folder.
+        {"/usr/lib/korvalen/" + std::string(kSystemInstallMarker), "-rw-r--r--"},
         {std::string("/usr/share/applications/") + kAppId + ".desktop", "-rw-r--r--"},
         {std::string("/usr/share/icons/hicolor/scalable/apps/") + kAppId + ".svg", "-rw-r--r--"},
         {std::string("/usr/share/metainfo/") + kAppId + ".metainfo.xml", "-rw-r--r--"},
@@ -205,7 +208,8 @@ TEST_F(Package, IsNamedAndVersionedAsTheProjectAndTakesItsDependenciesFromTheLib
     EXPECT_EQ(field("Version"), version());
     EXPECT_EQ(field("Architecture"), architecture);
     EXPECT_EQ(field("Section"), "sound");
-    EXPECT_EQ(field("Recommends"), "lame, wavpack, xterm, qt6-translations-l10n");
+    EXPECT_EQ(field("Recommends"),
+              "lame, wavpack, xterm, fonts-dejavu-core, fonts-noto-cjk, qt6-translations-l10n");
     const std::string depends = field("Depends");
     for (const char* library : {"libc6 ", "libstdc++6 ", "libqt6core6 ", "libqt6widgets6 "}) {
         EXPECT_NE((depends + " ").find(library), std::string::npos) << library << " in " << depends;
@@ -265,7 +269,7 @@ TEST_F(Unpacked, TheDesktopEntryStartsTheLauncherAndTheChangelogNamesThisVersion
 }
 
 // The middle of a control of the main window, in the window's own coordinates.
-QPoint centreOf(const TMainForm& form, const char* name) {
+QPoint centreOf(const MainWindow& form, const char* name) {
     const QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(name));
     return control->mapTo(&form, control->rect().center());
 }
@@ -290,12 +294,48 @@ std::vector<std::string> windowsOf(const std::string& display, pid_t pid) {
     return windows;
 }
 
-TEST_F(Unpacked, AConvertByAUserWritesIntoTheUsersFolderAndEncodesWithLameFromThePath) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root may write into the read-only root; run by as_test_user.sh";
+// Every path below the folder with its kind, size, permissions and time of last change.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::file_status status = entry.symlink_status();
+        std::ostringstream state;
+        state << static_cast<int>(status.type()) << " "
+              << static_cast<unsigned>(status.permissions()) << " "
+              << entry.last_write_time().time_since_epoch().count();
+        if (fs::is_regular_file(status)) {
+            state << " " << entry.file_size();
+        }
+        entries[entry.path().string()] = state.str();
     }
-    ASSERT_NE(::access(program().parent_path().c_str(), W_OK), 0) << "the program folder is "
-                                                                     "read-only";
+    return entries;
+}
+
+// What differs between two snapshots: each path made, changed or removed.
+std::vector<std::string> changes(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+    std::vector<std::string> found;
+    for (const auto& [path, state] : after) {
+        const auto old = before.find(path);
+        if (old == before.end()) {
+            found.push_back("made " + path);
+        } else if (old->second != state) {
+            found.push_back("changed " + path);
+        }
+    }
+    for (const auto& [path, state] : before) {
+        if (after.count(path) == 0) {
+            found.push_back("removed " + path);
+        }
+    }
+    return found;
+}
+
+// The program unpacked below unpacked, started from its launcher with HOME in a folder of the
+// test's own, as a person starts it: the add button's file dialog takes the WAV file's path,
+// the output folder is typed, Convert is clicked. The batch goes into the user's folder, and
+// the terminal runs it with the lame that Debian put on the PATH.
+void convertAsAPersonDoes(const fs::path& unpacked) {
     ASSERT_TRUE(fs::is_regular_file("/usr/bin/lame")) << "scripts/test installs lame";
     test::TempDir work;
     const fs::path home = work.path() / "home";
@@ -309,7 +349,7 @@ TEST_F(Unpacked, AConvertByAUserWritesIntoTheUsersFolderAndEncodesWithLameFromTh
     ASSERT_FALSE(display.name().empty()) << test::readFile(log);
     Process korvalen(
         {"/usr/bin/env", "-i", "HOME=" + home.string(), "PATH=/usr/bin:/bin",
-         "DISPLAY=" + display.name(), "LANG=C.UTF-8", (root() / "usr/bin/korvalen").string()},
+         "DISPLAY=" + display.name(), "LANG=C.UTF-8", (unpacked / "usr/bin/korvalen").string()},
         log);
     std::string window;
     ASSERT_TRUE(waitFor(
@@ -324,7 +364,8 @@ TEST_F(Unpacked, AConvertByAUserWritesIntoTheUsersFolderAndEncodesWithLameFromTh
     // Where the buttons are, from the same window built here.
     test::TempDir unused;
     SystemHost host(unused.folder());
-    const TMainForm form(host);
+    QtSeams seams;
+    const MainWindow form(host, seams);
     const auto clickAt = [&](const char* name) {
         const QPoint at = centreOf(form, name);
         xdotool(display.name(), "windowfocus --sync " + window);
@@ -365,7 +406,7 @@ TEST_F(Unpacked, AConvertByAUserWritesIntoTheUsersFolderAndEncodesWithLameFromTh
     EXPECT_EQ(test::readFile(batch),
               "\"/usr/bin/lame\" -b 128 -q 5 -m j -e n --replaygain-fast \"" + input.string() +
                   "\" \"" + (output / "take.mp3").string() + "\"\n");
-    EXPECT_FALSE(fs::exists(program().parent_path() / "temp.sh"));
+    EXPECT_FALSE(fs::exists(unpacked / "usr/lib/korvalen/temp.sh"));
 
     // The terminal runs the batch; the MP3 is whole once it decodes to the second it holds.
     const fs::path mp3 = output / "take.mp3";
@@ -380,6 +421,26 @@ TEST_F(Unpacked, AConvertByAUserWritesIntoTheUsersFolderAndEncodesWithLameFromTh
     };
     EXPECT_TRUE(waitFor(whole, 90s)) << test::readFile(log);
     EXPECT_TRUE(korvalen.running()) << "the window goes on after Convert";
+}
+
+TEST_F(Unpacked, AConvertByAUserWritesIntoTheUsersFolderAndEncodesWithLameFromThePath) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root may write into the read-only root; run by as_test_user.sh";
+    }
+    ASSERT_NE(::access(program().parent_path().c_str(), W_OK), 0) << "the program folder is "
+                                                                     "read-only";
+    convertAsAPersonDoes(root());
+}
+
+// Root may write into the program folder, but the program is installed for the system: its
+// batch goes into root's own folder as any user's does, and /usr stays as the package left it.
+TEST_F(Unpacked, AConvertByRootWritesIntoRootsFolderAndLeavesUsrUnchanged) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "run as root by the ctest entry package_as_root";
+    }
+    const std::map<std::string, std::string> before = snapshot(root() / "usr");
+    convertAsAPersonDoes(root());
+    EXPECT_EQ(changes(before, snapshot(root() / "usr")), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ std::string codecPath(std::string_view programFolder, std::string_view baseName,
 }
 
 CodecScan searchCodecs(const CodecPlaces& places, PathStyle style, const FileTest& exists,
-                       const FileTest& runnable) {
+                       const FileTest& runnable, const PathCheck& check) {
     const bool windows = style == PathStyle::Windows;
     const auto onPath = [&](std::string_view baseName) {
         return windows ? std::string()
@@ -52,14 +52,31 @@ CodecScan searchCodecs(const CodecPlaces& places, PathStyle style, const FileTes
                              return exists(path) && runnable(path);
                          });
     };
+    const auto judge = [&](const std::string& path, PathKind kind) {
+        return check ? check(path, kind) : FolderCheck{};
+    };
 
     CodecScan scan;
+    bool userCodec = !windows && !places.userFolder.empty();
+    if (userCodec) {
+        const std::string folder = places.userFolder + "Codec";
+        const FolderCheck folderCheck = judge(folder, PathKind::Folder);
+        if (!folderCheck.ok()) {
+            userCodec = false;
+            if (folderCheck.fault != FolderFault::Missing) {
+                scan.listed.push_back(codecPassedByNote(folder, PathKind::Folder, folderCheck));
+            }
+        }
+    }
     for (const Probe& probe : kProbes) {
         std::string path;
         bool inProgramFolder = false;
-        if (!windows && !places.userFolder.empty()) {
+        if (userCodec) {
             path = codecPath(places.userFolder, probe.baseName, style);
             if (!exists(path)) {
+                path.clear();
+            } else if (const FolderCheck program = judge(path, PathKind::Program); !program.ok()) {
+                scan.listed.push_back(codecPassedByNote(path, PathKind::Program, program));
                 path.clear();
             }
         }
@@ -90,6 +107,14 @@ CodecScan searchCodecs(const CodecPlaces& places, PathStyle style, const FileTes
 
 CodecScan searchCodecs(std::string_view programFolder, PathStyle style, const FileTest& exists) {
     return searchCodecs({{}, std::string(programFolder), {}}, style, exists, exists);
+}
+
+CodecScan scanCodecs(const Host& host, PathStyle style) {
+    return searchCodecs(
+        {host.userFolder(), host.programFolder(), host.searchPath()}, style,
+        [&host](const std::string& path) { return host.fileExists(path); },
+        [&host](const std::string& path) { return host.isRunnable(path); },
+        [&host](const std::string& path, PathKind kind) { return host.checkUserPath(path, kind); });
 }
 
 }  // namespace korvalen

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/folder_check.h"
+#include "platform/host.h"
 #include "platform/path_style.h"
 
 namespace korvalen {
@@ -24,7 +26,8 @@ struct CodecPaths {
     std::string neroEncPlainFound;
 };
 
-// What a scan found: the names to list, in scan order, and the paths.
+// What a scan found: the codec list's lines (the names found, in scan order, each after the
+// note of a place of the user's passed by on the way to it), and the paths.
 struct CodecScan {
     std::vector<std::string> listed;
     CodecPaths paths;
@@ -40,6 +43,8 @@ struct CodecPlaces {
 
 // A test of a path: true when there is such a file.
 using FileTest = std::function<bool(const std::string& path)>;
+// The check of a path of the user's folder (Host::checkUserPath).
+using PathCheck = std::function<FolderCheck(const std::string& path, PathKind kind)>;
 
 // The file name of an outside program: "lame.exe" in the Windows style, "lame" in POSIX.
 std::string programFileName(std::string_view baseName, PathStyle style);
@@ -53,8 +58,15 @@ std::string codecPath(std::string_view programFolder, std::string_view baseName,
 // as well (a file that may be run). The list names a program of the program folder's Codec
 // folder bare, as "lame", and one found anywhere else with the path that the lines will run,
 // as "lame (/usr/bin/lame)". The Windows style looks in the program folder's Codec only.
+// The user's Codec folder, and each program found in it, is used only when check passes it
+// (no check: always); one that fails is passed by, and a note in the list says why: first the
+// folder's, or a program's just before the line of the program found elsewhere. A Codec
+// folder that is missing is passed by without a note.
 CodecScan searchCodecs(const CodecPlaces& places, PathStyle style, const FileTest& exists,
-                       const FileTest& runnable);
+                       const FileTest& runnable, const PathCheck& check = {});
+
+// The scan over the host's places, files and checks.
+CodecScan scanCodecs(const Host& host, PathStyle style);
 
 // Probes the Codec folder of programFolder only, as the Windows style always does.
 CodecScan searchCodecs(std::string_view programFolder, PathStyle style, const FileTest& exists);

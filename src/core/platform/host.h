@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/folder_check.h"
+
 namespace korvalen {
 
 // How the console window of a launched batch opens: 1 shows it normally, 2 minimised.
@@ -18,6 +20,13 @@ enum class FileAttributes { Normal, Hidden };
 
 // A file that could not be written; the text names its full path and the system's reason.
 class FileWriteError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The user's own folder may not be used for the batch file: another user could change what is
+// in it. The text names the folder and the reason.
+class UnsafeFolderError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
@@ -36,9 +45,15 @@ class Host {
     // The PATH value whose folders codec discovery looks through last; empty on Windows.
     virtual std::string searchPath() const { return {}; }
     // The folder Convert writes the batch file into, ending in a separator: the program folder
-    // when the user may write there, otherwise the user's folder, made on first need. Throws
-    // FileWriteError naming the folder and the system's reason when it cannot be made.
+    // when the user may write there and the program is not installed for the system, otherwise
+    // the user's folder, made on first need. Throws FileWriteError naming the folder and the
+    // system's reason when it cannot be made, and UnsafeFolderError when it is not the user's
+    // alone (checkUserPath).
     virtual std::string batchFolder() { return programFolder(); }
+    // Whether a path in the user's folder (the folder itself, its Codec folder, a program in
+    // it) is the user's alone, so that no one else could have placed or could change what is
+    // there; see checkOwnPath. Without a user's folder, as on Windows, everything passes.
+    virtual FolderCheck checkUserPath(const std::string&, PathKind) const { return {}; }
     // Whether an existing file (not a folder) is at path.
     virtual bool fileExists(const std::string& path) const = 0;
     // Whether the file at path may be run by the user.
@@ -68,6 +83,7 @@ class SystemHost : public Host {
     // Whether the user may write into the program folder is asked at each call: rights can
     // change while the program runs.
     std::string batchFolder() override;
+    FolderCheck checkUserPath(const std::string& path, PathKind kind) const override;
     bool fileExists(const std::string& path) const override;
     bool isRunnable(const std::string& path) const override;
     void setAttributes(const std::string& path, FileAttributes attributes) override;
@@ -97,5 +113,10 @@ std::vector<std::string> posixLaunchCommand(
 
 // The file name of the runner in the program folder.
 inline constexpr std::string_view kRunnerName = "korvalen-batch";
+
+// A file that the install puts into the program folder when that lies in a system prefix
+// (/usr, or any prefix outside the installing user's home): the batch file then always goes
+// into the user's own folder, and nothing is written into the program folder, even by root.
+inline constexpr std::string_view kSystemInstallMarker = "system-install";
 
 }  // namespace korvalen

@@ -23,10 +23,11 @@ std::string folderOf(const std::string& path) {
 
 namespace {
 
-// The fonts xterm draws the batch's output in: the system's monospaced font sets the width of
-// a column, and the CJK font (fonts-noto-cjk) draws the wide characters in two. The CJK font
-// alone would make every column as wide as a kanji.
-constexpr std::string_view kXtermFont = "Monospace";
+// The fonts xterm draws the batch's output in: the system's monospaced font for Latin text sets
+// the width of a column, and the CJK font (fonts-noto-cjk) draws the wide characters in two.
+// The language is part of the pattern: under a Japanese locale fontconfig would otherwise
+// answer Monospace with a CJK font, and every column would be as wide as a kanji.
+constexpr std::string_view kXtermFont = "Monospace:lang=en";
 constexpr std::string_view kXtermWideFont = "Noto Sans Mono CJK JP";
 
 // xterm and its locale wrappers take -iconic. x-terminal-emulator is often a link to one of

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/folder_check_posix.h"
 #include "platform/host.h"
 #include "platform/places.h"
 
@@ -56,6 +58,18 @@ int makeFolders(const std::string& folder) {
         }
     }
     return 0;
+}
+
+// The user's home: HOME when it is absolute, else the one the system's user list gives.
+std::string homeFolder() {
+    const char* variable = std::getenv("HOME");
+    std::string home = variable != nullptr ? variable : "";
+    if (home.empty() || home.front() != '/') {
+        if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr) {
+            home = entry->pw_dir;
+        }
+    }
+    return home;
 }
 
 bool hasDisplay() {
@@ -116,14 +130,7 @@ bool SystemHost::isRunnable(const std::string& path) const {
 
 std::string SystemHost::userFolder() const {
     const char* data = std::getenv("XDG_DATA_HOME");
-    const char* variable = std::getenv("HOME");
-    std::string home = variable != nullptr ? variable : "";
-    if (home.empty() || home.front() != '/') {
-        if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr) {
-            home = entry->pw_dir;
-        }
-    }
-    return userDataFolder(data != nullptr ? data : "", home);
+    return userDataFolder(data != nullptr ? data : "", homeFolder());
 }
 
 std::string SystemHost::searchPath() const {
@@ -131,19 +138,43 @@ std::string SystemHost::searchPath() const {
 }
 
 std::string SystemHost::batchFolder() {
-    if (::access(programFolder_.c_str(), W_OK) == 0) {
+    const bool forTheSystem = isRegularFile(programFolder_ + std::string(kSystemInstallMarker));
+    if (!forTheSystem && ::access(programFolder_.c_str(), W_OK) == 0) {
         return programFolder_;
     }
     const std::string folder = userFolder();
     if (folder.empty()) {
+        if (forTheSystem) {
+            throw UnsafeFolderError(
+                "ホームフォルダがわからず、バッチファイルを書くフォルダがないため、"
+                "変換を中止しました。");
+        }
         // No home to go to: the write in the program folder fails, naming the file.
         return programFolder_;
     }
+    const std::string named = folder.substr(0, folder.size() - 1);
+    // Nothing is made in a place that is not the user's alone: the deepest folder there is
+    // is judged first.
+    std::string existing = named;
+    for (struct stat info{}; ::stat(existing.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);) {
+        existing = existing.substr(0, std::max<std::size_t>(existing.rfind('/'), 1));
+    }
+    if (existing != named) {
+        if (const FolderCheck above = checkUserPath(existing, PathKind::Above); !above.ok()) {
+            throw UnsafeFolderError(batchFolderRefusal(named, above));
+        }
+    }
     if (const int error = makeFolders(folder); error != 0) {
-        throw FileWriteError("Cannot create folder \"" + folder.substr(0, folder.size() - 1) +
-                             "\". " + systemReason(error));
+        throw FileWriteError("Cannot create folder \"" + named + "\". " + systemReason(error));
+    }
+    if (const FolderCheck check = checkUserPath(named, PathKind::Folder); !check.ok()) {
+        throw UnsafeFolderError(batchFolderRefusal(named, check));
     }
     return folder;
+}
+
+FolderCheck SystemHost::checkUserPath(const std::string& path, PathKind kind) const {
+    return checkOwnPath(path, kind, homeFolder(), ::geteuid());
 }
 
 void SystemHost::setAttributes(const std::string& path, FileAttributes attributes) {

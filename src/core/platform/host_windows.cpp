@@ -66,6 +66,10 @@ std::string SystemHost::batchFolder() {
     return programFolder_;
 }
 
+FolderCheck SystemHost::checkUserPath(const std::string&, PathKind) const {
+    return {};
+}
+
 bool SystemHost::isRunnable(const std::string& path) const {
     return fileExists(path);
 }

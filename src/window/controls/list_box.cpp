@@ -7,11 +7,16 @@
 #include <QMimeData>
 #include <QStyledItemDelegate>
 #include <QUrl>
+#include <algorithm>
+#include <optional>
+
+#include "formats/dropped_files.h"
 
 namespace korvalen {
 
 // The texts of a list box, held as UTF-8: the form Convert reads them in, and smaller than
-// QString for the long lists a person may collect. Appending many at once raises one
+// QString for the long lists a person may collect. A file name that is not UTF-8 keeps its
+// bytes, and shows each byte that is not as U+FFFD. Appending many at once raises one
 // notification, not one each.
 class TextListModel : public QAbstractListModel {
   public:
@@ -51,15 +56,16 @@ namespace {
 
 constexpr int kItemHeight = 13;
 
-// The local files a drag carries, in order; other URLs and text are not files.
+// The local files a drag carries, in order, each as the bytes of its name; other URLs and text
+// are not files.
 std::vector<std::string> localPaths(const QMimeData* data) {
     std::vector<std::string> paths;
     if (data == nullptr || !data->hasUrls()) {
         return paths;
     }
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) {
-            paths.push_back(url.toLocalFile().toStdString());
+        if (std::optional<std::string> path = localPathOfUrl(url.toEncoded().toStdString())) {
+            paths.push_back(std::move(*path));
         }
     }
     return paths;
@@ -193,6 +199,15 @@ void ListBox::selectRows(const std::vector<int>& rows) {
         selection.select(index, index);
     }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<int> ListBox::selectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 }  // namespace korvalen

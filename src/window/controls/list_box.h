@@ -19,7 +19,7 @@ class ListBox : public QListView {
 
     int count() const;
     QStringList items() const;
-    // The items as UTF-8 text, in order.
+    // The items as UTF-8 text (or the bytes of a file name that is not), in order.
     const std::vector<std::string>& itemsUtf8() const;
     void addItems(const QStringList& items);
     // Appends UTF-8 texts.
@@ -29,8 +29,11 @@ class ListBox : public QListView {
     void deleteSelected();
     // Selects the items at the rows given (for tests and keyboard users alike).
     void selectRows(const std::vector<int>& rows);
+    // The rows selected, in order.
+    std::vector<int> selectedRows() const;
 
-    // The local paths a drag carries (UTF-8 text from file:// URLs) and what is done with them.
+    // The local paths a drag carries (the bytes that file:// URLs name) and what is done with
+    // them.
     using PathsHandler = std::function<bool(const std::vector<std::string>& paths)>;
     // Lets local files be dropped onto the list, as copies: willTake answers, when a drag
     // comes in, whether its paths are wanted, and the pointer shows the answer while the drag

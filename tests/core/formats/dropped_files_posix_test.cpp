@@ -60,20 +60,65 @@ std::string dropped(const std::vector<std::string>& paths) {
            (dropWouldAdd(paths, {"*.wav"}, 1000) ? "yes" : "no");
 }
 
-TEST(DroppedFolders, ThatMayNotBeListedArePassedOverSilently) {
-    const test::TempDir dir;
-    const std::string album = dir.path().string() + "/album";
-    dir.write("album/01.wav");
-    dir.write("album/locked/02.wav");
-    dir.write("locked/03.wav");
-    fs::permissions(dir.path() / "album/locked", fs::perms::none);
-    fs::permissions(dir.path() / "locked", fs::perms::none);
+// What cannot be opened is left out: a folder that may not be listed, or that may be listed but
+// not entered (its files then cannot be opened), and a file that may not be read. Each dropped
+// item that adds nothing counts once.
+struct RightsCase {
+    const char* name;
+    std::vector<std::string> dropped;  // below the test's folder
+    std::string result;                // "{}" the test's folder
+};
 
-    EXPECT_EQ(withoutPrivileges([&] { return dropped({album}); }),
-              album + "/01.wav\nleft out 0, taken yes");
-    EXPECT_EQ(withoutPrivileges([&] { return dropped({dir.path().string() + "/locked"}); }),
-              "left out 0, taken no");
+void PrintTo(const RightsCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class DroppedWithoutRights : public testing::TestWithParam<RightsCase> {
+  protected:
+    void SetUp() override {
+        for (const char* file : {"album/01.wav", "album/locked/02.wav", "album/listed/03.wav",
+                                 "locked/04.wav", "listed/05.wav", "m/secret.wav", "m/a.wav"}) {
+            dir.write(file, "RIFF");
+        }
+        for (const char* folder : {"album/locked", "locked"}) {
+            fs::permissions(dir.path() / folder, fs::perms::none);
+        }
+        for (const char* folder : {"album/listed", "listed"}) {
+            fs::permissions(dir.path() / folder,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        fs::permissions(dir.path() / "m/secret.wav", fs::perms::none);
+    }
+
+    test::TempDir dir;
+};
+
+TEST_P(DroppedWithoutRights, LeaveOutWhatCannotBeOpenedAndCountEachDroppedItemOnce) {
+    const RightsCase& c = GetParam();
+    std::vector<std::string> paths;
+    for (const std::string& path : c.dropped) {
+        paths.push_back(dir.path().string() + "/" + path);
+    }
+    std::string expected = c.result;
+    for (auto at = expected.find("{}"); at != std::string::npos; at = expected.find("{}", at)) {
+        expected.replace(at, 2, dir.path().string());
+    }
+    EXPECT_EQ(withoutPrivileges([&] { return dropped(paths); }), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DroppedWithoutRights,
+    testing::Values(RightsCase{"AFolderHoldingFoldersThatCannotBeEntered",
+                               {"album"},
+                               "{}/album/01.wav\nleft out 0, taken yes"},
+                    RightsCase{"AFolderThatMayNotBeListed", {"locked"}, "left out 1, taken no"},
+                    RightsCase{
+                        "AFolderThatMayBeListedButNotEntered", {"listed"}, "left out 1, taken no"},
+                    RightsCase{"AFileThatMayNotBeRead", {"m/secret.wav"}, "left out 1, taken no"},
+                    RightsCase{"EachAmongOthers",
+                               {"locked", "m/a.wav", "listed", "m/secret.wav"},
+                               "{}/m/a.wav\nleft out 3, taken yes"}),
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace korvalen

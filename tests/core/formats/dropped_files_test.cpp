@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/temp_dir.h"
 
 namespace korvalen {
@@ -20,6 +22,10 @@ struct DropCase {
     std::vector<std::string> added;
     std::size_t leftOut;
 };
+
+void PrintTo(const DropCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The path as UTF-8 with the system's separators, so that paths compare on Windows too.
 std::string native(const std::filesystem::path& path) {
@@ -130,12 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                  kWav,
                  {"take.wav/inner.wav"},
                  0},
-        DropCase{"APathThatIsGoneIsPassedOver",
+        DropCase{"APathThatIsGoneIsOneLeftOut",
                  {"m/a.wav"},
                  {"m/gone.wav", "m/a.wav", "gone/"},
                  kWav,
                  {"m/a.wav"},
-                 0}),
+                 2}),
     [](const auto& row) { return row.param.name; });
 
 // While the drag is over the list, a folder is looked into only so far: past the limit it
@@ -150,6 +156,41 @@ TEST(DropWouldAdd, LooksIntoFoldersOnlyAsFarAsTheLimit) {
     EXPECT_TRUE(dropWouldAdd(docs, kWav, 5));
     EXPECT_EQ(collectDroppedFiles(docs, kWav).leftOut, 1u);
 }
+
+// The path a dropped URL names, as bytes: a file name need not be UTF-8.
+struct UrlCase {
+    const char* name;
+    const char* url;
+    std::optional<std::string> path;
+};
+
+void PrintTo(const UrlCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DroppedUrls : public testing::TestWithParam<UrlCase> {};
+
+TEST_P(DroppedUrls, NameTheBytesOfTheirPath) {
+    EXPECT_EQ(localPathOfUrl(GetParam().url), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DroppedUrls,
+    testing::Values(
+        UrlCase{"APlainPath", "file:///home/me/a.wav", "/home/me/a.wav"},
+        UrlCase{"PercentEncodedUtf8", "file:///m/01%20%E6%9C%9D.wav", "/m/01 朝.wav"},
+        UrlCase{"ABytePathThatIsNotUtf8", "file:///m/caf%E9.wav", "/m/caf\xe9.wav"},
+        UrlCase{"LowerCaseHexAndAnEncodedPercent", "file:///m/100%25%c3%a9.wav",
+                "/m/100%\xc3\xa9.wav"},
+        UrlCase{"EncodedQuestionMarkAndHash", "file:///m/a%3Fb%23c.wav", "/m/a?b#c.wav"},
+        UrlCase{"TheLocalHost", "file://localhost/m/a.wav", "/m/a.wav"},
+        UrlCase{"SchemeInCapitals", "FILE:///m/a.wav", "/m/a.wav"},
+        UrlCase{"APercentWithoutTwoDigitsStays", "file:///m/a%zz%4.wav", "/m/a%zz%4.wav"},
+        UrlCase{"AnotherHost", "file://server/share/a.wav", std::nullopt},
+        UrlCase{"AWebLink", "https://example.org/a.wav", std::nullopt},
+        UrlCase{"NoPath", "file://", std::nullopt},
+        UrlCase{"AnEncodedNulByte", "file:///m/a%00.wav", std::nullopt}),
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace korvalen

@@ -96,8 +96,9 @@ Command launchWith(std::map<std::string, std::string> installed, ShowCommand sho
 Command xtermWith(const std::string& program, std::initializer_list<std::string> before = {}) {
     Command command{program};
     command.insert(command.end(), before);
-    command.insert(command.end(), {"-u8", "-fa", "Monospace", "-fd", "Noto Sans Mono CJK JP", "-fs",
-                                   "11", "-e", "/p/korvalen-batch", "/p/temp.sh"});
+    command.insert(command.end(),
+                   {"-u8", "-fa", "Monospace:lang=en", "-fd", "Noto Sans Mono CJK JP", "-fs", "11",
+                    "-e", "/p/korvalen-batch", "/p/temp.sh"});
     return command;
 }
 

@@ -127,3 +127,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace korvalen
+
+namespace korvalen {
+namespace {
+
+// Installed for the system, the program writes nothing into its own folder, whoever runs it:
+// root too, who may write there.
+class SystemInstall : public testing::Test {
+  protected:
+    void SetUp() override {
+        program.write(std::string(kSystemInstallMarker), "");
+        environment.set("HOME", home.path().string());
+        environment.set("XDG_DATA_HOME", std::nullopt);
+    }
+
+    test::TempDir program;
+    test::TempDir home;
+    test::ScopedEnvironment environment;
+    SystemHost host{program.folder()};
+};
+
+TEST_F(SystemInstall, SendsTheBatchToTheUsersFolderThoughTheProgramFolderMayBeWritten) {
+    ASSERT_EQ(::access(program.path().c_str(), W_OK), 0);
+    EXPECT_EQ(host.batchFolder(), home.folder() + ".local/share/korvalen/");
+    EXPECT_EQ(modeOf(home.path() / ".local/share/korvalen"), 0700u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(program.path()), fs::directory_iterator()), 1)
+        << "the marker alone";
+}
+
+TEST_F(SystemInstall, MakesNothingBelowAFolderThatOthersMayWrite) {
+    fs::create_directories(home.path() / "open");
+    fs::permissions(home.path() / "open", fs::perms::all);
+    environment.set("XDG_DATA_HOME", (home.path() / "open").string());
+    try {
+        host.batchFolder();
+        ADD_FAILURE() << "the folder is not the user's alone";
+    } catch (const UnsafeFolderError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "フォルダ \"" + home.folder() + "open/korvalen\" は、\"" + home.folder() +
+                      "open\" に他のユーザーも書き込める (権限 0777) ため、変換を中止しました。");
+    }
+    EXPECT_FALSE(fs::exists(home.path() / "open/korvalen"));
+}
+
+}  // namespace
+}  // namespace korvalen
