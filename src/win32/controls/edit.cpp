@@ -82,6 +82,10 @@ void UpDown::setPosition(int position) {
     writeAssociate();
 }
 
+void UpDown::storePosition(int position) {
+    position_ = std::clamp(position, min_, max_);
+}
+
 void UpDown::step(int direction) {
     position();
     bool allowChange = true;
@@ -110,7 +114,12 @@ std::optional<LRESULT> UpDown::onNotify(NMHDR& header) {
     }
     const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
     if (change.iDelta != 0) {
-        step(change.iDelta > 0 ? 1 : -1);
+        const int direction = change.iDelta > 0 ? 1 : -1;
+        if (onStepRequested) {
+            notify(onStepRequested, direction);
+        } else {
+            step(direction);
+        }
     }
     // Refused: the arrows stay in the middle of their range.
     return TRUE;

@@ -42,6 +42,10 @@ class UpDown : public Control {
 
     int position();
     void setPosition(int position);
+    // The position as it is held, without looking at the edit.
+    int storedPosition() const { return position_; }
+    // Holds the position within min and max, leaving the edit alone.
+    void storePosition(int position);
     int minimum() const { return min_; }
     int maximum() const { return max_; }
     bool wraps() const { return wrap_; }
@@ -55,6 +59,9 @@ class UpDown : public Control {
     std::function<void(bool& allowChange)> onChanging;
     // After a step, with the new position.
     std::function<void(int position)> onChanged;
+    // When set, a click on an arrow (or the Up or Down key in the edit) only calls it, with
+    // +1 or -1, and the window's rules step the up-down.
+    std::function<void(int direction)> onStepRequested;
 
   protected:
     std::optional<LRESULT> onNotify(NMHDR& header) override;
