@@ -27,35 +27,39 @@ class Convert : public test::WindowTest {
 };
 
 TEST_F(Convert, ThreeItemsGiveExactlyThreeLinesInListOrder) {
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     installCodec("lame", "");
-    addFiles({"/m/b.wav", "/m/a.wav", "/m/b.wav"});
+    addFiles({music("b.wav"), music("a.wav"), music("b.wav")});
     setOutputFolder("/out");
     click("SpeedButton_convert");
     EXPECT_TRUE(seams.messages.empty());
-    EXPECT_EQ(batchText(), batchOf({lameLine("/m/b.wav", "b.mp3"), lameLine("/m/a.wav", "a.mp3"),
-                                    lameLine("/m/b.wav", "b.mp3")}));
+    EXPECT_EQ(batchText(),
+              batchOf({lameLine(music("b.wav"), "b.mp3"), lameLine(music("a.wav"), "a.mp3"),
+                       lameLine(music("b.wav"), "b.mp3")}));
     ASSERT_EQ(host.launches.size(), 1u);
     EXPECT_EQ(host.launches[0].path, test::utf8Text(batchFile()));
     EXPECT_EQ(host.launches[0].show, ShowCommand::Normal);
 }
 
 TEST_F(Convert, AFirstBatchIsWrittenLaunchedThenHidden) {
-    addFiles({"/m/a.wav"});
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
+    addFiles({music("a.wav")});
     setOutputFolder("/out");
     click("SpeedButton_convert");
     EXPECT_EQ(host.calls, (Strings{"write", "launch", "hidden"}));
 }
 
 TEST_F(Convert, AnOldReadOnlyBatchIsMadeNormalRewrittenHiddenThenLaunched) {
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     installCodec("lame", "");
     program.write(batchFile().filename().string(), "old batch that is longer than the new one\n");
     fs::permissions(batchFile(), fs::perms::owner_read);
-    addFiles({"/m/a.wav"});
+    addFiles({music("a.wav")});
     setOutputFolder("/out");
     click("SpeedButton_convert");
     EXPECT_TRUE(seams.messages.empty());
     EXPECT_EQ(host.calls, (Strings{"normal", "write", "hidden", "launch"}));
-    EXPECT_EQ(batchText(), batchOf({lameLine("/m/a.wav", "a.mp3")}));
+    EXPECT_EQ(batchText(), batchOf({lameLine(music("a.wav"), "a.mp3")}));
 }
 
 TEST_F(Convert, AnEmptyListOrFolderShowsTheMessageAndDoesNothingElse) {
@@ -68,7 +72,7 @@ TEST_F(Convert, AnEmptyListOrFolderShowsTheMessageAndDoesNothingElse) {
     EXPECT_TRUE(host.calls.empty());
 
     seams.messages.clear();
-    addFiles({"/m/a.wav"});
+    addFiles({music("a.wav")});
     setOutputFolder("");
     click("SpeedButton_convert");
     expectValidationMessage();
@@ -76,7 +80,7 @@ TEST_F(Convert, AnEmptyListOrFolderShowsTheMessageAndDoesNothingElse) {
 }
 
 TEST_F(Convert, TheWavFormatLooksOnlyAtTheDecodeList) {
-    addFiles({"/m/a.wav"});
+    addFiles({music("a.wav")});
     setOutputFolder("/out");
     pickFormat(OutputFormat::Wav);
     click("SpeedButton_convert");
@@ -85,9 +89,10 @@ TEST_F(Convert, TheWavFormatLooksOnlyAtTheDecodeList) {
 }
 
 TEST_F(Convert, TheMp3FormatDoesNotLookAtTheDecodeList) {
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     pickFormat(OutputFormat::Wav);
     pickFormat(OutputFormat::Mp3);
-    addFiles({"/m/a.wav"});
+    addFiles({music("a.wav")});
     setOutputFolder("/out");
     click("SpeedButton_convert");
     EXPECT_TRUE(seams.messages.empty());
@@ -95,20 +100,22 @@ TEST_F(Convert, TheMp3FormatDoesNotLookAtTheDecodeList) {
 }
 
 TEST_F(Convert, AFolderTextOfBlanksPasses) {
-    addFiles({"/m/a.wav"});
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
+    addFiles({music("a.wav")});
     setOutputFolder("   ");
     click("SpeedButton_convert");
     EXPECT_TRUE(seams.messages.empty());
-    EXPECT_EQ(batchText(), batchOf({"\"\" -b 128 -q 5 -m j -e n --replaygain-fast \"/m/a.wav\" \"" +
-                                    joined("   ", "a.mp3") + "\""}));
+    EXPECT_EQ(batchText(), batchOf({"\"\" -b 128 -q 5 -m j -e n --replaygain-fast \"" +
+                                    music("a.wav") + "\" \"" + joined("   ", "a.mp3") + "\""}));
 }
 
 TEST_F(Convert, RescansSoThatAnEncoderRemovedSinceStartIsGone) {
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     const auto lame = installCodec("lame", "");
     click("SpeedButtonCodecSearch");
     EXPECT_EQ(form().codecPaths().lame, codecPath("lame"));
     fs::remove(lame);
-    addFiles({"/m/a.wav"});
+    addFiles({music("a.wav")});
     setOutputFolder("/out");
     click("SpeedButton_convert");
     EXPECT_EQ(form().codecPaths().lame, "");
@@ -116,7 +123,8 @@ TEST_F(Convert, RescansSoThatAnEncoderRemovedSinceStartIsGone) {
 }
 
 TEST_F(Convert, AClearedProgressBoxOpensTheWindowMinimised) {
-    addFiles({"/m/a.wav"});
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
+    addFiles({music("a.wav")});
     setOutputFolder("/out");
     window->showPage("CheckBoxCheck");
     click("CheckBoxCheck");
@@ -127,9 +135,10 @@ TEST_F(Convert, AClearedProgressBoxOpensTheWindowMinimised) {
 }
 
 TEST_F(Convert, AFailedWriteShowsTheErrorLaunchesNothingAndGoesOn) {
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     // A folder where the batch file should be: no one can write it, not even root.
     fs::create_directory(batchFile());
-    addFiles({"/m/a.wav"});
+    addFiles({music("a.wav")});
     setOutputFolder("/out");
     click("SpeedButton_convert");
     ASSERT_EQ(seams.messages.size(), 1u);
@@ -156,17 +165,18 @@ TEST_F(Convert, AFailedWriteShowsTheErrorLaunchesNothingAndGoesOn) {
 }
 
 TEST_F(Convert, ALineTheCodePageCannotHoldStopsBeforeAnyFileIsTouched) {
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     program.write(batchFile().filename().string(), "old\n");
     fs::permissions(batchFile(), fs::perms::owner_read);
     host.unrepresentable = "\u00e9";
-    addFiles({"/m/a.wav", "/m/caf\u00e9.wav", "/m/b.wav"});
+    addFiles({music("a.wav"), music("caf\u00e9.wav"), music("b.wav")});
     setOutputFolder("/out");
     click("SpeedButton_convert");
     ASSERT_EQ(seams.messages.size(), 1u);
     EXPECT_EQ(seams.messages[0].icon, Icon::Stop);
-    EXPECT_EQ(seams.messages[0].text,
-              "\"/m/caf\u00e9.wav\" のコマンド行には、システムの文字コードで表せない文字 "
-              "\"\u00e9\" (U+00E9) があるため、変換を中止しました。");
+    EXPECT_EQ(seams.messages[0].text, "\"" + music("caf\u00e9.wav") +
+                                          "\" のコマンド行には、システムの文字コードで表せない文字 "
+                                          "\"\u00e9\" (U+00E9) があるため、変換を中止しました。");
     EXPECT_TRUE(host.calls.empty()) << "not even made normal";
     EXPECT_EQ(batchText(), "old\n");
     EXPECT_EQ(fs::status(batchFile()).permissions() & fs::perms::owner_write, fs::perms::none);

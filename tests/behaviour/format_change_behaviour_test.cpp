@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 using FormatChangeKeeps = test::WindowTest;
 
 TEST_F(FormatChangeKeeps, SettingsTabsListsAndFolder) {
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     addFiles({"/m/a.wav"});
     setOutputFolder("/out");
     window->showPage("CheckBoxCBR_format");

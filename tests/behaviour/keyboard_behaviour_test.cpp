@@ -7,45 +7,73 @@
 namespace korvalen {
 namespace {
 
-using Keyboard = test::WindowTest;
+class Keyboard : public test::WindowTest {
+  protected:
+    // The controls Tab reaches from the input list, in order, until it comes round.
+    test::Strings tabWalk() const {
+        window->focus("ListBox_input");
+        test::Strings visited;
+        for (int presses = 0; presses < 60; ++presses) {
+            window->press("", test::Key::Tab);
+            const std::string focused = window->focused();
+            if (focused.empty() || focused == "ListBox_input") {
+                break;
+            }
+            visited.push_back(focused);
+        }
+        return visited;
+    }
+    // Expects the names in this order among the visited.
+    static void expectInOrder(const test::Strings& visited, const test::Strings& names) {
+        std::string walk;
+        for (const std::string& name : visited) {
+            walk += name + " ";
+        }
+        int previous = -1;
+        for (const std::string& name : names) {
+            const auto found = std::find(visited.begin(), visited.end(), name);
+            const int index =
+                found == visited.end() ? -1 : static_cast<int>(found - visited.begin());
+            EXPECT_GT(index, previous) << name << " in " << walk;
+            previous = index;
+        }
+    }
+    // Enter on the focused convert button converts.
+    void expectEnterConverts() const {
+        window->focus("SpeedButton_convert");
+        window->press("", test::Key::Return);
+        EXPECT_TRUE(seams.messages.empty());
+        EXPECT_EQ(host.launches.size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(batchFile()));
+    }
+};
 
 TEST_F(Keyboard, TabGoesFromTheInputsThroughThePanelToConvertAndEnterConverts) {
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     installCodec("lame", "");
-    addFiles({"/m/a.wav"});
+    addFiles({music("a.wav")});
     setOutputFolder("/out");
-    window->focus("ListBox_input");
-    test::Strings visited;
-    for (int presses = 0; presses < 60; ++presses) {
-        window->press("", test::Key::Tab);
-        const std::string focused = window->focused();
-        if (focused.empty()) {
-            break;
-        }
-        visited.push_back(focused);
-    }
-    const auto at = [&](const char* name) {
-        const auto found = std::find(visited.begin(), visited.end(), name);
-        return found == visited.end() ? -1 : static_cast<int>(found - visited.begin());
-    };
-    std::string walk;
-    for (const std::string& name : visited) {
-        walk += name + " ";
-    }
     // The groups of the left column, the format group, the panel, then the three buttons.
-    int previous = -1;
-    for (const char* name :
-         {"SpeedButton_input", "ComboBox_output", "ComboBoxFormat", "RadioButtonCBR",
-          "SpeedButton_convert", "SpeedButton_info", "SpeedButton_poweroff"}) {
-        const int index = at(name);
-        EXPECT_GT(index, previous) << name << " in " << walk;
-        previous = index;
-    }
+    expectInOrder(tabWalk(),
+                  {"SpeedButton_input", "ComboBox_output", "ComboBoxFormat", "RadioButtonCBR",
+                   "SpeedButton_convert", "SpeedButton_info", "SpeedButton_poweroff"});
+    expectEnterConverts();
+}
 
-    window->focus("SpeedButton_convert");
-    window->press("", test::Key::Return);
-    EXPECT_TRUE(seams.messages.empty());
-    EXPECT_EQ(host.launches.size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(batchFile()));
+TEST_F(Keyboard, TabReachesOnlyThePanelShownAndEnterConverts) {
+    installCodec("ttaenc", "");
+    addFiles({music("a.wav")});
+    setOutputFolder("/out");
+    pickFormat(OutputFormat::Tta);
+    const test::Strings visited = tabWalk();
+    expectInOrder(visited, {"SpeedButton_input", "ComboBox_output", "ComboBoxFormat",
+                            "CheckBoxTTA_s", "CheckBoxTTA_u", "SpeedButton_convert",
+                            "SpeedButton_info", "SpeedButton_poweroff"});
+    for (const char* hidden : {"PageControlConfig", "PageControl_codec", "ListBox_input2",
+                               "SpeedButtonView2", "ListBoxCodec"}) {
+        EXPECT_EQ(std::count(visited.begin(), visited.end(), hidden), 0) << hidden;
+    }
+    expectEnterConverts();
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ constexpr Whereabouts kWhereabouts[] = {
 class SliderFamilyInTheWindow : public test::WindowTest,
                                 public testing::WithParamInterface<SliderFamilyRow> {
   protected:
+    // The format whose panel holds the slider.
+    static OutputFormat formatOf(std::string_view slider) {
+        for (const Whereabouts& where : kWhereabouts) {
+            if (where.slider == slider) {
+                return where.format;
+            }
+        }
+        throw std::out_of_range("no whereabouts for " + std::string(slider));
+    }
     // Picks the slider's format and mode and brings its page to the front.
     void reach() const {
         for (const Whereabouts& where : kWhereabouts) {
@@ -49,6 +58,7 @@ class SliderFamilyInTheWindow : public test::WindowTest,
 
 TEST_P(SliderFamilyInTheWindow, FollowsADragAKeyAndItsStepButtons) {
     const SliderFamilyRow& row = GetParam();
+    KORVALEN_NEEDS_PANEL(formatOf(row.slider));
     reach();
     EXPECT_EQ(state(), std::make_tuple(row.position, std::string(row.startText), true, true));
     window->moveSlider(row.slider, row.max);

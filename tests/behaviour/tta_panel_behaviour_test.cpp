@@ -25,12 +25,13 @@ TEST_F(TtaPanel, OneTabWithTheTwoBoxesSilentAboveDelete) {
 
 TEST_F(TtaPanel, TheLineWritesDeleteBeforeSilentWhateverTheirPlaces) {
     installCodec("ttaenc", "");
-    addFiles({"/m/song.wav"});
+    addFiles({music("song.wav")});
     setOutputFolder("/out");
     pickFormat(OutputFormat::Tta);
     form().SearchCodecs();
     const std::string head = "\"" + codecPath("ttaenc") + "\"";
-    const std::string files = " \"/m/song.wav\" \"" + joined("/out", "song.tta") + "\"";
+    const std::string files =
+        " \"" + music("song.wav") + "\" \"" + joined("/out", "song.tta") + "\"";
     EXPECT_EQ(form().ComposeTtaCommand(0), head + " -e " + files);
     click("CheckBoxTTA_s");
     EXPECT_EQ(form().ComposeTtaCommand(0), head + " -e  -s " + files);
@@ -62,15 +63,16 @@ class LosslessConvert : public test::WindowTest,
         // The Windows lines name WavPack's output without its option word.
         const std::string outputWord =
             hostPathStyle() == PathStyle::Windows ? std::string() : std::string(f.outputOption);
-        return "\"" + codecPath(f.codec) + "\"" + options + " \"/m/" + name + ".wav\" " +
+        return "\"" + codecPath(f.codec) + "\"" + options + " \"" + music(name + ".wav") + "\" " +
                outputWord + "\"" + joined("/out", name + f.extension) + "\"";
     }
 };
 
 TEST_P(LosslessConvert, WritesTheFormatsLinesAndItsBoxMinimisesTheWindow) {
     const LosslessFormat& f = GetParam();
+    KORVALEN_NEEDS_PANEL(f.format);
     installCodec(f.codec, "");
-    addFiles({"/m/one.wav", "/m/two.wav"});
+    addFiles({music("one.wav"), music("two.wav")});
     setOutputFolder("/out");
     pickFormat(f.format);
     click("SpeedButton_convert");

@@ -48,6 +48,10 @@ std::string WindowTest::joined(std::string_view folder, std::string_view file) {
            std::string(file);
 }
 
+std::string WindowTest::music(std::string_view file) {
+    return joined(hostPathStyle() == PathStyle::Windows ? "C:\\m" : "/m", file);
+}
+
 std::string WindowTest::batchOf(const Strings& lines) {
     return korvalen::batchText(lines, hostPathStyle());
 }

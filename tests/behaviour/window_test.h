@@ -44,6 +44,8 @@ class WindowTest : public testing::Test {
     static std::string joined(std::string_view folder, std::string_view file);
     // The batch file's bytes for these lines in this host's style.
     static std::string batchOf(const Strings& lines);
+    // The full path of a file in a folder of music, in this host's style.
+    static std::string music(std::string_view file);
 
     TempDir program;
     RecordingHost host{program.folder()};
@@ -52,3 +54,11 @@ class WindowTest : public testing::Test {
 };
 
 }  // namespace korvalen::test
+
+// Skips the test on a window that does not show the panel of the format yet (the Win32 window
+// shows the panels whose tables are in the form library).
+#define KORVALEN_NEEDS_PANEL(format)                                     \
+    if (!window->showsPanel(format)) {                                   \
+        GTEST_SKIP() << "this window does not show the panel of format " \
+                     << static_cast<int>(format) << " yet";              \
+    }

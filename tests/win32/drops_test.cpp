@@ -1,6 +1,6 @@
 // Files and folders dragged from the shell onto a list, through the list's IDropTarget, with
 // the core's rules for what a drop adds: the answer while the drag hovers, copies only, and
-// the files taken once the drop has ended.
+// the drop taken when it adds files.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ const std::vector<std::string> kWav = {"*.wav"};
 constexpr std::size_t kLookLimit = 2000;
 
 // A tree of files: "曲/01.wav", "メモ.txt", ".隠し/x.wav"...; the names dropped are relative to it.
-class Drops : public testing::Test {
+class ListDrops : public testing::Test {
   protected:
     void SetUp() override {
         for (const char* file : {"曲/01 朝.wav", "曲/CD2/02 昼.WAV", "曲/.隠し/x.wav",
@@ -91,13 +91,13 @@ class Drops : public testing::Test {
 
 constexpr DWORD kCopyOrMove = DROPEFFECT_COPY | DROPEFFECT_MOVE;
 
-TEST_F(Drops, ADragThatAddsAFileIsTakenAsACopyWhileItHovers) {
+TEST_F(ListDrops, ADragThatAddsAFileIsTakenAsACopyWhileItHovers) {
     const Answers answers = hover({at("メモ.txt"), at("単.wav")}, kCopyOrMove);
     EXPECT_EQ(answers.enter, static_cast<DWORD>(DROPEFFECT_COPY));
     EXPECT_EQ(answers.over, static_cast<DWORD>(DROPEFFECT_COPY));
 }
 
-TEST_F(Drops, ADragThatAddsNothingIsRefusedWhileItHovers) {
+TEST_F(ListDrops, ADragThatAddsNothingIsRefusedWhileItHovers) {
     for (const auto& paths : std::vector<std::vector<std::wstring>>{
              {at("メモ.txt")}, {at("曲/歌詞.txt"), at("メモ.txt")}, {}}) {
         SCOPED_TRACE(testing::Message() << paths.size() << " paths");
@@ -107,19 +107,16 @@ TEST_F(Drops, ADragThatAddsNothingIsRefusedWhileItHovers) {
     }
 }
 
-TEST_F(Drops, ASourceThatOnlyMovesIsRefused) {
+TEST_F(ListDrops, ASourceThatOnlyMovesIsRefused) {
     EXPECT_EQ(hover({at("単.wav")}, DROPEFFECT_MOVE).over, static_cast<DWORD>(DROPEFFECT_NONE));
     EXPECT_EQ(drop({at("単.wav")}, DROPEFFECT_MOVE), static_cast<DWORD>(DROPEFFECT_NONE));
     test::pumpMessages();
     EXPECT_EQ(list->count(), 0);
 }
 
-TEST_F(Drops, ADropAddsTheFilesOnceItHasEndedByTheCoresRules) {
+TEST_F(ListDrops, ADropAddsTheFilesByTheCoresRules) {
     EXPECT_EQ(drop({at("メモ.txt"), at("曲"), at("単.wav")}, kCopyOrMove),
               static_cast<DWORD>(DROPEFFECT_COPY));
-    // The source has its drop back before the files are looked through.
-    EXPECT_EQ(list->count(), 0);
-    test::pumpMessages();
     // A folder's files at any depth, sorted, its hidden ones passed over; the files dropped
     // in their order.
     EXPECT_EQ(list->items(),
@@ -129,10 +126,22 @@ TEST_F(Drops, ADropAddsTheFilesOnceItHasEndedByTheCoresRules) {
     EXPECT_EQ(leftOut, 1u);
 }
 
-TEST_F(Drops, ARefusedDropAddsNothing) {
+TEST_F(ListDrops, ARefusedDropAddsNothing) {
     EXPECT_EQ(drop({at("メモ.txt")}, kCopyOrMove), static_cast<DWORD>(DROPEFFECT_NONE));
     test::pumpMessages();
     EXPECT_EQ(list->count(), 0);
+}
+
+// A drag taken while it hovers (its folder too large to look through then) whose drop adds
+// nothing: the source learns that nothing was copied.
+TEST_F(ListDrops, ADropThatAddsNothingAfterAllIsNotTaken) {
+    for (int i = 0; i < 2001; ++i) {
+        tree.write("紙/" + std::to_string(i) + ".txt", "");
+    }
+    EXPECT_EQ(hover({at("紙")}, kCopyOrMove).over, static_cast<DWORD>(DROPEFFECT_COPY));
+    EXPECT_EQ(drop({at("紙")}, kCopyOrMove), static_cast<DWORD>(DROPEFFECT_NONE));
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(leftOut, 1u);
 }
 
 }  // namespace

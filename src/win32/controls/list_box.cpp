@@ -132,10 +132,7 @@ void ListBox::acceptFileDrops(DropTarget::PathsHandler willTake, DropTarget::Pat
     if (dropTarget_ != nullptr) {
         dropTarget_->revoke();
     }
-    Window& owner = window();
-    dropTarget_ =
-        DropTarget::registerFor(hwnd(), std::move(willTake), std::move(dropped),
-                                [&owner](std::function<void()> f) { owner.later(std::move(f)); });
+    dropTarget_ = DropTarget::registerFor(hwnd(), std::move(willTake), std::move(dropped));
 }
 
 LRESULT CALLBACK ListBox::subclass(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,

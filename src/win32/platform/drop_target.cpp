@@ -29,16 +29,11 @@ std::vector<std::string> draggedPaths(IDataObject* data) {
     return paths;
 }
 
-DropTarget::DropTarget(HWND window, PathsHandler willTake, PathsHandler dropped, Later later)
-    : window_(window),
-      willTake_(std::move(willTake)),
-      dropped_(std::move(dropped)),
-      later_(std::move(later)) {}
+DropTarget::DropTarget(HWND window, PathsHandler willTake, PathsHandler dropped)
+    : window_(window), willTake_(std::move(willTake)), dropped_(std::move(dropped)) {}
 
-DropTarget* DropTarget::registerFor(HWND window, PathsHandler willTake, PathsHandler dropped,
-                                    Later later) {
-    auto* target =
-        new DropTarget(window, std::move(willTake), std::move(dropped), std::move(later));
+DropTarget* DropTarget::registerFor(HWND window, PathsHandler willTake, PathsHandler dropped) {
+    auto* target = new DropTarget(window, std::move(willTake), std::move(dropped));
     // The registration holds its own reference; this one goes once it is made. Without OLE
     // in the thread there is no registration, and the window takes no drops.
     const HRESULT registered = ::RegisterDragDrop(window, target);
@@ -102,11 +97,15 @@ HRESULT DropTarget::DragLeave() {
 HRESULT DropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
     *effect = answer(*effect);
     taken_ = false;
-    std::vector<std::string> paths = draggedPaths(data);
+    const std::vector<std::string> paths = draggedPaths(data);
     if (*effect == DROPEFFECT_NONE || paths.empty() || !dropped_) {
         return S_OK;
     }
-    later_([handler = dropped_, paths = std::move(paths)] { handler(paths); });
+    bool added = false;
+    runGuarded([&] { added = dropped_(paths); });
+    if (!added) {
+        *effect = DROPEFFECT_NONE;
+    }
     return S_OK;
 }
 

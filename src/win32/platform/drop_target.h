@@ -16,17 +16,16 @@ std::vector<std::string> draggedPaths(IDataObject* data);
 // Takes files and folders dragged onto a window, always as copies, so that the program they
 // come from never moves them. When a drag comes in, willTake answers whether its paths are
 // wanted, and the pointer shows that answer as long as the drag stays over the window: a
-// refused drag cannot be dropped. A drop hands the paths to dropped, after the drop has ended
-// (through later), so that the program the files came from is not kept waiting.
+// refused drag cannot be dropped. A drop hands the paths to dropped, whose answer (whether
+// anything was added) is the drop's: what must wait for the drop's end (a message), dropped
+// leaves for later itself.
 class DropTarget : public IDropTarget {
   public:
     using PathsHandler = std::function<bool(const std::vector<std::string>& paths)>;
-    using Later = std::function<void(std::function<void()>)>;
 
     // Registers a new target for the window; the window holds it until revoke(). Null when
     // the system refuses (OLE is not set up in the thread).
-    static DropTarget* registerFor(HWND window, PathsHandler willTake, PathsHandler dropped,
-                                   Later later);
+    static DropTarget* registerFor(HWND window, PathsHandler willTake, PathsHandler dropped);
     // Ends the registration; called before the window goes.
     void revoke();
 
@@ -43,7 +42,7 @@ class DropTarget : public IDropTarget {
                                    DWORD* effect) override;
 
   private:
-    DropTarget(HWND window, PathsHandler willTake, PathsHandler dropped, Later later);
+    DropTarget(HWND window, PathsHandler willTake, PathsHandler dropped);
     virtual ~DropTarget() = default;
     // The effect the drag gets: a copy when it was taken and the source allows copying.
     DWORD answer(DWORD allowed) const;
@@ -52,7 +51,6 @@ class DropTarget : public IDropTarget {
     HWND window_;
     PathsHandler willTake_;
     PathsHandler dropped_;
-    Later later_;
     // The answer to the drag over the window, given when it came in.
     bool taken_ = false;
 };

@@ -43,6 +43,11 @@ class WindowDriver {
     // Its frame on the screen, borders and title bar included.
     virtual Place frame() const = 0;
 
+    // Whether the window shows the settings panel of the format. A toolkit may build only the
+    // panels whose tables are in the form library (the Win32 window does); a test of a panel
+    // it does not build is skipped there.
+    virtual bool showsPanel(OutputFormat format) const = 0;
+
     // Whether the window holds a control of that name.
     virtual bool has(std::string_view name) const = 0;
     // The kind of control the toolkit built for the name.

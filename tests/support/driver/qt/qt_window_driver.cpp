@@ -103,6 +103,7 @@ class QtWindowDriver : public virtual WindowDriver {
         return {f.left(), f.top(), f.width(), f.height()};
     }
 
+    bool showsPanel(OutputFormat) const override { return true; }
     bool has(std::string_view name) const override { return find(name) != nullptr; }
 
     Kind kind(std::string_view name) const override {

@@ -1,0 +1,393 @@
+// The window driver for the Win32 window: controls found by name, acted on with the messages
+// the system sends for a person's clicks, keys and drags, and read back from their windows.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <ole2.h>
+
+#include <stdexcept>
+
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/container.h"
+#include "controls/edit.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/page_control.h"
+#include "controls/speed_button.h"
+#include "controls/track_bar.h"
+#include "forms/main_window.h"
+#include "panels/format_panels.h"
+#include "platform/win32_text.h"
+#include "support/driver/window_driver.h"
+#include "support/win32/drag_data.h"
+#include "support/win32/user_input.h"
+#include "tables/control_view.h"
+#include "tables/form_controls.h"
+#include "tables/option_frame.h"
+
+namespace korvalen::test {
+namespace {
+
+using win32::narrow;
+using win32::widen;
+
+WPARAM virtualKey(Key key) {
+    switch (key) {
+        case Key::Tab:
+            return VK_TAB;
+        case Key::Return:
+        case Key::Enter:
+            return VK_RETURN;
+        case Key::Space:
+            return VK_SPACE;
+        case Key::Up:
+            return VK_UP;
+        case Key::Down:
+            return VK_DOWN;
+        case Key::Left:
+            return VK_LEFT;
+        case Key::Right:
+            return VK_RIGHT;
+        case Key::Home:
+            return VK_HOME;
+        case Key::End:
+            return VK_END;
+        case Key::PageUp:
+            return VK_PRIOR;
+        case Key::PageDown:
+            return VK_NEXT;
+    }
+    return 0;
+}
+
+// A key message as the message loop hands it on: the window's keys first, then the control.
+void sendKey(HWND target, UINT message, WPARAM key, LPARAM flags) {
+    MSG msg{target, message, key, flags, 0, {}};
+    win32::dispatchToWindows(msg);
+    win32::test::pumpMessages();
+}
+
+// The window a modal window of the thread is shown in, while one is.
+win32::Window* modalWindow() {
+    struct Search {
+        win32::Window* found = nullptr;
+    } search;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM data) -> BOOL {
+            win32::Window* window = win32::Window::of(hwnd);
+            if (window != nullptr && window->isShownModally() && ::IsWindowVisible(hwnd)) {
+                reinterpret_cast<Search*>(data)->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// What runs inside a modal window once its loop takes messages: set before the click that
+// opens it, run by a timer of the thread.
+std::function<void()>* g_insideModal = nullptr;
+
+void CALLBACK runInsideModal(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (modalWindow() == nullptr || g_insideModal == nullptr) {
+        return;
+    }
+    ::KillTimer(nullptr, timer);
+    std::function<void()>* inside = g_insideModal;
+    g_insideModal = nullptr;
+    (*inside)();
+}
+
+class Win32WindowDriver : public virtual WindowDriver {
+  public:
+    explicit Win32WindowDriver(win32::Window& window) : window_(window) {}
+
+    std::string title() const override { return window_.title(); }
+    int width() const override { return window_.clientArea().width; }
+    int height() const override { return window_.clientArea().height; }
+    bool resizable() const override { return (style() & WS_THICKFRAME) != 0; }
+    bool hasMinimizeButton() const override { return (style() & WS_MINIMIZEBOX) != 0; }
+    bool hasMaximizeButton() const override { return (style() & WS_MAXIMIZEBOX) != 0; }
+    bool isOpen() const override {
+        return ::IsWindow(window_.hwnd()) && ::IsWindowVisible(window_.hwnd());
+    }
+    Place frame() const override {
+        RECT r{};
+        ::GetWindowRect(window_.hwnd(), &r);
+        return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    }
+
+    bool showsPanel(OutputFormat format) const override { return panelForm(format) != nullptr; }
+    bool has(std::string_view name) const override { return window_.find(name) != nullptr; }
+    Kind kind(std::string_view name) const override { return win32::formKind(control(name)); }
+
+    void click(std::string_view name) override {
+        win32::Control& c = control(name);
+        // A person's click reaches no control that is hidden or disabled.
+        if (c.isReachable()) {
+            win32::test::click(c);
+            win32::test::pumpMessages();
+        }
+    }
+
+    void pick(std::string_view name, int index) override {
+        win32::test::pick(as<win32::ComboBoxBase>(name), index);
+        win32::test::pumpMessages();
+    }
+
+    void moveSlider(std::string_view name, int position) override {
+        win32::test::slide(as<win32::TrackBar>(name), position);
+        win32::test::pumpMessages();
+    }
+
+    void type(std::string_view name, std::string_view text) override {
+        win32::Control& c = control(name);
+        HWND edit = c.hwnd();
+        if (dynamic_cast<win32::ComboEdit*>(&c) != nullptr) {
+            COMBOBOXINFO info{};
+            info.cbSize = sizeof info;
+            ::GetComboBoxInfo(c.hwnd(), &info);
+            edit = info.hwndItem;
+        } else if (dynamic_cast<win32::Edit*>(&c) == nullptr) {
+            throw std::logic_error("no edit " + std::string(name));
+        }
+        ::SetFocus(edit);
+        ::SendMessageW(edit, EM_SETSEL, 0, -1);
+        if (text.empty()) {
+            sendKey(edit, WM_KEYDOWN, VK_DELETE, 1);
+            sendKey(edit, WM_KEYUP, VK_DELETE, 0xC0000001);
+        } else {
+            win32::test::type(edit, widen(text));
+        }
+        win32::test::pumpMessages();
+    }
+
+    void press(std::string_view name, Key key) override {
+        HWND target = name.empty() ? ::GetFocus() : control(name).hwnd();
+        if (target == nullptr) {
+            throw std::logic_error("no control has the focus");
+        }
+        const WPARAM vk = virtualKey(key);
+        sendKey(target, WM_KEYDOWN, vk, 1);
+        sendKey(::GetFocus() != nullptr ? ::GetFocus() : target, WM_KEYUP, vk, 0xC0000001);
+    }
+
+    void focus(std::string_view name) override {
+        ::SetFocus(control(name).hwnd());
+        win32::test::pumpMessages();
+    }
+
+    std::string focused() const override {
+        HWND focus = ::GetFocus();
+        for (HWND h = focus; h != nullptr && h != window_.hwnd(); h = ::GetParent(h)) {
+            if (win32::Control* c = win32::Control::of(h);
+                c != nullptr && &c->window() == &window_) {
+                return std::string(win32::optionFrameOf(c->name()));
+            }
+        }
+        return {};
+    }
+
+    void select(std::string_view name, const std::vector<int>& rows) override {
+        as<win32::ListBox>(name).selectRows(rows);
+    }
+
+    void showPage(std::string_view name) override {
+        for (HWND h = control(name).hwnd(); h != nullptr && h != window_.hwnd();
+             h = ::GetParent(h)) {
+            auto* sheet = dynamic_cast<win32::Container*>(win32::Control::of(h));
+            auto* pages = dynamic_cast<win32::PageControl*>(win32::Control::of(::GetParent(h)));
+            if (sheet != nullptr && pages != nullptr) {
+                const auto& sheets = pages->sheets();
+                const auto at = std::find(sheets.begin(), sheets.end(), sheet);
+                pages->setPageIndex(static_cast<int>(at - sheets.begin()));
+            }
+        }
+    }
+
+    void hover(std::string_view name) override {
+        win32::test::mouseOver(control(name).hwnd());
+        win32::test::pumpMessages();
+    }
+
+    void unhover(std::string_view name) override {
+        win32::test::mouseOut(control(name).hwnd());
+        win32::test::pumpMessages();
+    }
+
+    DropAnswer drop(std::string_view name, const std::vector<std::string>& paths) override {
+        win32::DropTarget* target = as<win32::ListBox>(name).dropTarget();
+        if (target == nullptr) {
+            throw std::logic_error("the control " + std::string(name) + " takes no drops");
+        }
+        std::vector<std::wstring> wide;
+        for (const std::string& path : paths) {
+            wide.push_back(widen(path));
+        }
+        // As the shell offers a drag of files: a copy or a move, the list chooses. The drop
+        // comes even after a refusal, to show that it then changes nothing.
+        const DWORD allowed = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        win32::test::DragData* data = win32::test::DragData::make(wide);
+        DWORD enter = allowed;
+        target->DragEnter(data, MK_LBUTTON, {10, 10}, &enter);
+        DWORD over = allowed;
+        target->DragOver(MK_LBUTTON, {20, 20}, &over);
+        DWORD dropped = allowed;
+        target->Drop(data, 0, {20, 20}, &dropped);
+        data->Release();
+        return {enter != DROPEFFECT_NONE && over != DROPEFFECT_NONE, dropped != DROPEFFECT_NONE};
+    }
+
+    void clickOpeningModal(std::string_view name,
+                           const std::function<void(WindowDriver& modal)>& inside) override {
+        bool ran = false;
+        std::exception_ptr failure;
+        std::function<void()> work = [&] {
+            ran = true;
+            win32::Window* modal = modalWindow();
+            try {
+                Win32WindowDriver driver(*modal);
+                inside(driver);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (::IsWindowVisible(modal->hwnd())) {
+                ::SendMessageW(modal->hwnd(), WM_CLOSE, 0, 0);
+            }
+        };
+        g_insideModal = &work;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, &runInsideModal);
+        click(name);
+        ::KillTimer(nullptr, timer);
+        g_insideModal = nullptr;
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        if (!ran) {
+            throw std::logic_error("the click on " + std::string(name) + " opened no window");
+        }
+    }
+
+    void settle() override { win32::test::pumpMessages(); }
+
+    std::string text(std::string_view name) const override {
+        win32::Control& c = control(name);
+        if (dynamic_cast<win32::PageControl*>(&c) != nullptr || dynamic_cast<win32::UpDown*>(&c) ||
+            dynamic_cast<win32::TrackBar*>(&c) != nullptr ||
+            dynamic_cast<win32::ListBox*>(&c) != nullptr) {
+            return {};
+        }
+        return c.caption();
+    }
+
+    bool checked(std::string_view name) const override { return view().checked(name); }
+    int position(std::string_view name) const override { return view().position(name); }
+    int itemIndex(std::string_view name) const override { return view().itemIndex(name); }
+    std::vector<std::string> items(std::string_view name) const override {
+        return view().items(name);
+    }
+    bool visible(std::string_view name) const override { return control(name).isVisible(); }
+
+    bool enabled(std::string_view name) const override {
+        for (HWND h = control(name).hwnd(); h != nullptr && h != window_.hwnd();
+             h = ::GetParent(h)) {
+            if (!::IsWindowEnabled(h)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    Place place(std::string_view name) const override {
+        return win32::formPlace(control(name).place());
+    }
+    std::string hint(std::string_view name) const override { return control(name).hint(); }
+    FontColour fontColour(std::string_view name) const override { return view().fontColour(name); }
+    bool underlined(std::string_view name) const override { return view().underlined(name); }
+    bool captionFits(std::string_view name) const override {
+        return control(name).captionOverflow() == 0;
+    }
+
+    std::string controlAt(int x, int y) const override {
+        POINT point{window_.px(x), window_.px(y)};
+        HWND at = window_.hwnd();
+        while (true) {
+            const HWND child = ::ChildWindowFromPointEx(at, point, CWP_SKIPINVISIBLE);
+            if (child == nullptr || child == at) {
+                break;
+            }
+            ::MapWindowPoints(at, child, &point, 1);
+            at = child;
+        }
+        for (HWND h = at; h != nullptr && h != window_.hwnd(); h = ::GetParent(h)) {
+            if (win32::Control* c = win32::Control::of(h)) {
+                return std::string(win32::optionFrameOf(c->name()));
+            }
+        }
+        return {};
+    }
+
+    bool liesAbove(std::string_view upper, std::string_view lower) const override {
+        const HWND a = control(upper).hwnd();
+        const HWND b = control(lower).hwnd();
+        if (::GetParent(a) != ::GetParent(b)) {
+            throw std::logic_error("the two controls lie in different parents");
+        }
+        // The system lists siblings from the top of the stack down.
+        for (HWND h = ::GetWindow(a, GW_HWNDNEXT); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
+            if (h == b) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+  protected:
+    win32::Control& control(std::string_view name) const {
+        if (win32::Control* c = window_.find(name)) {
+            return *c;
+        }
+        throw std::out_of_range("no control " + std::string(name));
+    }
+
+    template <typename T>
+    T& as(std::string_view name) const {
+        if (auto* c = dynamic_cast<T*>(&control(name))) {
+            return *c;
+        }
+        throw std::logic_error("the control " + std::string(name) + " is of another kind");
+    }
+
+    // A view of the same controls, for the states it reads as the rules do.
+    const win32::ControlView& view() const { return view_; }
+
+    LONG_PTR style() const { return ::GetWindowLongPtrW(window_.hwnd(), GWL_STYLE); }
+
+    win32::Window& window_;
+    win32::ControlView view_{window_, [] {}, [] {}};
+};
+
+class Win32MainWindowDriver : public MainWindowDriver, public Win32WindowDriver {
+  public:
+    explicit Win32MainWindowDriver(std::unique_ptr<win32::MainWindow> window)
+        : Win32WindowDriver(window->window()), owned_(std::move(window)) {}
+
+    TMainForm& mainForm() override { return owned_->form(); }
+
+  private:
+    std::unique_ptr<win32::MainWindow> owned_;
+};
+
+}  // namespace
+
+std::unique_ptr<MainWindowDriver> openMainWindow(Host& host, Seams& seams) {
+    auto window = std::make_unique<win32::MainWindow>(host, seams, false);
+    window->window().show();
+    win32::test::pumpMessages();
+    return std::make_unique<Win32MainWindowDriver>(std::move(window));
+}
+
+}  // namespace korvalen::test
