@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/control.h"
@@ -91,6 +92,8 @@ class WindowDriver {
     virtual std::string text(std::string_view name) const = 0;
     virtual bool checked(std::string_view name) const = 0;
     virtual int position(std::string_view name) const = 0;
+    // A slider's or up-down's lowest and highest position.
+    virtual std::pair<int, int> range(std::string_view name) const = 0;
     // A drop-down list's chosen item; the page shown of a Pages control.
     virtual int itemIndex(std::string_view name) const = 0;
     virtual std::vector<std::string> items(std::string_view name) const = 0;

@@ -307,6 +307,14 @@ class QtWindowDriver : public virtual WindowDriver {
         return as<QSlider>(name)->value();
     }
 
+    std::pair<int, int> range(std::string_view name) const override {
+        if (auto* upDown = qobject_cast<UpDown*>(widget(name))) {
+            return {upDown->minimum(), upDown->maximum()};
+        }
+        const auto* slider = as<QSlider>(name);
+        return {slider->minimum(), slider->maximum()};
+    }
+
     int itemIndex(std::string_view name) const override {
         if (auto* pages = qobject_cast<QTabWidget*>(widget(name))) {
             return pages->currentIndex();

@@ -285,6 +285,13 @@ class Win32WindowDriver : public virtual WindowDriver {
 
     bool checked(std::string_view name) const override { return view().checked(name); }
     int position(std::string_view name) const override { return view().position(name); }
+    std::pair<int, int> range(std::string_view name) const override {
+        if (auto* upDown = dynamic_cast<win32::UpDown*>(&control(name))) {
+            return {upDown->minimum(), upDown->maximum()};
+        }
+        const auto& slider = as<win32::TrackBar>(name);
+        return {slider.minimum(), slider.maximum()};
+    }
     int itemIndex(std::string_view name) const override { return view().itemIndex(name); }
     std::vector<std::string> items(std::string_view name) const override {
         return view().items(name);
