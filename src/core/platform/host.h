@@ -81,7 +81,8 @@ class SystemHost : public Host {
     std::string userFolder() const override;
     std::string searchPath() const override;
     // Whether the user may write into the program folder is asked at each call: rights can
-    // change while the program runs.
+    // change while the program runs. On Windows the user's folder for it is
+    // %LOCALAPPDATA%\Korvalen\, made when needed.
     std::string batchFolder() override;
     FolderCheck checkUserPath(const std::string& path, PathKind kind) const override;
     bool fileExists(const std::string& path) const override;
@@ -115,8 +116,10 @@ std::vector<std::string> posixLaunchCommand(
 inline constexpr std::string_view kRunnerName = "korvalen-batch";
 
 // A file that the install puts into the program folder when that lies in a system prefix
-// (/usr, or any prefix outside the installing user's home): the batch file then always goes
-// into the user's own folder, and nothing is written into the program folder, even by root.
+// (/usr, or any prefix outside the installing user's home), or the Windows installer when it
+// installs for all users: the batch file then always goes into the user's own folder
+// (%LOCALAPPDATA%\Korvalen\ on Windows), and nothing is written into the program folder, even
+// by root or an administrator.
 inline constexpr std::string_view kSystemInstallMarker = "system-install";
 
 }  // namespace korvalen

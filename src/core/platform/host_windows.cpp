@@ -1,6 +1,8 @@
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
+#include <knownfolders.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <atomic>
@@ -35,6 +37,36 @@ HANDLE createBeside(const std::wstring& path, std::wstring& temporary) {
     }
 }
 
+// Whether a file can be made in the folder now: the one answer that counts on a system whose
+// rights are in access lists (Program Files for a user who is no administrator).
+bool canWriteIn(const std::string& folder) {
+    std::wstring probe;
+    const HANDLE file = createBeside(widen(folder + "korvalen-write-probe"), probe);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    ::CloseHandle(file);
+    ::DeleteFileW(probe.c_str());
+    return true;
+}
+
+// The user's local application data, %LOCALAPPDATA%, without a trailing separator; empty when
+// the system knows none.
+std::wstring localAppData() {
+    if (const DWORD size = ::GetEnvironmentVariableW(L"LOCALAPPDATA", nullptr, 0); size > 1) {
+        std::wstring value(size, L'\0');
+        value.resize(::GetEnvironmentVariableW(L"LOCALAPPDATA", value.data(), size));
+        return value;
+    }
+    wchar_t* path = nullptr;
+    std::wstring value;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &path))) {
+        value = path;
+    }
+    ::CoTaskMemFree(path);
+    return value;
+}
+
 }  // namespace
 
 std::string executablePath() {
@@ -63,7 +95,26 @@ std::string SystemHost::searchPath() const {
 }
 
 std::string SystemHost::batchFolder() {
-    return programFolder_;
+    const bool forAllUsers = fileExists(programFolder_ + std::string(kSystemInstallMarker));
+    if (!forAllUsers && canWriteIn(programFolder_)) {
+        return programFolder_;
+    }
+    const std::wstring data = localAppData();
+    if (data.empty()) {
+        // Nowhere else to go: the write in the program folder fails, naming the file.
+        return programFolder_;
+    }
+    const std::wstring folder = data + L"\\Korvalen";
+    if (!::CreateDirectoryW(folder.c_str(), nullptr)) {
+        const DWORD error = ::GetLastError();
+        const DWORD attributes = ::GetFileAttributesW(folder.c_str());
+        if (error != ERROR_ALREADY_EXISTS || attributes == kNoAttributes ||
+            (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            throw FileWriteError("Cannot create folder \"" + narrow(folder) + "\". " +
+                                 win32::systemMessage(error));
+        }
+    }
+    return narrow(folder) + "\\";
 }
 
 FolderCheck SystemHost::checkUserPath(const std::string&, PathKind) const {

@@ -128,3 +128,69 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace korvalen
+
+namespace korvalen {
+namespace {
+
+// Where Convert writes its batch: beside the program for a portable copy or a user's own
+// install, in %LOCALAPPDATA%\Korvalen\ (made when needed) for an install for all users. The
+// user's data is a folder of the test's own.
+class BatchFolder : public testing::Test {
+  protected:
+    BatchFolder() {
+        wchar_t old[1024] = {};
+        hadData_ = ::GetEnvironmentVariableW(L"LOCALAPPDATA", old, 1024) > 0;
+        oldData_ = old;
+        ::SetEnvironmentVariableW(L"LOCALAPPDATA", data.path().wstring().c_str());
+    }
+    ~BatchFolder() override {
+        ::SetEnvironmentVariableW(L"LOCALAPPDATA", hadData_ ? oldData_.c_str() : nullptr);
+    }
+
+    test::TempDir program;
+    test::TempDir data;
+
+  private:
+    bool hadData_ = false;
+    std::wstring oldData_;
+};
+
+TEST_F(BatchFolder, AWritableProgramFolderTakesTheBatchAndNothingIsLeftOfTheProbe) {
+    SystemHost host(program.folder());
+    EXPECT_EQ(host.batchFolder(), program.folder());
+    EXPECT_TRUE(fs::is_empty(program.path()));
+    EXPECT_TRUE(fs::is_empty(data.path()));
+}
+
+TEST_F(BatchFolder, AnInstallForAllUsersWritesIntoTheUsersOwnFolderMadeWhenNeeded) {
+    program.write("system-install", "");
+    SystemHost host(program.folder());
+    const std::string folder = host.batchFolder();
+    EXPECT_EQ(fs::path(test::utf8Path(folder)), data.path() / L"Korvalen" / L"");
+    EXPECT_TRUE(fs::is_directory(data.path() / L"Korvalen"));
+    // Made once, found the next time.
+    EXPECT_EQ(host.batchFolder(), folder);
+    host.writeFile(folder + "temp.bat", "rem\r\n");
+    EXPECT_TRUE(fs::is_regular_file(data.path() / L"Korvalen" / L"temp.bat"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(program.path()), fs::directory_iterator()), 1)
+        << "nothing is written beside the program";
+}
+
+TEST_F(BatchFolder, AUserFolderThatCannotBeMadeIsNamed) {
+    program.write("system-install", "");
+    // A file where the folder should be.
+    data.write("Korvalen", "");
+    SystemHost host(program.folder());
+    try {
+        host.batchFolder();
+        FAIL() << "no error";
+    } catch (const FileWriteError& error) {
+        EXPECT_TRUE(std::string(error.what())
+                        .starts_with("Cannot create folder \"" +
+                                     test::utf8Text(data.path() / L"Korvalen") + "\"."))
+            << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace korvalen

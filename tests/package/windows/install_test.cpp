@@ -1,7 +1,8 @@
 // The Windows installer as a user meets it, under Wine: installed silently for the user alone
 // and for all users, the installed program started from its folder with its version shown in
-// the about window, then uninstalled, leaving nothing behind but the encoders a user put into
-// the Codec folder.
+// the about window, a file converted through its window (the batch beside the program for the
+// user alone, in the user's own folder for all users), then uninstalled, leaving nothing
+// behind but the encoders a user put into the Codec folder.
 //   korvalen_install_tests SETUP.exe [GoogleTest options]
 #include <windows.h>
 
@@ -14,11 +15,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/version_block.h"
 #include "platform/win32_text.h"
+#include "support/recorder.h"
 
 namespace korvalen {
 namespace {
@@ -119,6 +123,52 @@ HWND windowOf(DWORD process, const std::wstring& title) {
     return search.found;
 }
 
+// A visible top-level system dialog (class #32770) of a process.
+HWND dialogOf(DWORD process) {
+    struct Search {
+        DWORD process;
+        HWND found = nullptr;
+    } search{process};
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(window, &owner);
+            wchar_t name[32] = {};
+            ::GetClassNameW(window, name, 32);
+            if (owner == s.process && std::wstring_view(name) == L"#32770" &&
+                ::IsWindowVisible(window)) {
+                s.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The first child of a window (at any depth) of the class given.
+HWND childOfClass(HWND window, const wchar_t* windowClass) {
+    struct Search {
+        const wchar_t* windowClass;
+        HWND found = nullptr;
+    } search{windowClass};
+    ::EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            wchar_t name[64] = {};
+            ::GetClassNameW(child, name, 64);
+            if (::lstrcmpiW(name, s.windowClass) == 0) {
+                s.found = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // The texts of a window's children, each as the system holds it.
 std::vector<std::wstring> childTexts(HWND window) {
     std::vector<std::wstring> texts;
@@ -159,10 +209,44 @@ struct Mode {
     const char* name;
     const wchar_t* option;
     HKEY root;
-    KNOWNFOLDERID programs;  // where the program goes: below it...
-    const wchar_t* below;    // ...in this folder
-    KNOWNFOLDERID menu;      // the Start menu's programs
+    KNOWNFOLDERID programs;   // where the program goes: below it...
+    const wchar_t* below;     // ...in this folder
+    KNOWNFOLDERID menu;       // the Start menu's programs
+    bool batchInUsersFolder;  // Convert writes into %LOCALAPPDATA%\Korvalen, not beside it
 };
+
+// Converts one file to TTA as a user does in the main window of the process: the format
+// picked, the file chosen in the file dialog, the output folder typed, Convert pressed.
+void convertThroughTheWindow(DWORD process, HWND main, const fs::path& wav,
+                             const fs::path& output) {
+    HWND formatGroup = childWithText(main, L"出力形式");
+    ASSERT_NE(formatGroup, nullptr);
+    HWND formats = childOfClass(formatGroup, L"ComboBox");
+    ASSERT_NE(formats, nullptr);
+    ::SendMessageW(formats, CB_SETCURSEL, 4, 0);
+    ::SendMessageW(::GetParent(formats), WM_COMMAND,
+                   MAKEWPARAM(::GetDlgCtrlID(formats), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(formats));
+    HWND input = childWithText(main, L"WAVファイルの参照");
+    ASSERT_NE(input, nullptr);
+    ::PostMessageW(input, BM_CLICK, 0, 0);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (dialog = dialogOf(process)); }, 30s));
+    HWND name = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (name = childOfClass(dialog, L"Edit")); }, 10s));
+    ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wav.c_str()));
+    ::PostMessageW(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return dialogOf(process) == nullptr; }, 30s));
+
+    HWND group = childWithText(main, L"出力先");
+    ASSERT_NE(group, nullptr);
+    HWND folder = childOfClass(group, L"ComboBox");
+    ASSERT_NE(folder, nullptr);
+    ::SendMessageW(folder, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(output.c_str()));
+    HWND convert = childWithText(main, L"TTA変換を開始します。");
+    ASSERT_NE(convert, nullptr);
+    ::PostMessageW(convert, BM_CLICK, 0, 0);
+}
 
 class Installer : public testing::TestWithParam<Mode> {};
 
@@ -184,7 +268,21 @@ TEST_P(Installer, InstallsRunsAndUninstallsLeavingNothingBehind) {
 
     // Its own version block, as the file holds it...
     EXPECT_EQ(fileVersion(narrow(program.wstring())), KORVALEN_VERSION);
-    // ...and as its about window reads it.
+    // The encoder a user puts in: a stand-in that records what it is started with.
+    const fs::path encoder = folder / L"Codec" / L"ttaenc.exe";
+    const fs::path calls = folder / L"Codec" / L"arguments.txt";
+    ASSERT_TRUE(fs::copy_file(fs::path(widen(folderOf(executablePath()))) / L"record_arguments.exe",
+                              encoder));
+    const fs::path work = fs::temp_directory_path() / L"korvalen-install-test 表";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const fs::path wav = work / L"曲 1.wav";
+    ::CloseHandle(::CreateFileW(wav.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    const fs::path usersFolder = knownFolder(FOLDERID_LocalAppData) / L"Korvalen";
+    const fs::path batch = (mode.batchInUsersFolder ? usersFolder : folder) / L"temp.bat";
+
+    // ...and as its about window reads it; then a file converted.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -208,6 +306,13 @@ TEST_P(Installer, InstallsRunsAndUninstallsLeavingNothingBehind) {
             waitFor([&] { return windowOf(process.dwProcessId, L"Korvalen について") == nullptr; },
                     10s);
         }
+        convertThroughTheWindow(process.dwProcessId, main, wav, work / L"出力");
+        const std::vector<std::vector<std::string>> expected{
+            {"-e", narrow(wav.wstring()), narrow((work / L"出力" / L"曲 1.tta").wstring())}};
+        EXPECT_EQ(test::waitForRecordedCalls(calls, 1, std::chrono::seconds(60)), expected);
+        EXPECT_TRUE(fs::is_regular_file(batch)) << narrow(batch.wstring());
+        EXPECT_EQ(fs::exists(folder / L"temp.bat"), !mode.batchInUsersFolder);
+        EXPECT_EQ(fs::exists(usersFolder), mode.batchInUsersFolder);
         ::PostMessageW(main, WM_CLOSE, 0, 0);
     }
     DWORD code = 1;
@@ -217,15 +322,7 @@ TEST_P(Installer, InstallsRunsAndUninstallsLeavingNothingBehind) {
     ::TerminateProcess(process.hProcess, 1);
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
-
-    // What the program leaves beside itself: its hidden batch file, which goes, and the
-    // encoders the user put in, which stay.
-    const fs::path batch = folder / L"temp.bat";
-    ::CloseHandle(::CreateFileW(batch.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_HIDDEN, nullptr));
-    const fs::path encoder = folder / L"Codec" / L"lame.exe";
-    ::CloseHandle(::CreateFileW(encoder.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    fs::remove_all(work);
 
     // The uninstaller runs from a copy of itself and ends at once; what it removes goes soon.
     const std::wstring uninstall = uninstallValue(mode.root, L"QuietUninstallString");
@@ -237,26 +334,28 @@ TEST_P(Installer, InstallsRunsAndUninstallsLeavingNothingBehind) {
     EXPECT_FALSE(fs::exists(shortcut));
     EXPECT_FALSE(fs::exists(program));
     EXPECT_FALSE(fs::exists(batch));
+    EXPECT_FALSE(fs::exists(usersFolder));
     EXPECT_FALSE(fs::exists(folder / L"readme.txt"));
     std::vector<fs::path> left;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         left.push_back(entry.path());
     }
-    EXPECT_EQ(left, (std::vector<fs::path>{folder / L"Codec", encoder}));
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<fs::path>{folder / L"Codec", calls, encoder}));
 
     // The next run, and the other mode, start from no folder.
     fs::remove_all(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Installer,
-                         // The user's own programs are %LOCALAPPDATA%\Programs
-                         // (FOLDERID_UserProgramFiles, which Wine does not know).
-                         testing::Values(Mode{"ForTheUserAlone", L"/CurrentUser", HKEY_CURRENT_USER,
-                                              FOLDERID_LocalAppData, L"Programs",
-                                              FOLDERID_Programs},
-                                         Mode{"ForAllUsers", L"/AllUsers", HKEY_LOCAL_MACHINE,
-                                              FOLDERID_ProgramFiles, L"", FOLDERID_CommonPrograms}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Installer,
+    // The user's own programs are %LOCALAPPDATA%\Programs
+    // (FOLDERID_UserProgramFiles, which Wine does not know).
+    testing::Values(Mode{"ForTheUserAlone", L"/CurrentUser", HKEY_CURRENT_USER,
+                         FOLDERID_LocalAppData, L"Programs", FOLDERID_Programs, false},
+                    Mode{"ForAllUsers", L"/AllUsers", HKEY_LOCAL_MACHINE, FOLDERID_ProgramFiles,
+                         L"", FOLDERID_CommonPrograms, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvalen
