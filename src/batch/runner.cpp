@@ -21,6 +21,7 @@
 #include "batch_file.h"
 #include "display.h"
 #include "kept_output.h"
+#include "line_files.h"
 #include "line_process.h"
 #include "process_tree.h"
 #include "report.h"
@@ -44,6 +45,8 @@ struct Running {
     KeptOutput output;
     Clock::time_point start;
     bool handedTerminal = false;
+    // Its files as they were when it started.
+    LineFiles files;
     // What the keeper reported when the line's own process ended.
     std::optional<KeeperReport> ownEnd;
 };
@@ -81,7 +84,8 @@ class Batch {
           weights_(weightsOf(commands_)),
           scheduler_(needsOf(commands_, weights_), options.jobs, options.jobs > 1),
           live_(options.jobs <= 1),
-          display_(options.out, !live_) {
+          display_(options.out, !live_),
+          before_(filesOf(commands_)) {
         for (const std::uint64_t weight : weights_) {
             totalWeight_ += static_cast<double>(weight);
         }
@@ -144,6 +148,15 @@ class Batch {
         return weights;
     }
 
+    static std::vector<std::vector<std::string>> filesOf(const std::vector<Command>& commands) {
+        std::vector<std::vector<std::string>> files;
+        files.reserve(commands.size());
+        for (const Command& command : commands) {
+            files.push_back(command.files);
+        }
+        return files;
+    }
+
     static std::vector<Needs> needsOf(const std::vector<Command>& commands,
                                       const std::vector<std::uint64_t>& weights) {
         std::vector<Needs> needs;
@@ -181,6 +194,10 @@ class Batch {
     Scheduler scheduler_;
     bool live_;
     Display display_;
+    // What existed before the batch started, which no line's failure removes, and what tells
+    // which files are written while the lines run.
+    ExistedBefore before_;
+    WriteWatch watch_;
     SignalPipe signals_;
     Subreaper subreaper_;
     // What a program started without a shell finds in its environment.
@@ -315,14 +332,17 @@ bool Batch::start(std::size_t line) {
         ::tcgetattr(options_.in, &terminalModes_);
         ::tcsetpgrp(options_.in, slot->keeper);
     }
+    // The files are noted before the line can touch them.
+    Running running;
+    running.files = LineFiles(commands_[line].files, watch_);
     const auto number = static_cast<std::uint32_t>(line);
     if (::write(slot->commands, &number, sizeof number) != sizeof number) {
         if (slot->handOver) {
             ::tcsetpgrp(options_.in, ::getpgrp());
         }
+        running.files.release(watch_);
         return false;
     }
-    Running running;
     running.line = line;
     running.handedTerminal = slot->handOver;
     running.start = Clock::now();
@@ -505,6 +525,12 @@ void Batch::end(Slot& slot, int status) {
             result.outcome.signal = WTERMSIG(status);
         }
     }
+    // Before a later line that shares a file may start.
+    if (result.outcome.kind == Outcome::Kind::Ok) {
+        running.files.release(watch_);
+    } else {
+        result.files = running.files.takeBack(before_, watch_);
+    }
     scheduler_.finish(running.line);
     doneWeight_ += static_cast<double>(weights_[running.line]);
     if (result.outcome.kind == Outcome::Kind::Ok) {
@@ -514,7 +540,8 @@ void Batch::end(Slot& slot, int status) {
 
     const int width = display_.width();
     std::vector<std::string> shown{resultLine(result, commands_.size(), width)};
-    if (result.outcome.kind != Outcome::Kind::Ok && !live_) {
+    // A line that was stopped shows no output: what it wrote was cut short.
+    if (result.outcome.kind == Outcome::Kind::Failed && !live_) {
         const std::vector<std::string> output = failureLines(running.output, width);
         shown.insert(shown.end(), output.begin(), output.end());
     }
@@ -524,7 +551,9 @@ void Batch::end(Slot& slot, int status) {
     } else {
         // The summary shows only the last line of the output: only that is kept.
         const std::vector<std::string> last = outputLines(result.output, 1);
-        result.output = last.empty() ? std::string() : last.back();
+        result.output = last.empty() || result.outcome.kind == Outcome::Kind::Interrupted
+                            ? std::string()
+                            : last.back();
         unsuccessful_.push_back(std::move(result));
     }
 }
@@ -595,7 +624,31 @@ Progress Batch::progress() const {
 
 void Batch::showProgress() {
     const Progress now = progress();
-    display_.progress({progressBar(now, display_.width())});
+    const int width = display_.width();
+    std::vector<std::string> shown{progressBar(now, width)};
+    if (display_.showsProgress()) {
+        // Below the bar, the lines that run, the earliest started first, as many as the
+        // terminal holds with a line of results above them.
+        std::vector<const Running*> running;
+        for (const Slot& slot : slots_) {
+            if (slot.running) {
+                running.push_back(&*slot.running);
+            }
+        }
+        std::sort(running.begin(), running.end(),
+                  [](const Running* a, const Running* b) { return a->start < b->start; });
+        const auto room = static_cast<std::size_t>(std::max(display_.height() - 2, 1));
+        for (std::size_t k = 0; k < running.size(); ++k) {
+            if (k + 1 == room && running.size() > room) {
+                shown.push_back("… and " + std::to_string(running.size() - k) + " more running");
+                break;
+            }
+            shown.push_back(runningLine(running[k]->line + 1, commands_.size(),
+                                        commands_[running[k]->line].label,
+                                        secondsSince(running[k]->start), width));
+        }
+    }
+    display_.progress(shown);
     // With one line at a time the encoder has the terminal: the title changes between lines,
     // never in the middle of what the encoder writes.
     if (!live_ || now.running == 0) {
@@ -620,7 +673,8 @@ int Batch::run() {
         if (runningLines() == 0 && !linesLeft && !strays) {
             break;
         }
-        std::vector<pollfd> fds{{signals_.readEnd(), POLLIN, 0}, {reports_[0], POLLIN, 0}};
+        std::vector<pollfd> fds{
+            {signals_.readEnd(), POLLIN, 0}, {reports_[0], POLLIN, 0}, {watch_.fd(), POLLIN, 0}};
         for (const Slot& slot : slots_) {
             if (slot.capture >= 0) {
                 fds.push_back({slot.capture, POLLIN, 0});
@@ -656,6 +710,9 @@ int Batch::run() {
                         }
                     }
                 }
+            }
+            if (fds[2].revents != 0) {
+                watch_.read();
             }
             readCaptures(fds);
         }

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <wchar.h>
+#include <wctype.h>
 
 #include <algorithm>
 #include <cstring>
@@ -157,6 +158,33 @@ std::string fitWidth(std::string_view text, int width) {
         tail += pieces[k].bytes;
     }
     return head + "\u2026" + tail;
+}
+
+std::string afterColumns(std::string_view text, int columns) {
+    std::string rest;
+    int used = 0;
+    for (const Piece& piece : piecesOf(text)) {
+        if (used >= columns && !(piece.columns == 0 && rest.empty())) {
+            rest += piece.bytes;
+        } else if (used < columns && used + piece.columns > columns) {
+            // The half left of a wide character shows blank.
+            rest += ' ';
+        }
+        used += piece.columns;
+    }
+    return rest;
+}
+
+bool hasWord(std::string_view text) {
+    const InUtf8 utf8;
+    int letters = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        letters = ::iswalpha(static_cast<wint_t>(decode(text, at))) != 0 ? letters + 1 : 0;
+        if (letters == 2) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string padRight(std::string_view text, int width) {

@@ -352,6 +352,7 @@ TEST_P(FailedLineOutput, IsShownFittedToTheWidth) {
             {{"KORVALEN_JOBS", "2"}});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.out.find(GetParam().shown), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << result.out;
     for (std::size_t start = 0, end; (end = result.out.find('\n', start)) != std::string::npos;
          start = end + 1) {
         const std::string shown = result.out.substr(start, end - start);
@@ -361,8 +362,8 @@ TEST_P(FailedLineOutput, IsShownFittedToTheWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, FailedLineOutput,
-    testing::Values(FailedOutput{"TwoMillionLines", "seq 2000000; exit 3",
-                                 "    (1999980 earlier lines not shown)\n    1999981\n"},
+    testing::Values(FailedOutput{"TwoMillionLines", "seq -f 'line %.0f' 2000000; exit 3",
+                                 "    (1999980 earlier lines not shown)\n    line 1999981\n"},
                     FailedOutput{"OneLineOf32772Characters",
                                  "head -c 32772 /dev/zero | tr '\\0' x; echo; exit 3",
                                  "    xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026"
@@ -370,9 +371,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedOutput{"CarriageReturnInAName",
                                  "printf \"Can't init outfile '/out/x.mp3\\r'\\n\"; exit 1",
                                  "\n    Can't init outfile '/out/x.mp3\uFFFD'\n"},
-                    FailedOutput{"ProgressRedrawnInPlace",
-                                 "printf 'Encoding\\n  10%%\\r  55%%\\r 100%%\\r\\n'; exit 1",
-                                 "\n    Encoding\n     100%\n"}),
+                    FailedOutput{"ProgressRedrawnInPlaceAndColours",
+                                 "printf 'Encoding\\n  10%%\\r  55%%\\r 100%%\\r\\n"
+                                 "\\033[1;31merror:\\033[0m disk full\\033[K\\n'; exit 1",
+                                 "\n    Encoding\n    error: disk full\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A line that succeeds but leaves a process running that still writes its file: the line is

@@ -79,7 +79,7 @@ TEST_F(InATerminal, RedrawsTheProgressInPlaceAndShowsItInTheTitle) {
     // The bar, 79 columns wide, redrawn in place.
     const std::size_t first = shown.find("]   0%  0 of 3 done, 2 running  0:00");
     ASSERT_NE(first, std::string::npos) << shown;
-    const std::size_t end = shown.find("\033]0;", first);
+    const std::size_t end = shown.find("\r\n", first);
     EXPECT_EQ(displayWidth(shown.substr(7, end - 7)), 79) << "the bar fills the width: " << shown;
     // After the small input (a fifth of the work) the share is a fifth or more.
     const std::size_t afterSmall = shown.find("[1/3] ok");
@@ -94,7 +94,7 @@ TEST_F(InATerminal, RedrawsTheProgressInPlaceAndShowsItInTheTitle) {
     for (const char* line : {"[1/3] ok", "[2/3] ok", "[3/3] ok", "All 3 lines ok in "}) {
         const std::size_t at = shown.find(line);
         ASSERT_NE(at, std::string::npos) << shown;
-        EXPECT_TRUE(at >= 4 && (shown.compare(at - 4, 4, "\r\033[K") == 0 || shown[at - 1] == '\n'))
+        EXPECT_TRUE(at >= 3 && (shown.compare(at - 3, 3, "\033[K") == 0 || shown[at - 1] == '\n'))
             << shown;
     }
 }
