@@ -24,28 +24,19 @@ std::string numberText(std::size_t number, std::size_t total) {
     return text;
 }
 
-// What became of a file, in width columns at most: the path is shortened, the words stay.
-std::string fileNoteText(const FileNote& file, int width) {
-    std::string before;
-    std::string after;
+// What became of a file. Its path is shown whole, wrapped by the terminal if need be, so
+// that the user can find the file.
+std::string fileNoteText(const FileNote& file) {
     switch (file.kind) {
         case FileNote::Kind::Removed:
-            before = "removed the unfinished ";
-            break;
+            return "removed, unfinished: " + printable(file.path);
         case FileNote::Kind::NotRemoved:
-            before = "could not remove the unfinished ";
-            after = ": " + printable(file.reason);
-            break;
+            return "could not remove, unfinished (" + printable(file.reason) +
+                   "): " + printable(file.path);
         case FileNote::Kind::MayBeIncomplete:
-            before = "kept ";
-            after = ", which existed before: it may be incomplete";
             break;
     }
-    const int room = width - displayWidth(before) - displayWidth(after);
-    if (room < 10) {
-        return fitWidth(before + file.path + after, width);
-    }
-    return before + fitWidth(file.path, room) + after;
+    return "kept, may be incomplete (it existed before): " + printable(file.path);
 }
 
 }  // namespace
@@ -258,7 +249,7 @@ std::vector<std::string> summaryLines(const std::vector<LineResult>& unsuccessfu
             lines.push_back(indent + fitWidth(output.back(), room));
         }
         for (const FileNote& file : result.files) {
-            lines.push_back(indent + fileNoteText(file, room));
+            lines.push_back(indent + fileNoteText(file));
         }
     }
     return lines;

@@ -332,10 +332,12 @@ TEST(Summary, NamesEachLineThatFailedWithItsLastMessageAndWhatBecameOfItsFiles) 
             "9 of 16 lines ok, 1 failed, 1 interrupted, 5 not started, in 1 min 1 s.",
             "Failed:", "  [ 2/16] 02 昼.wav  failed (status 1)",
             "          Can't init outfile '/nope/02 昼.mp3'", "  [12/16] 12 夜.wav  interrupted",
-            "          removed the unfinished /music/out/12 夜.mp3",
-            "          kept /music/out/12 夜.wv, which existed before: it may be incomplete",
-            "          could not remove the unfinished /music/ro…2 夜.mp3: Permission denied",
-            "          kept /music/a f…12 夜.mp3, which existed before: it may be incomplete"}));
+            "          removed, unfinished: /music/out/12 夜.mp3",
+            "          kept, may be incomplete (it existed before): /music/out/12 夜.wv",
+            "          could not remove, unfinished (Permission denied): /music/ro/12 夜.mp3",
+            // The path is shown whole, so that the file can be found.
+            "          kept, may be incomplete (it existed before): /music/a folder with a very "
+            "long name indeed/and another one/12 夜.mp3"}));
 }
 
 TEST(RunningLine, NamesTheInputAndTheTimeItHasRun) {

@@ -422,6 +422,186 @@ INSTANTIATE_TEST_SUITE_P(
                     "(setsid sh -c 'sleep 1; echo late > \"$1\"' sh \"$1\" &) ; echo started"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// What lines that fail leave in the folder. Each line runs a script of its own with the files
+// it names as its arguments; names are relative to the folder the batch runs in.
+struct LeftBehind {
+    const char* name;
+    // There before the batch: "NAME=CONTENT" a file, "NAME->TARGET" a symbolic link,
+    // "NAME=>OTHER" a hard link to another of them.
+    std::vector<std::string> before;
+    // The script of each line (after #!/bin/sh), then the words it is given.
+    std::vector<std::vector<std::string>> lines;
+    // Afterwards: "NAME=CONTENT" a file holding that, "!NAME" nothing under that name.
+    std::vector<std::string> after;
+    // What the summary says of the files, each with {} for the folder.
+    std::vector<std::string> notes;
+};
+
+void PrintTo(const LeftBehind& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WhatAFailedLineLeaves : public Runner, public testing::WithParamInterface<LeftBehind> {
+  protected:
+    static std::string placed(std::string text, const fs::path& folder) {
+        for (std::size_t at; (at = text.find("{}")) != std::string::npos;) {
+            text.replace(at, 2, folder.string());
+        }
+        return text;
+    }
+};
+
+TEST_P(WhatAFailedLineLeaves, IsWhatExistedWhenItStartedAndNothingItMade) {
+    const LeftBehind& row = GetParam();
+    const fs::path folder = dir_.path();
+    fs::create_directories(folder / "in");
+    fs::create_directories(folder / "out");
+    for (const std::string& entry : row.before) {
+        if (const std::size_t link = entry.find("->"); link != std::string::npos) {
+            fs::create_symlink(entry.substr(link + 2), folder / entry.substr(0, link));
+        } else if (const std::size_t hard = entry.find("=>"); hard != std::string::npos) {
+            fs::create_hard_link(folder / entry.substr(hard + 2), folder / entry.substr(0, hard));
+        } else {
+            dir_.write(entry.substr(0, entry.find('=')), entry.substr(entry.find('=') + 1));
+        }
+    }
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < row.lines.size(); ++k) {
+        const fs::path script =
+            dir_.write("bin/line" + std::to_string(k), "#!/bin/sh\n" + row.lines[k][0] + "\n");
+        fs::permissions(script, fs::perms::owner_all);
+        std::string text = quoted(script.string());
+        for (std::size_t w = 1; w < row.lines[k].size(); ++w) {
+            text += " " + quoted(row.lines[k][w]);
+        }
+        lines.push_back(text);
+    }
+    const RunnerResult result = run(lines, {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 1) << result.out;
+    for (const std::string& entry : row.after) {
+        if (entry[0] == '!') {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(folder / entry.substr(1)))) << entry << "\n"
+                                                                                   << result.out;
+        } else {
+            const fs::path file = folder / entry.substr(0, entry.find('='));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << entry << "\n" << result.out;
+            EXPECT_EQ(test::readFile(file), entry.substr(entry.find('=') + 1)) << entry;
+        }
+    }
+    std::vector<std::string> notes;
+    for (std::size_t start = result.out.find("Failed:\n"), end;
+         start != std::string::npos && (end = result.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        const std::string line = result.out.substr(start, end - start);
+        for (const char* note : {"removed, ", "kept, ", "could not remove, "}) {
+            if (line.find_first_not_of(' ') == line.find(note)) {
+                notes.push_back(line.substr(line.find_first_not_of(' ')));
+            }
+        }
+    }
+    std::vector<std::string> expected;
+    for (const std::string& note : row.notes) {
+        expected.push_back(placed(note, folder));
+    }
+    EXPECT_EQ(notes, expected) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, WhatAFailedLineLeaves,
+    testing::Values(
+        LeftBehind{"ANewOutputIsRemoved",
+                   {"in/a.wav=audio"},
+                   {{"printf part > \"$2\"; exit 1", "in/a.wav", "out/a.mp3"}},
+                   {"in/a.wav=audio", "!out/a.mp3"},
+                   {"removed, unfinished: {}/out/a.mp3"}},
+        // FAAC names its output first: no word is taken for the output by its place.
+        LeftBehind{"OutputNamedBeforeTheInput",
+                   {"in/a.wav=audio"},
+                   {{"printf part > \"$2\"; exit 1", "-o", "out/a.aac", "in/a.wav"}},
+                   {"in/a.wav=audio", "!out/a.aac"},
+                   {"removed, unfinished: {}/out/a.aac"}},
+        LeftBehind{"AnOutputThatExistedIsKeptAndNamed",
+                   {"in/a.wav=audio", "out/a.mp3=old"},
+                   {{"printf part > \"$2\"; exit 1", "in/a.wav", "out/a.mp3"}},
+                   {"out/a.mp3=part"},
+                   {"kept, may be incomplete (it existed before): {}/out/a.mp3"}},
+        LeftBehind{"AnOutputThatExistedAndWasNotTouchedIsNotNamed",
+                   {"in/a.wav=audio", "out/a.mp3=old"},
+                   {{"cat \"$1\" >/dev/null; exit 1", "in/a.wav", "out/a.mp3"}},
+                   {"in/a.wav=audio", "out/a.mp3=old"},
+                   {}},
+        // Opened for writing and closed unchanged, as a stopped encoder may leave it.
+        LeftBehind{"AnOutputThatWasOpenForWritingIsNamed",
+                   {"in/a.wav=audio", "out/a.mp3=old"},
+                   {{"exec 3>>\"$2\"; exit 1", "in/a.wav", "out/a.mp3"}},
+                   {"out/a.mp3=old"},
+                   {"kept, may be incomplete (it existed before): {}/out/a.mp3"}},
+        LeftBehind{
+            "AnOutputReplacedUnderItsName",
+            {"in/a.wav=audio", "out/a.mp3=old"},
+            {{"printf new > \"$2.part\"; mv \"$2.part\" \"$2\"; exit 1", "in/a.wav", "out/a.mp3"}},
+            {"out/a.mp3=new"},
+            {"kept, may be incomplete (it existed before): {}/out/a.mp3"}},
+        LeftBehind{"AnOutputRemovedAndMadeAgainByTheLine",
+                   {"in/a.wav=audio", "out/a.mp3=old"},
+                   {{"rm \"$2\"; printf new > \"$2\"; exit 1", "in/a.wav", "out/a.mp3"}},
+                   {"out/a.mp3=new"},
+                   {"kept, may be incomplete (it existed before): {}/out/a.mp3"}},
+        // A file that existed before the batch is never removed, also when an earlier line
+        // took it away and a failing line made it again.
+        LeftBehind{"AFileThatExistedBeforeTheBatch",
+                   {"out/a.mp3=old"},
+                   {{"rm \"$1\"", "out/a.mp3"}, {"printf new > \"$1\"; exit 1", "out/a.mp3"}},
+                   {"out/a.mp3=new"},
+                   {"kept, may be incomplete (it existed before): {}/out/a.mp3"}},
+        LeftBehind{"ALaterLineReadsAnEarlierLinesOutput",
+                   {"in/a.wav=audio"},
+                   {{"cp \"$1\" \"$2\"", "in/a.wav", "out/a.mp3"},
+                    {"printf part > \"$2\"; exit 1", "out/a.mp3", "out/a.wav"}},
+                   {"out/a.mp3=audio", "!out/a.wav"},
+                   {"removed, unfinished: {}/out/a.wav"}},
+        LeftBehind{"ALinkToAFileThatExists",
+                   {"out/real.mp3=old", "out/link.mp3->real.mp3"},
+                   {{"printf part > \"$1\"; exit 1", "out/link.mp3"}},
+                   {"out/real.mp3=part", "out/link.mp3=part"},
+                   {"kept, may be incomplete (it existed before): {}/out/real.mp3"}},
+        LeftBehind{"ALinkToNoFileYet",
+                   {"out/link.mp3->made.mp3"},
+                   {{"printf part > \"$1\"; exit 1", "out/link.mp3"}},
+                   {"!out/made.mp3"},
+                   {"removed, unfinished: {}/out/made.mp3"}},
+        LeftBehind{"AHardLinkToAnotherFile",
+                   {"in/a.wav=audio", "out/a.wav=>in/a.wav"},
+                   {{"printf part > \"$2\"; exit 1", "in/a.wav", "out/a.wav"}},
+                   {"in/a.wav=part", "out/a.wav=part"},
+                   {"kept, may be incomplete (it existed before): {}/in/a.wav"}},
+        // wavpack writes a.tmp.wv (or a.tmp1.wv when that is taken) while it overwrites a.wv,
+        // and the correction file a.wvc beside it.
+        LeftBehind{"TheEncodersNamesBesideAFile",
+                   {"in/a.wav=audio", "out/a.wv=old", "out/a.tmp.wv=stale"},
+                   {{"printf part > out/a.tmp1.wv; printf part > out/a.wvc; "
+                     "printf part > out/a.tmp.wvc; exit 1",
+                     "in/a.wav", "-o", "out/a.wv"}},
+                   {"out/a.wv=old", "out/a.tmp.wv=stale", "!out/a.tmp1.wv", "!out/a.wvc",
+                    "!out/a.tmp.wvc"},
+                   {"removed, unfinished: {}/out/a.wvc", "removed, unfinished: {}/out/a.tmp1.wv",
+                    "removed, unfinished: {}/out/a.tmp.wvc"}},
+        LeftBehind{"NamesGivenRelativeAndRoundabout",
+                   {"in/a.wav=audio", "out/b.mp3=old"},
+                   {{"printf part > \"$2\"; printf part > \"$3\"; exit 1", "in/../in/a.wav",
+                     "out/a.mp3", "./out/../out/b.mp3"}},
+                   {"in/a.wav=audio", "!out/a.mp3", "out/b.mp3=part"},
+                   {"removed, unfinished: {}/out/a.mp3",
+                    "kept, may be incomplete (it existed before): {}/out/b.mp3"}},
+        LeftBehind{"AFolderTheLineMadeStays", {}, {{"mkdir \"$1\"; exit 1", "out/new.d"}}, {}, {}},
+        LeftBehind{"ALineThatSucceedsKeepsWhatItMade",
+                   {"in/a.wav=audio"},
+                   {{"printf done > \"$2\"", "in/a.wav", "out/a.mp3"},
+                    {"exit 2", "in/b.wav", "out/b.mp3"}},
+                   {"out/a.mp3=done"},
+                   {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(Runner, SaysAllIsWellAndExitsWithZero) {
     const RunnerResult result =
         run({line("a", 0, {"/out/a.mp3"}), "", "  ", line("b", 0, {"/out/b.mp3"})});
