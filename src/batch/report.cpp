@@ -156,7 +156,7 @@ std::string titleText(const Progress& progress, bool ended) {
     std::string title = "Korvalen ";
     title += std::to_string(progress.done) + "/" + std::to_string(progress.total);
     if (ended) {
-        if (progress.done < progress.total) {
+        if (progress.done < progress.total || progress.stopped) {
             return title + ", stopped";
         }
         if (progress.failed == 0) {

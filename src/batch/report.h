@@ -58,6 +58,8 @@ struct Progress {
     double spent = 0;  // seconds since the batch started
     // An estimate of the seconds left, once there is one to give.
     std::optional<double> left;
+    // The batch was stopped: lines that ran then do not count as done.
+    bool stopped = false;
 };
 
 // The bar redrawn below the results while lines run, width columns at most:
@@ -66,7 +68,8 @@ std::string progressBar(const Progress& progress, int width);
 
 // The terminal's title while the batch runs, "Korvalen 7/16 0:51" (the lines done of all and
 // the time left, once it can be told), and once it has ended, "Korvalen 16/16 ok",
-// "Korvalen 16/16, 1 failed" or, when lines were not started, "Korvalen 9/16, stopped".
+// "Korvalen 16/16, 1 failed" or, when it was stopped or lines were not started,
+// "Korvalen 9/16, stopped".
 std::string titleText(const Progress& progress, bool ended);
 
 // "0:42", "12:05", "1:02:03".

@@ -76,6 +76,33 @@ class Subreaper {
     int before_ = 0;
 };
 
+// Turns off the echo of a terminal while it lives, when the lines run beside each other and
+// none reads the terminal: a key typed, or the ^C of Ctrl+C at the end of the last line drawn,
+// would otherwise move the cursor under the redrawn view and leave parts of it on the screen.
+class EchoOff {
+  public:
+    EchoOff(int fd, bool wanted) : fd_(fd) {
+        if (wanted && ::isatty(fd_) == 1 && ::tcgetattr(fd_, &before_) == 0 &&
+            (before_.c_lflag & ECHO) != 0) {
+            termios quiet = before_;
+            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            changed_ = ::tcsetattr(fd_, TCSANOW, &quiet) == 0;
+        }
+    }
+    ~EchoOff() {
+        if (changed_) {
+            ::tcsetattr(fd_, TCSANOW, &before_);
+        }
+    }
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+
+  private:
+    int fd_;
+    termios before_{};
+    bool changed_ = false;
+};
+
 class Batch {
   public:
     Batch(const RunOptions& options, std::vector<Command> commands)
@@ -85,7 +112,8 @@ class Batch {
           scheduler_(needsOf(commands_, weights_), options.jobs, options.jobs > 1),
           live_(options.jobs <= 1),
           display_(options.out, !live_),
-          before_(filesOf(commands_)) {
+          before_(filesOf(commands_)),
+          echoOff_(options.in, display_.showsProgress()) {
         for (const std::uint64_t weight : weights_) {
             totalWeight_ += static_cast<double>(weight);
         }
@@ -198,6 +226,7 @@ class Batch {
     // which files are written while the lines run.
     ExistedBefore before_;
     WriteWatch watch_;
+    EchoOff echoOff_;
     SignalPipe signals_;
     Subreaper subreaper_;
     // What a program started without a shell finds in its environment.
@@ -750,7 +779,14 @@ void Batch::finish() {
     const std::size_t notStarted = scheduler_.waiting();
     display_.lines(summaryLines(unsuccessful_, commands_.size(), succeeded_, notStarted,
                                 secondsSince(started_), display_.width()));
-    display_.title(titleText(progress(), true));
+    Progress ended = progress();
+    if (stopping_) {
+        ended.stopped = true;
+        ended.done -= static_cast<std::size_t>(std::count_if(
+            unsuccessful_.begin(), unsuccessful_.end(),
+            [](const LineResult& r) { return r.outcome.kind == Outcome::Kind::Interrupted; }));
+    }
+    display_.title(titleText(ended, true));
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::string& reason) {

@@ -12,7 +12,8 @@ namespace korvalen::batch {
 // return, backspaces, cursor-up or an erase shows only as it was drawn last; a tab becomes
 // blanks to the next tab stop. A carriage return followed by less text than it would write over
 // is no redraw but part of a message (a batch line ending in CR LF gives a file name one): it
-// stays in sight as U+FFFD. Other control characters become U+FFFD too; blanks at line ends and blank lines at the end go.
+// stays in sight as U+FFFD. Other control characters become U+FFFD too; blanks at line ends and
+// blank lines at the end go.
 std::vector<std::string> screenLines(std::string_view output);
 
 }  // namespace korvalen::batch

@@ -181,6 +181,8 @@ TEST(Title, SaysHowTheBatchEnded) {
     EXPECT_EQ(titleText({16, 0, 0, 16, 1, 90, 0}, true), "Korvalen 16/16 ok");
     EXPECT_EQ(titleText({16, 2, 0, 16, 1, 90, 0}, true), "Korvalen 16/16, 2 failed");
     EXPECT_EQ(titleText({9, 1, 0, 16, 0.6, 90, std::nullopt}, true), "Korvalen 9/16, stopped");
+    EXPECT_EQ(titleText({14, 1, 0, 16, 0.9, 90, std::nullopt, true}, true),
+              "Korvalen 14/16, stopped");
 }
 
 // What an encoder wrote to a pipe, and the lines a terminal would have shown of it.

@@ -148,6 +148,11 @@ void Terminal::type(std::string_view keys) {
     }
 }
 
+bool Terminal::echoes() const {
+    termios modes{};
+    return master_ >= 0 && ::tcgetattr(master_, &modes) == 0 && (modes.c_lflag & ECHO) != 0;
+}
+
 void Terminal::close() {
     ::close(master_);
     master_ = -1;

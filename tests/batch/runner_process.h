@@ -46,6 +46,8 @@ class Terminal {
                  std::chrono::milliseconds timeout = std::chrono::seconds(60));
     // Types keys, as the user does ("\x03" is Ctrl+C).
     void type(std::string_view keys);
+    // Whether the terminal echoes what is typed.
+    bool echoes() const;
     // Closes the terminal, as closing its window does.
     void close();
     // The runner's exit status once it has exited (-1 when a signal ended it); nullopt when it

@@ -712,6 +712,41 @@ TEST_F(RealEncoders, AnOutputFolderThatDoesNotExistFailsItsLinesWithLamesMessage
         << result.out;
 }
 
+// lame stopped by a full disk (a file size limit here) after its progress had begun: its table
+// of counters is drawn with escape sequences and redrawn by going up its lines.
+TEST_F(RealEncoders, AFailingLinesOutputIsShownAsTextAndItsFileIsRemoved) {
+    dir_.write("in/long.wav", test::sineWav(20));
+    const std::string output = (dir_.path() / "out/long.mp3").string();
+    const RunnerResult result = run(
+        "\"/bin/sh\" \"-c\" \"trap '' XFSZ; ulimit -f 16; exec /usr/bin/lame -b 128 \\\"\\$0\\\" "
+        "\\\"\\$1\\\"\" " +
+            in("long.wav") + " " + quoted(output) + "\n\"/usr/bin/lame\" -b 128 " + in("a.wav") +
+            " " + quoted((dir_.path() / "out/a.mp3").string()) + "\n",
+        {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 1) << result.out;
+    EXPECT_FALSE(fs::exists(output)) << "the 8 KiB lame wrote are gone";
+    EXPECT_TRUE(fs::exists(dir_.path() / "out/a.mp3"));
+    const std::size_t failed = result.out.find("[1/2] failed (status 1)");
+    ASSERT_NE(failed, std::string::npos) << result.out;
+    const std::size_t summary = result.out.find("1 of 2 lines ok, 1 failed");
+    ASSERT_NE(summary, std::string::npos) << result.out;
+    const std::string under = result.out.substr(failed, summary - failed);
+    for (const char* shown :
+         {"\n    LAME 3.", "\n    Encoding as 44.1 kHz", "Error writing mp3 output\n"}) {
+        EXPECT_NE(under.find(shown), std::string::npos) << shown << " in " << under;
+    }
+    EXPECT_EQ(under.find("/2298"), std::string::npos) << "no counter: " << under;
+    EXPECT_NE(result.out.find("Error writing mp3 output\n        removed, unfinished: " + output,
+                              summary),
+              std::string::npos)
+        << result.out;
+    for (const char control : std::string("\x1b\r\b\x07", 4)) {
+        EXPECT_EQ(result.out.find(control), std::string::npos)
+            << static_cast<int>(control) << " in " << result.out;
+    }
+    EXPECT_EQ(result.out.find("\uFFFD"), std::string::npos) << result.out;
+}
+
 TEST_F(RealEncoders, WavpacksQuestionFailsItsLineWhenLinesRunAtOnceAndIsShown) {
     const std::string output = (dir_.path() / "out/a.wv").string();
     dir_.write("out/a.wv", "kept");

@@ -232,6 +232,8 @@ TEST_P(CtrlCOnLame, LeavesNoUnfinishedFileUnderItsNameAndNamesTheOnesItKept) {
                   row.existed[k] ? "old" : "")
             << "a line not started touches nothing";
     }
+    EXPECT_NE(shown.find("\033]0;Korvalen 0/2, stopped\007"), std::string::npos)
+        << "the title says the batch was stopped: " << shown;
     // The summary shows none of what lame wrote.
     for (const char* noise : {"LAME", "Frame", "kbps", "\x1b[K", "\x1b[A", "\uFFFD"}) {
         EXPECT_EQ(summary.find(noise), std::string::npos) << noise << " in " << summary;
@@ -324,7 +326,13 @@ TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
         case Stop::CtrlC:
             terminal.type("\x03");
             ASSERT_TRUE(terminal.waitFor("Press Enter to close.")) << terminal.output();
+            EXPECT_TRUE(terminal.echoes()) << "the echo is back for the answer";
             EXPECT_NE(terminal.output().find("interrupted"), std::string::npos);
+            if (std::string(row.jobs) != "1") {
+                // No ^C was echoed at the end of the last line of the view, where it would
+                // wrap and leave the view's top on the screen.
+                EXPECT_EQ(terminal.output().find("^C"), std::string::npos) << terminal.output();
+            }
             EXPECT_NE(terminal.output().find("not started"), std::string::npos)
                 << terminal.output();
             if (std::string(row.jobs) == "1") {
