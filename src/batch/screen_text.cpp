@@ -13,6 +13,9 @@ constexpr char kBell = '\a';
 constexpr std::string_view kReplacement = "\uFFFD";
 // Cursor moves beyond any screen are cut to this.
 constexpr std::size_t kMostSteps = 10000;
+// The most of one line that is kept, far more than a terminal's line: what an encoder writes
+// beyond it is dropped, so that no output, however strange, takes long to read.
+constexpr std::size_t kMostBytes = 1024;
 
 bool blank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
@@ -23,6 +26,7 @@ bool blank(std::string_view text) {
 // encoder redraws whole lines.
 struct Row {
     std::string shown;  // printable
+    int shownColumns = 0;
     std::string piece;  // the bytes written, after backspaces have done their work
     // The piece follows a carriage return on text written in the same visit to the line.
     bool afterReturn = false;
@@ -35,13 +39,16 @@ struct Row {
 class Screen {
   public:
     void text(std::string_view bytes) {
-        rows_[at_].piece += bytes;
-        rows_[at_].written = true;
+        Row& row = rows_[at_];
+        row.piece += bytes.substr(0, kMostBytes - std::min(kMostBytes, row.piece.size()));
+        row.written = true;
     }
 
     void tab() {
-        const int column = displayWidth(printable(rows_[at_].piece));
-        text(std::string(static_cast<std::size_t>(8 - column % 8), ' '));
+        if (rows_[at_].piece.size() < kMostBytes) {
+            const int column = displayWidth(printable(rows_[at_].piece));
+            text(std::string(static_cast<std::size_t>(8 - column % 8), ' '));
+        }
     }
 
     void backspace(std::size_t count) {
@@ -129,18 +136,17 @@ class Screen {
     // after a carriage return on text of the same visit it is part of one message.
     static void commit(Row& row) {
         const std::string piece = printable(row.piece);
-        if (row.erased) {
+        const int width = displayWidth(piece);
+        if (row.erased || (!piece.empty() && (blank(row.shown) || width >= row.shownColumns))) {
             row.shown = piece;
-        } else if (!piece.empty()) {
-            const int width = displayWidth(piece);
-            if (blank(row.shown) || width >= displayWidth(row.shown)) {
-                row.shown = piece;
-            } else if (!row.afterReturn) {
-                row.shown = piece + afterColumns(row.shown, width);
-            } else if (!blank(piece)) {
-                row.shown += kReplacement;
-                row.shown += piece;
-            }
+            row.shownColumns = width;
+        } else if (!piece.empty() && !row.afterReturn) {
+            // Written over the start of the line: it keeps its columns.
+            row.shown = piece + afterColumns(row.shown, width);
+        } else if (!blank(piece) && row.shown.size() < kMostBytes) {
+            row.shown += kReplacement;
+            row.shown += piece;
+            row.shownColumns += 1 + width;
         }
         row.piece.clear();
         row.erased = false;

@@ -60,6 +60,12 @@ char32_t decode(std::string_view text, std::size_t& at) {
     return static_cast<char32_t>(c);
 }
 
+// Whether the text is printable ASCII alone, where a byte is a character of one column: most
+// of what encoders write, taken without decoding.
+bool plainAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
 bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
@@ -96,6 +102,9 @@ int columnsOf(char32_t c) {
 }
 
 std::string printable(std::string_view utf8) {
+    if (plainAscii(utf8)) {
+        return std::string(utf8);
+    }
     const InUtf8 locale;
     std::string out;
     out.reserve(utf8.size());
@@ -112,6 +121,9 @@ std::string printable(std::string_view utf8) {
 }
 
 int displayWidth(std::string_view text) {
+    if (plainAscii(text)) {
+        return static_cast<int>(text.size());
+    }
     const InUtf8 utf8;
     int width = 0;
     for (std::size_t at = 0; at < text.size();) {
@@ -161,18 +173,24 @@ std::string fitWidth(std::string_view text, int width) {
 }
 
 std::string afterColumns(std::string_view text, int columns) {
-    std::string rest;
-    int used = 0;
-    for (const Piece& piece : piecesOf(text)) {
-        if (used >= columns && !(piece.columns == 0 && rest.empty())) {
-            rest += piece.bytes;
-        } else if (used < columns && used + piece.columns > columns) {
-            // The half left of a wide character shows blank.
-            rest += ' ';
-        }
-        used += piece.columns;
+    if (plainAscii(text)) {
+        return std::string(text.substr(std::min(text.size(), static_cast<std::size_t>(columns))));
     }
-    return rest;
+    // Only the characters written over are read; the rest is taken as it stands.
+    const InUtf8 utf8;
+    int used = 0;
+    std::size_t at = 0;
+    while (at < text.size() && used < columns) {
+        used += columnsIn(decode(text, at));
+    }
+    // A mark that takes no column goes with the character before it.
+    for (std::size_t next = at; next < text.size(); at = next) {
+        if (columnsIn(decode(text, next)) != 0) {
+            break;
+        }
+    }
+    // The half left of a wide character shows blank.
+    return (used > columns ? " " : "") + std::string(text.substr(at));
 }
 
 bool hasWord(std::string_view text) {

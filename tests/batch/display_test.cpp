@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "report.h"
 #include "screen_text.h"
 #include "text_width.h"
@@ -215,6 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"LinesRedrawnNarrowerAfterCursorUp",
                    "long line one\nlong line two\x1b[2A\rshort\n",
                    {"shortline one", "long line two"}},
+        ScreenCase{"WideCharactersWrittenOver", "朝昼晩\n\x1b[A\ra\n", {"a 昼晩"}},
         ScreenCase{"ProgressRedrawnWithCarriageReturns",
                    "Encoding\n  10%\r  55%\r 100%\n",
                    {"Encoding", " 100%"}},
@@ -253,6 +256,41 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"OtherControlsInSight", "bell\x07 del\x7f\n", {"bell\uFFFD del\uFFFD"}},
         ScreenCase{"AnEscapeAtTheEnd", "cut \x1b[3", {"cut"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Output as strange as the kept 64 KiB can hold: it is read in a moment all the same.
+TEST(ScreenText, ReadsAnyOutputInLittleTime) {
+    const std::string line(40000, 'x');
+    const std::vector<std::string> outputs{std::string(65536, '\t'),
+                                           line +
+                                               [] {
+                                                   std::string redraws;
+                                                   while (redraws.size() < 25000) {
+                                                       redraws += "\x1b[Aab\n";
+                                                   }
+                                                   return redraws;
+                                               }(),
+                                           line +
+                                               [] {
+                                                   std::string returns;
+                                                   while (returns.size() < 25000) {
+                                                       returns += "\ra";
+                                                   }
+                                                   return returns;
+                                               }(),
+                                           line +
+                                               [] {
+                                                   std::string erases;
+                                                   while (erases.size() < 25000) {
+                                                       erases += "\x1b[2K";
+                                                   }
+                                                   return erases;
+                                               }()};
+    for (const std::string& output : outputs) {
+        const auto start = std::chrono::steady_clock::now();
+        screenLines(output);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
+}
 
 // The lines of output shown under a failed line: those with words, the last ones.
 struct OutputCase {
