@@ -104,7 +104,9 @@ QByteArray uriList(const QStringList& paths) {
 }
 
 BenchWindow::BenchWindow()
-    : folderText_(folder_.text()), host_(folderText_), form_(std::make_unique<TMainForm>(host_)) {
+    : folderText_(folder_.text()),
+      host_(folderText_),
+      form_(std::make_unique<MainWindow>(host_, seams_)) {
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) {
         throw std::runtime_error("the main window was never shown");
@@ -138,7 +140,7 @@ void BenchWindow::addFiles(const QStringList& files) {
 
 bool BenchWindow::drop(const QByteArray& uris) {
     const char* name =
-        form_->outputFormat() == OutputFormat::Wav ? "ListBox_input2" : "ListBox_input";
+        form_->mainForm().outputFormat() == OutputFormat::Wav ? "ListBox_input2" : "ListBox_input";
     QWidget* viewport = control<ListBox>(*form_, name)->viewport();
     QMimeData data;
     data.setData(QStringLiteral("text/uri-list"), uris);
@@ -161,7 +163,7 @@ void BenchWindow::clearList() {
 
 int BenchWindow::listed() const {
     const char* name =
-        form_->outputFormat() == OutputFormat::Wav ? "ListBox_input2" : "ListBox_input";
+        form_->mainForm().outputFormat() == OutputFormat::Wav ? "ListBox_input2" : "ListBox_input";
     return control<ListBox>(*form_, name)->count();
 }
 
@@ -170,7 +172,8 @@ void BenchWindow::fillList(int count) {
         return;
     }
     clearList();
-    addFiles(form_->outputFormat() == OutputFormat::Wav ? compressedFiles(count) : wavFiles(count));
+    addFiles(form_->mainForm().outputFormat() == OutputFormat::Wav ? compressedFiles(count)
+                                                                   : wavFiles(count));
 }
 
 void BenchWindow::convert() {

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "formats/output_format.h"
-#include "forms/main_form.h"
+#include "forms/main_window.h"
 #include "platform/host.h"
+#include "qt/seams.h"
 
 namespace korvalen::bench {
 
@@ -54,7 +55,7 @@ class BenchWindow {
     BenchWindow();
     ~BenchWindow();
 
-    TMainForm& form() { return *form_; }
+    MainWindow& form() { return *form_; }
     const std::string& programFolder() const { return folderText_; }
     std::string batchPath() const;
     int launches() const { return host_.launches; }
@@ -81,7 +82,8 @@ class BenchWindow {
     ProgramFolder folder_;
     std::string folderText_;
     CountingHost host_;
-    std::unique_ptr<TMainForm> form_;
+    QtSeams seams_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 // Runs the events that are waiting, without waiting for more.

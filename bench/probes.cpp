@@ -9,6 +9,7 @@
 #include "bench_window.h"
 #include "qt/application.h"
 #include "qt/dialogs.h"
+#include "qt/seams.h"
 
 namespace korvalen::bench {
 namespace {
@@ -32,7 +33,8 @@ int probeWindow(Clock::time_point mainStarted) {
     const std::string folderText = folder.text();
     CountingHost host(folderText);
     const Clock::time_point start = Clock::now();
-    TMainForm form(host);
+    QtSeams seams;
+    MainWindow form(host, seams);
     PaintWatch watch;
     form.installEventFilter(&watch);
     form.show();

@@ -1,6 +1,7 @@
-#include "forms/main_form.h"
+#include "forms/main_window.h"
 #include "platform/host.h"
 #include "qt/application.h"
+#include "qt/seams.h"
 
 int main(int argc, char** argv) {
     // The program reads no arguments: the toolkit sees only the program's name, so none of its
@@ -12,13 +13,15 @@ int main(int argc, char** argv) {
     try {
         korvalen::setUpApplication(application);
         korvalen::SystemHost host;
-        korvalen::TMainForm mainForm(host);
-        mainForm.show();
-        korvalen::Application::exec();
+        korvalen::QtSeams seams;
+        korvalen::MainWindow mainWindow(host, seams);
+        seams.setWindow(&mainWindow);
+        mainWindow.show();
+        return korvalen::Application::exec();
     } catch (const std::exception& exception) {
         korvalen::showException(&exception);
     } catch (...) {
         korvalen::showException(nullptr);
     }
-    return 0;
+    return 1;
 }

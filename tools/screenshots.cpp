@@ -16,11 +16,11 @@
 #include <cstdio>
 
 #include "controls/list_box.h"
-#include "forms/info_form.h"
-#include "forms/main_form.h"
-#include "panels/format_panel.h"
+#include "forms/about_window.h"
+#include "forms/main_window.h"
 #include "platform/host.h"
 #include "qt/application.h"
+#include "qt/seams.h"
 
 namespace korvalen {
 namespace {
@@ -99,9 +99,10 @@ bool waitUntilExposed(QWidget& window) {
 }
 
 // The about window drawn over the middle of the main window, as it opens.
-QPixmap aboutOverMain(TMainForm& form) {
+QPixmap aboutOverMain(MainWindow& form) {
     QPixmap picture = form.grab();
-    TFormInfo about(&form);
+    QtSeams seams(&form);
+    AboutWindow about(&form, seams);
     about.show();
     settle();
     const QPixmap dialog = about.grab();
@@ -115,10 +116,10 @@ QPixmap aboutOverMain(TMainForm& form) {
     return picture;
 }
 
-QPixmap draw(TMainForm& form, const Shot& shot) {
+QPixmap draw(MainWindow& form, const Shot& shot) {
     auto* formats = form.findChild<QComboBox*>(QStringLiteral("ComboBoxFormat"));
     formats->setCurrentIndex(static_cast<int>(shot.format));
-    form.ComboBoxFormatChange();
+    form.mainForm().ComboBoxFormatChange();
     if (shot.sheet != nullptr) {
         bringToFront(form.findChild<QWidget*>(QString::fromLatin1(shot.sheet)));
     }
@@ -129,14 +130,14 @@ QPixmap draw(TMainForm& form, const Shot& shot) {
         case View::AboutWindow:
             return aboutOverMain(form);
         case View::CodecPanel:
-            form.SpeedButtonCodecClick();
+            form.mainForm().SpeedButtonCodecClick();
             settle();
             return form.findChild<QWidget*>(QStringLiteral("PageControl_codec"))->grab();
         case View::Panel:
             break;
     }
     settle();
-    return form.formatPanel(shot.format)->grab();
+    return form.panelWidget(shot.format)->grab();
 }
 
 }  // namespace
@@ -157,7 +158,8 @@ int main(int argc, char** argv) {
 
     QTemporaryDir program;
     korvalen::DebianHost host(program.path().toStdString() + "/");
-    korvalen::TMainForm form(host);
+    korvalen::QtSeams seams;
+    korvalen::MainWindow form(host, seams);
     form.findChild<korvalen::ListBox*>(QStringLiteral("ListBox_input"))
         ->addItems({QStringLiteral("/home/me/music/01 朝.wav"),
                     QStringLiteral("/home/me/music/02 昼.wav"),

@@ -21,10 +21,11 @@
 #include <thread>
 
 #include "controls/list_box.h"
-#include "forms/main_form.h"
+#include "forms/main_window.h"
 #include "platform/host.h"
 #include "platform/version_block_posix.h"
 #include "qt/application.h"
+#include "qt/seams.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 #include "support/wav.h"
@@ -268,7 +269,7 @@ TEST_F(Unpacked, TheDesktopEntryStartsTheLauncherAndTheChangelogNamesThisVersion
 }
 
 // The middle of a control of the main window, in the window's own coordinates.
-QPoint centreOf(const TMainForm& form, const char* name) {
+QPoint centreOf(const MainWindow& form, const char* name) {
     const QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(name));
     return control->mapTo(&form, control->rect().center());
 }
@@ -363,7 +364,8 @@ void convertAsAPersonDoes(const fs::path& unpacked) {
     // Where the buttons are, from the same window built here.
     test::TempDir unused;
     SystemHost host(unused.folder());
-    const TMainForm form(host);
+    QtSeams seams;
+    const MainWindow form(host, seams);
     const auto clickAt = [&](const char* name) {
         const QPoint at = centreOf(form, name);
         xdotool(display.name(), "windowfocus --sync " + window);

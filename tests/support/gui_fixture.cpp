@@ -18,7 +18,8 @@ QStringList itemTexts(const QComboBox& list) {
 GuiTest::GuiTest() {
     Dialogs::clearMessages();
     Desktop::clearOpened();
-    form = std::make_unique<TMainForm>(host);
+    form = std::make_unique<MainWindow>(host, seams);
+    seams.setWindow(form.get());
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }

@@ -8,8 +8,9 @@
 #include <memory>
 
 #include "controls/list_box.h"
-#include "forms/main_form.h"
+#include "forms/main_window.h"
 #include "qt/dialogs.h"
+#include "qt/seams.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
@@ -24,7 +25,8 @@ namespace korvalen::test {
 QStringList itemTexts(const QComboBox& list);
 
 // Builds the main window over a program folder of its own, with a host that records the
-// launch, and finds the window's controls by name.
+// launch and Qt's dialogs answering from the test's script, and finds the window's controls
+// by name.
 class GuiTest : public testing::Test {
   protected:
     GuiTest();
@@ -60,7 +62,9 @@ class GuiTest : public testing::Test {
 
     TempDir program;
     RecordingHost host{program.folder()};
-    std::unique_ptr<TMainForm> form;
+    // The window's own dialogs and links, which the tests switch to answers and records.
+    QtSeams seams;
+    std::unique_ptr<MainWindow> form;
 };
 
 }  // namespace korvalen::test

@@ -29,6 +29,8 @@ class TempDir {
 
 // A path from the program's UTF-8 text (on Windows a plain string would be read otherwise).
 std::filesystem::path utf8Path(std::string_view text);
+// A path as the program's UTF-8 text.
+std::string utf8Text(const std::filesystem::path& path);
 
 // The whole content of a file; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);

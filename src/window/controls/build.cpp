@@ -131,14 +131,35 @@ void setTabStops(QWidget* container, bool stops) {
     }
 }
 
+namespace {
+// The colour as the tables name it, kept with the control.
+constexpr const char* kFontColour = "fontColour";
+}  // namespace
+
 void setFontColour(QWidget* control, FontColour colour) {
     const QPalette system = QApplication::palette();
-    const QColor text = colour == FontColour::WindowText
-                            ? system.color(QPalette::Active, QPalette::WindowText)
-                            : system.color(QPalette::Disabled, QPalette::WindowText);
+    QColor text;
+    switch (colour) {
+        case FontColour::WindowText:
+            text = system.color(QPalette::Active, QPalette::WindowText);
+            break;
+        case FontColour::InactiveCaptionText:
+            // The dimmed text of an inactive caption: what a label beside a disabled edit
+            // shows.
+            text = system.color(QPalette::Disabled, QPalette::WindowText);
+            break;
+        case FontColour::LinkBlue:
+            text = QColor(0, 0, 255);
+            break;
+    }
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, text);
     control->setPalette(palette);
+    control->setProperty(kFontColour, static_cast<int>(colour));
+}
+
+FontColour fontColourOf(const QWidget* control) {
+    return static_cast<FontColour>(control->property(kFontColour).toInt());
 }
 
 }  // namespace korvalen

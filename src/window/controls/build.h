@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <initializer_list>
 
+#include "base/control.h"
 #include "qt/application.h"
 
 // Builders for the controls of the window: each gives the control its objectName (the name
@@ -39,10 +40,9 @@ QFrame* makeBevel(QWidget* parent, const char* name, QRect place, bool vertical 
 // A tab sheet added as the last page of a page control.
 QWidget* addTabSheet(QTabWidget* pageControl, const char* name, const QString& caption);
 
-// The system colours a control's font can take: the text of windows, and the dimmed text
-// of an inactive caption (what a label beside a disabled edit shows).
-enum class FontColour { WindowText, InactiveCaptionText };
+// Gives a control's text one of the colours of the tables; fontColourOf reads it back.
 void setFontColour(QWidget* control, FontColour colour);
+FontColour fontColourOf(const QWidget* control);
 
 // Makes a control on a tab sheet opaque in the sheet's own colour, so that it covers the
 // controls beneath it (Qt draws a control with no background of its own transparent).

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QStyledItemDelegate>
 #include <QUrl>
+#include <algorithm>
 #include <optional>
 
 #include "formats/dropped_files.h"
@@ -198,6 +199,15 @@ void ListBox::selectRows(const std::vector<int>& rows) {
         selection.select(index, index);
     }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<int> ListBox::selectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 }  // namespace korvalen

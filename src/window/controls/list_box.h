@@ -29,6 +29,8 @@ class ListBox : public QListView {
     void deleteSelected();
     // Selects the items at the rows given (for tests and keyboard users alike).
     void selectRows(const std::vector<int>& rows);
+    // The rows selected, in order.
+    std::vector<int> selectedRows() const;
 
     // The local paths a drag carries (the bytes that file:// URLs name) and what is done with
     // them.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "sliders/slider_family.h"
+
 class QComboBox;
 class QLabel;
 class QObject;
@@ -14,38 +16,13 @@ class QSlider;
 class QString;
 class QWidget;
 
-// The slider family: the seven sliders of the encoder panels, each with a value label and a
-// minus and a plus step button. After every change of position the label is rewritten and
-// each step button is enabled exactly when a step in its direction is possible. Each panel
-// builds its sliders with the builders below, keeps their controls and binds them to its own
-// change and step handlers, which the helpers below serve.
+// The slider family (the form library's sliders/slider_family.h) in the panels that the window
+// still builds itself: each panel builds its sliders with the builders below, from the
+// family's rows, keeps their controls and binds them to its own change and step handlers,
+// which the helpers below serve.
 namespace korvalen {
 
 class SpeedButton;
-
-struct SliderFamilyRow {
-    const char* slider;
-    int tag;
-    int min;
-    int max;
-    int position;  // at start
-    const char* label;
-    const char* minus;
-    int minusTag;
-    const char* plus;
-    int plusTag;
-    int lineSize;  // arrow keys, page keys and clicks beside the thumb; also the tick interval
-    // The label's text at a position under a version: the item index of the version list (the
-    // MPEG version of the CBR slider), or -1 for a slider that has none.
-    std::string (*text)(int position, int version);
-    // Whether a click on a step button writes the label again itself.
-    bool stepRewritesLabel;
-};
-
-extern const std::array<SliderFamilyRow, 7> kSliderFamily;
-
-// The row of a slider, by the slider's name; null for a name outside the family.
-const SliderFamilyRow* sliderFamilyRow(std::string_view slider);
 
 // One slider of the family and its controls, as its panel built them.
 struct SliderControls {

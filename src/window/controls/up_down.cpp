@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "base/up_down.h"
+
 namespace korvalen {
 
 UpDown::UpDown(QLineEdit* associate, const char* name, int min, int max, int position)
@@ -29,24 +31,29 @@ UpDown::UpDown(QLineEdit* associate, const char* name, int min, int max, int pos
         arrow->setAutoRepeat(true);
         arrow->setIconSize(QSize(7, 7));
     }
-    connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
-    connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
+    connect(up_, &QToolButton::clicked, this, [this] { emit stepRequested(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { emit stepRequested(-1); });
     associate_->installEventFilter(this);
+    ownSteps_ = connect(this, &UpDown::stepRequested, this, &UpDown::step);
     writeAssociate();
 }
 
 int UpDown::position() {
-    bool whole = false;
-    const int typed = associate_->text().toInt(&whole, 10);
-    if (whole && typed >= min_ && typed <= max_) {
-        position_ = typed;
-    }
+    position_ = adoptedPosition(position_, associate_->text().toStdString(), min_, max_);
     return position_;
 }
 
 void UpDown::setPosition(int position) {
-    position_ = std::clamp(position, min_, max_);
+    storePosition(position);
     writeAssociate();
+}
+
+void UpDown::storePosition(int position) {
+    position_ = std::clamp(position, min_, max_);
+}
+
+void UpDown::leaveStepsToRules() {
+    disconnect(ownSteps_);
 }
 
 void UpDown::step(int direction) {
@@ -56,13 +63,10 @@ void UpDown::step(int direction) {
     if (!allowChange) {
         return;
     }
-    int next = position_ + direction * increment_;
-    if (next > max_) {
-        next = wrap_ ? min_ : max_;
-    } else if (next < min_) {
-        next = wrap_ ? max_ : min_;
-    }
-    position_ = next;
+    Control row = upDown("", "", min_, max_, position_);
+    row.increment = increment_;
+    row.wrap = wrap_;
+    position_ = steppedPosition(position_, direction, row);
     writeAssociate();
 }
 
@@ -70,7 +74,7 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event) {
     if (watched == associate_ && event->type() == QEvent::KeyPress && isEnabled()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            step(key == Qt::Key_Up ? +1 : -1);
+            emit stepRequested(key == Qt::Key_Up ? +1 : -1);
             return true;
         }
     }

@@ -118,7 +118,7 @@ void WavPackPanel::buildQualityTab() {
     SpeedButton* minus = makeStepButton(GroupBoxWV_sn, "SpeedButtonWV_sn_minus", {88, 48, 22, 22});
     LabelWV_sn = makeFamilyLabel(GroupBoxWV_sn, "TrackBarWV_sn", {112, 53, 60, 13});
     SpeedButton* plus = makeStepButton(GroupBoxWV_sn, "SpeedButtonWV_sn_plus", {174, 48, 22, 22});
-    noiseShapingSlider_ = {sliderFamilyRow("TrackBarWV_sn"), TrackBarWV_sn, LabelWV_sn, minus,
+    noiseShapingSlider_ = {&sliderFamilyRow("TrackBarWV_sn"), TrackBarWV_sn, LabelWV_sn, minus,
                            plus};
 
     GroupBoxWV_blocksize = makeGroupBox(GroupBoxWV_opp, "GroupBoxWV_blocksize",

@@ -91,7 +91,7 @@ class FaacPanel : public test::GuiTest {
   protected:
     FaacPanel() { pickFormat(OutputFormat::Faac); }
     korvalen::FaacPanel* panel() const {
-        return static_cast<korvalen::FaacPanel*>(form->formatPanel(OutputFormat::Faac));
+        return static_cast<korvalen::FaacPanel*>(form->toolkitPanel(OutputFormat::Faac));
     }
     std::string batchLine() const {
         std::string text = batchText();
@@ -273,7 +273,7 @@ TEST_F(FaacPanel, ComposeFaacCommandGivesTheLineOfOneItem) {
     addFiles({"/m/a.wav", "/m/b.c.wav"});
     setOutputFolder("/out");
     click("RadioButtonAAC_abr");
-    EXPECT_EQ(form->ComposeFaacCommand(1),
+    EXPECT_EQ(form->mainForm().ComposeFaacCommand(1),
               R"("" -b 128 -c 16000 --obj-type LC --shortctl 0 "/m/b.c.wav" "/out/b.c.aac")");
 }
 

@@ -294,7 +294,7 @@ TEST_F(NeroPanel, ConvertWritesTheLineOfTheChosenBuildAndSetsItsPath) {
                              "-ignorelength -if ";
     EXPECT_EQ(batchText(), head + "\"/m/b.c.wav\" -of \"/out/b.c.mp4\"\n" + head +
                                "\"/m/a.wav\" -of \"/out/a.mp4\"\n");
-    EXPECT_EQ(form->codecPaths().neroEnc, encoder("neroAacEnc"))
+    EXPECT_EQ(form->mainForm().codecPaths().neroEnc, encoder("neroAacEnc"))
         << "the build on the line, not the one the scan found";
     ASSERT_EQ(host.launches.size(), 1u);
     EXPECT_EQ(host.launches[0].show, ShowCommand::Minimized);
@@ -304,9 +304,9 @@ TEST_F(NeroPanel, ComposeNeroCommandGivesOneItemsLineAndSetsThePathOfTheChosenBu
     addFiles({"/m/a.wav", "/m/b.wav"});
     setOutputFolder("/out");
     find<QGroupBox>("RadioGroupNero")->findChildren<QRadioButton*>()[1]->click();
-    EXPECT_EQ(form->ComposeNeroCommand(1),
+    EXPECT_EQ(form->mainForm().ComposeNeroCommand(1),
               "\"" + encoder("neroAacEnc") + "\" -q 0.500 -if \"/m/b.wav\" -of \"/out/b.mp4\"");
-    EXPECT_EQ(form->codecPaths().neroEnc, encoder("neroAacEnc"));
+    EXPECT_EQ(form->mainForm().codecPaths().neroEnc, encoder("neroAacEnc"));
     EXPECT_TRUE(host.launches.empty());
 }
 
@@ -317,7 +317,7 @@ TEST_F(NeroPanel, ConvertCopiesTheVisibleQualityAsTyped) {
     click("SpeedButton_convert");
     EXPECT_EQ(batchText(), "\"" + encoder("neroAacEnc_SSE2") +
                                "\" -q 0.7 -if \"/m/a.wav\" -of \"/out/a.mp4\"\n");
-    EXPECT_EQ(form->codecPaths().neroEnc, encoder("neroAacEnc_SSE2"))
+    EXPECT_EQ(form->mainForm().codecPaths().neroEnc, encoder("neroAacEnc_SSE2"))
         << "set though the scan found no encoder";
     ASSERT_EQ(host.launches.size(), 1u);
     EXPECT_EQ(host.launches[0].show, ShowCommand::Normal);

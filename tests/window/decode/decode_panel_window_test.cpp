@@ -145,7 +145,7 @@ TEST_F(DecodePanel, ConvertWritesEachItemsDecoderLineWithTheTabsOptions) {
                   codec("ttaenc") + "\" -dx  -s  \"/m/c.tta\" \"/out/c.wav\"\n\"" +
                   codec("neroAacDec") + "\" -if \"/m/d.mp4\" -of \"/out/d.wav\"\n\"" +
                   codec("neroAacDec") + "\" -if \"/m/My.Music/e\" -of \"/out/e.wav\"\n");
-    EXPECT_EQ(form->ComposeDecodeCommand(1),
+    EXPECT_EQ(form->mainForm().ComposeDecodeCommand(1),
               "\"" + codec("wvunpack") + "\" -d -t -y \"/m/b.WV\" -o \"/out/b.wav\"");
 }
 

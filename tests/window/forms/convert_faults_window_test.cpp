@@ -1,5 +1,5 @@
-// Convert when the batch cannot be written: the error names the file and the reason, the old
-// batch stays whole, nothing is launched, and the window goes on as it was.
+// A text pasted into an edit, as Qt's clipboard brings it. Convert when the batch cannot be
+// written is in tests/behaviour.
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -12,83 +12,6 @@ namespace korvalen {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Fault {
-    const char* name;
-    std::function<void()> restriction;
-    const char* reason;
-};
-
-void PrintTo(const Fault& fault, std::ostream* out) {
-    *out << fault.name;
-}
-
-// What the user sees of the window's state.
-struct WindowState {
-    QStringList encodeList;
-    QStringList decodeList;
-    QString outputFolder;
-    int format;
-    bool operator==(const WindowState&) const = default;
-};
-
-class ConvertFaults : public test::GuiTest, public testing::WithParamInterface<Fault> {
-  protected:
-    WindowState state() const {
-        return {find<ListBox>("ListBox_input")->items(), find<ListBox>("ListBox_input2")->items(),
-                find<QComboBox>("ComboBox_output")->currentText(),
-                find<QComboBox>("ComboBoxFormat")->currentIndex()};
-    }
-    fs::path batch() const { return program.path() / "temp.sh"; }
-};
-
-TEST_P(ConvertFaults, ShowTheErrorKeepTheOldBatchAndLeaveTheWindowAsItWas) {
-    installCodec("lame", "");
-    pickFormat(OutputFormat::Wav);
-    addFiles({"/m/a.mp3"});
-    pickFormat(OutputFormat::Mp3);
-    addFiles({"/m/first.wav"});
-    setOutputFolder("/out");
-    click("SpeedButton_convert");
-    const std::string oldBatch = test::readFile(batch());
-    ASSERT_FALSE(oldBatch.empty());
-
-    QStringList files;
-    for (int k = 0; k < 200; ++k) {
-        files.append(QStringLiteral("/m/take %1.wav").arg(k));
-    }
-    addFiles(files);
-    const WindowState before = state();
-    fs::permissions(program.path(), fs::perms::owner_read | fs::perms::owner_exec |
-                                        fs::perms::group_read | fs::perms::group_exec |
-                                        fs::perms::others_read | fs::perms::others_exec);
-    host.writeRestriction = GetParam().restriction;
-    click("SpeedButton_convert");
-    fs::permissions(program.path(), fs::perms::owner_all, fs::perm_options::add);
-
-    ASSERT_EQ(Dialogs::messages().size(), 1u);
-    EXPECT_EQ(Dialogs::messages()[0].icon, Dialogs::Icon::Stop);
-    EXPECT_EQ(Dialogs::messages()[0].text.toStdString(),
-              "Cannot create file \"" + batch().string() + "\". " + GetParam().reason);
-    EXPECT_EQ(test::readFile(batch()), oldBatch);
-    EXPECT_EQ(host.launches.size(), 1u) << "only the first Convert launched";
-    EXPECT_TRUE(state() == before);
-
-    // Once the fault is gone, the same window makes the whole batch.
-    Dialogs::clearMessages();
-    host.writeRestriction = nullptr;
-    click("SpeedButton_convert");
-    EXPECT_TRUE(Dialogs::messages().empty());
-    EXPECT_EQ(host.launches.size(), 2u);
-    const std::string newBatch = test::readFile(batch());
-    EXPECT_EQ(std::count(newBatch.begin(), newBatch.end(), '\n'), 201);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Faults, ConvertFaults,
-    testing::Values(Fault{"FullDisk", test::fileSizeLimit(1024), "File too large"},
-                    Fault{"UnwritableProgramFolder", &test::giveUpPrivileges, "Permission denied"}),
-    [](const auto& row) { return row.param.name; });
 
 class PastedText : public test::GuiTest {};
 

@@ -98,7 +98,7 @@ class HandlerWalk : public test::GuiTest, public testing::WithParamInterface<Wal
         setOutputFolder(QStringLiteral("/out"));
     }
 
-    FormatPanel* panel() const { return form->formatPanel(GetParam().format); }
+    QWidget* panel() const { return form->panelWidget(GetParam().format); }
 
     // Brings the control's sheets to the front; whether the user can use it now.
     bool reachable(QWidget* control) const {

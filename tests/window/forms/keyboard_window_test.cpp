@@ -5,11 +5,9 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
-#include <filesystem>
 
 #include "controls/speed_button.h"
-#include "forms/info_form.h"
-#include "panels/format_panel.h"
+#include "forms/about_window.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
@@ -186,37 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
                (row.param.mode != nullptr ? std::string("_") + row.param.mode : std::string());
     });
 
-using Keyboard = GuiTest;
+using Keys = GuiTest;
 
-TEST_F(Keyboard, TabGoesFromTheInputsThroughThePanelToConvertAndEnterConverts) {
-    installCodec("lame", "");
-    addFiles({"/m/a.wav"});
-    setOutputFolder("/out");
-    const std::vector<QWidget*> visited = tabWalk(find<QWidget>("ListBox_input"), form.get());
-    const auto at = [&](const char* name) {
-        const auto found = std::find(visited.begin(), visited.end(), find<QWidget>(name));
-        return found == visited.end() ? -1 : static_cast<int>(found - visited.begin());
-    };
-    // The groups of the left column, the format group, the panel, then the three buttons.
-    const std::vector<const char*> order{
-        "SpeedButton_input",   "ComboBox_output",  "ComboBoxFormat",      "PageControlConfig",
-        "SpeedButton_convert", "SpeedButton_info", "SpeedButton_poweroff"};
-    int previous = -1;
-    for (const char* name : order) {
-        const int index =
-            name == std::string_view("PageControlConfig") ? at("RadioButtonCBR") : at(name);
-        EXPECT_GT(index, previous) << name << " in " << names(visited).toStdString();
-        previous = index;
-    }
-
-    find<QWidget>("SpeedButton_convert")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(Dialogs::messages().empty());
-    EXPECT_EQ(host.launches.size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(program.path() / "temp.sh"));
-}
-
-TEST_F(Keyboard, TheArrowKeysMoveTheCheckOfAModeGroupAndItsLayoutFollows) {
+TEST_F(Keys, TheArrowKeysMoveTheCheckOfAModeGroupAndItsLayoutFollows) {
     auto* cbr = find<QRadioButton>("RadioButtonCBR");
     cbr->setFocus(Qt::TabFocusReason);
     QTest::keyClick(cbr, Qt::Key_Down);
@@ -225,7 +195,7 @@ TEST_F(Keyboard, TheArrowKeysMoveTheCheckOfAModeGroupAndItsLayoutFollows) {
     EXPECT_FALSE(shown("GroupBoxCBR"));
 }
 
-TEST_F(Keyboard, CtrlTabInsideAPanelAndTheArrowsOnItsTabsTurnToTheNextTab) {
+TEST_F(Keys, CtrlTabInsideAPanelAndTheArrowsOnItsTabsTurnToTheNextTab) {
     auto* pages = find<QTabWidget>("PageControlConfig");
     auto* cbr = find<QWidget>("RadioButtonCBR");
     cbr->setFocus(Qt::TabFocusReason);
@@ -236,7 +206,7 @@ TEST_F(Keyboard, CtrlTabInsideAPanelAndTheArrowsOnItsTabsTurnToTheNextTab) {
     EXPECT_EQ(pages->currentIndex(), 2);
 }
 
-TEST_F(Keyboard, TheCbrSliderIsATabStopAgainOnceFreeFormatCbrIsCleared) {
+TEST_F(Keys, TheCbrSliderIsATabStopAgainOnceFreeFormatCbrIsCleared) {
     bringToFront("CheckBoxCBR_format");
     click("CheckBoxCBR_format");
     click("CheckBoxCBR_format");
@@ -260,8 +230,8 @@ std::vector<SpeedButton*> pictureButtons(const QWidget* window) {
     return buttons;
 }
 
-TEST_F(Keyboard, EveryPictureButtonHasANameAndIsPressedWithSpaceAndEnter) {
-    TFormInfo about(form.get());
+TEST_F(Keys, EveryPictureButtonHasANameAndIsPressedWithSpaceAndEnter) {
+    AboutWindow about(form.get(), seams);
     for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(&about)}) {
         window->show();
         const std::vector<SpeedButton*> buttons = pictureButtons(window);
@@ -308,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Window, FocusLook,
                          testing::Values("SpeedButton_input", "SpeedButton_convert",
                                          "SpeedButtonCBR_minus"));
 
-TEST_F(Keyboard, AHintChangedByTheFormatIsTheButtonsNewName) {
+TEST_F(Keys, AHintChangedByTheFormatIsTheButtonsNewName) {
     pickFormat(OutputFormat::Wav);
     EXPECT_EQ(find<QWidget>("SpeedButton_convert")->accessibleName(), "WAV変換を開始します。");
     EXPECT_EQ(find<QWidget>("SpeedButton_input")->accessibleName(),

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "forms/info_form.h"
+#include "forms/about_window.h"
 #include "panels/format_panel.h"
 #include "support/gui_fixture.h"
 
@@ -206,7 +206,7 @@ TEST_P(Looks, EveryCaptionFitsAndEveryShownControlLiesInsideItsParent) {
     for (OutputFormat format : {OutputFormat::Mp3, OutputFormat::Faac, OutputFormat::Nero,
                                 OutputFormat::WavPack, OutputFormat::Tta, OutputFormat::Wav}) {
         // Every panel is checked in the layout, whichever of them is seen.
-        form->formatPanel(format)->setVisible(true);
+        form->panelWidget(format)->setVisible(true);
     }
     const QStringList found = problems(form.get());
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
@@ -238,7 +238,7 @@ TEST_F(Captions, AreCheckedAtTheScaleAsked) {
 }
 
 TEST_F(Captions, OfTheAboutWindowFitAndItsControlsLieInside) {
-    TFormInfo about(form.get());
+    AboutWindow about(form.get(), seams);
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     const QStringList found = problems(&about);

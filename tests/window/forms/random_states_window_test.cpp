@@ -14,7 +14,6 @@
 
 #include "controls/up_down.h"
 #include "job/batch.h"
-#include "panels/format_panel.h"
 #include "support/gui_fixture.h"
 #include "support/recorder.h"
 #include "support/shell_words.h"
@@ -52,7 +51,7 @@ class RandomStates : public test::GuiTest {
         for (const char* name : kPrograms) {
             test::installRecorder(program.path() / "Codec" / name, log());
         }
-        form->SearchCodecs();
+        form->mainForm().SearchCodecs();
     }
 
     int below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
@@ -81,7 +80,7 @@ class RandomStates : public test::GuiTest {
         return QString::fromStdString(oddText(12));
     }
 
-    void randomise(FormatPanel* panel) {
+    void randomise(QWidget* panel) {
         for (auto* box : panel->findChildren<QCheckBox*>()) {
             box->setChecked(below(2) == 1);
         }
@@ -134,7 +133,7 @@ struct Ending {
     const char* extension;
 };
 
-Ending endingOf(OutputFormat format, const std::string& extension, const FormatPanel& panel) {
+Ending endingOf(OutputFormat format, const std::string& extension, const QWidget& panel) {
     std::string upper = extension;
     for (char& c : upper) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -184,15 +183,15 @@ TEST_F(RandomStates, EveryLineIsTheQuotedEncoderItsOptionsAndItsFilePieces) {
         const std::string outputFolder = oddText(8);
         for (int f = 0; f < kOutputFormatCount; ++f) {
             const auto format = static_cast<OutputFormat>(f);
-            FormatPanel* panel = form->formatPanel(format);
+            QWidget* panel = form->panelWidget(format);
             randomise(panel);
             Job job;
             job.items = items;
             job.outputFolder = outputFolder;
-            job.codecs = form->codecPaths();
+            job.codecs = form->mainForm().codecPaths();
             job.programFolder = program.folder();
             job.style = PathStyle::Posix;
-            const LineComposer compose = panel->composer(job);
+            const LineComposer compose = form->mainForm().composer(format, job);
             std::vector<std::string> lines;
             for (std::size_t k = 0; k < items.size(); ++k) {
                 lines.push_back(compose(k));

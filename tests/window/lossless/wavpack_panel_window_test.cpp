@@ -28,8 +28,8 @@ class WavPackPanel : public test::GuiTest {
     void mode(const char* radioButton) const { clickOnTab(radioButton, 0); }
     // The options of item 0's line: what stands between the quoted encoder and the input.
     std::string options() const {
-        const std::string line = form->ComposeWavPackCommand(0);
-        const std::string head = "\"" + form->codecPaths().wavPack + "\"";
+        const std::string line = form->mainForm().ComposeWavPackCommand(0);
+        const std::string head = "\"" + form->mainForm().codecPaths().wavPack + "\"";
         const std::string tail = " \"/m/song.wav\" -o \"/out/song.wv\"";
         EXPECT_TRUE(line.starts_with(head)) << line;
         EXPECT_TRUE(line.ends_with(tail)) << line;
@@ -164,8 +164,8 @@ TEST_F(WavPackPanel, TheDefaultLineAndEveryCommonOptionReachTheLine) {
          {"CheckBoxWV_m", "CheckBoxWV_t", "CheckBoxWV_d", "CheckBoxWV_q", "CheckBoxWV_y"}) {
         clickOnTab(box, 2);
     }
-    EXPECT_EQ(form->ComposeWavPackCommand(0),
-              "\"" + form->codecPaths().wavPack +
+    EXPECT_EQ(form->mainForm().ComposeWavPackCommand(0),
+              "\"" + form->mainForm().codecPaths().wavPack +
                   "\" -h -x6 -e -j0 -i -m -t -d -q -y \"/m/song.wav\" -o \"/out/song.exe\"");
 }
 

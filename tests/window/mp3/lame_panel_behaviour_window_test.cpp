@@ -30,7 +30,7 @@ class Mp3Panel : public test::GuiTest {
         click(name);
     }
 
-    std::string line() const { return form->ComposeLameCommand(0); }
+    std::string line() const { return form->mainForm().ComposeLameCommand(0); }
 
     // Whether the control shows at the point where it stands, covered by no other control.
     bool uncovered(const char* name) const {
@@ -402,9 +402,9 @@ class Mp3Handlers : public Mp3Panel, public testing::WithParamInterface<bool> {
         for (const char* slider : {"TrackBarCBR", "TrackBarSpeed", "TrackBarVBR"}) {
             panel->TrackBarCBRChange(find<QWidget>(slider));
         }
-        static_cast<FaacPanel*>(form->formatPanel(OutputFormat::Faac))
+        static_cast<FaacPanel*>(form->toolkitPanel(OutputFormat::Faac))
             ->TrackBarAACChange(&stranger);
-        static_cast<NeroPanel*>(form->formatPanel(OutputFormat::Nero))
+        static_cast<NeroPanel*>(form->toolkitPanel(OutputFormat::Nero))
             ->TrackBarNeroChange(&stranger);
         panel->CheckBoxCheckClick(&stranger);
     }

@@ -310,7 +310,7 @@ TEST_P(LamePanelOptions, ReachTheLine) {
     addFiles({"/m/a.wav"});
     setOutputFolder("/o");
     GetParam().set(*form);
-    EXPECT_EQ(form->ComposeLameCommand(0),
+    EXPECT_EQ(form->mainForm().ComposeLameCommand(0),
               std::string("\"\"") + GetParam().options + R"( "/m/a.wav" "/o/a.mp3")");
 }
 
@@ -397,7 +397,7 @@ TEST_F(LamePanel, TheLineFollowsWhatTheUserSets) {
     find<QCheckBox>("CheckBoxTagRemove")->setChecked(true);
     find<QSlider>("TrackBarSpeed")->setValue(0);
     find<QComboBox>("ComboBoxMode")->setCurrentIndex(1);
-    EXPECT_EQ(form->ComposeLameCommand(0),
+    EXPECT_EQ(form->mainForm().ComposeLameCommand(0),
               "\"" + program.folder() +
                   "Codec/lame\" -V 2 --vbr-new -t -B 64 -b 16 -F --resample 24 -q 0 -m s -e n "
                   "--replaygain-fast \"/m/song.wav\" \"/out/song.mp3\"");
@@ -408,7 +408,7 @@ TEST_F(LamePanel, TheLineFollowsWhatTheUserSets) {
     QTest::keyClicks(abr, "96");
     pick("ComboBoxLame", 3);
     find<QComboBox>("ComboBoxLame_re")->setCurrentIndex(7);
-    EXPECT_EQ(form->ComposeLameCommand(0),
+    EXPECT_EQ(form->mainForm().ComposeLameCommand(0),
               "\"" + program.folder() +
                   "Codec/lame\" --abr 96 --resample 44.1 -q 0 -m s -e n --replaygain-fast "
                   "\"/m/song.wav\" \"/out/song.mp3\"");
@@ -420,14 +420,14 @@ TEST_F(LamePanel, WithTheAutomaticVersionTheLimitsComeFromTheListsShown) {
     click("RadioButtonVBR");
     find<QComboBox>("ComboBoxMax3")->setCurrentIndex(14);
     find<QComboBox>("ComboBoxMax")->setCurrentIndex(13);
-    EXPECT_TRUE(form->ComposeLameCommand(0).find(" -B 192 ") != std::string::npos);
+    EXPECT_TRUE(form->mainForm().ComposeLameCommand(0).find(" -B 192 ") != std::string::npos);
     for (const char* name : {"ComboBoxMax3", "ComboBoxMin3"}) {
         find<QWidget>(name)->setVisible(false);
     }
     for (const char* name : {"ComboBoxMax", "ComboBoxMin"}) {
         find<QWidget>(name)->setVisible(true);
     }
-    EXPECT_TRUE(form->ComposeLameCommand(0).find(" -B 320 ") != std::string::npos);
+    EXPECT_TRUE(form->mainForm().ComposeLameCommand(0).find(" -B 320 ") != std::string::npos);
 }
 
 }  // namespace

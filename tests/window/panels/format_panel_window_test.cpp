@@ -1,6 +1,5 @@
 #include <QCheckBox>
 
-#include "panels/format_panel.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
@@ -19,13 +18,12 @@ class ShowCommands : public test::GuiTest, public testing::WithParamInterface<Sh
 // The console window of a format's batch opens as the check box of its own panel says.
 TEST_P(ShowCommands, FollowTheFormatsOwnBox) {
     const ShowCase& c = GetParam();
-    FormatPanel* panel = form->formatPanel(c.format);
-    auto* box = panel->findChild<QCheckBox*>(QString::fromLatin1(c.control));
+    auto* box = form->panelWidget(c.format)->findChild<QCheckBox*>(QString::fromLatin1(c.control));
     ASSERT_NE(box, nullptr) << c.control;
     box->setChecked(true);
-    EXPECT_EQ(panel->showCommand(), c.whenChecked);
+    EXPECT_EQ(form->mainForm().showCommand(c.format), c.whenChecked);
     box->setChecked(false);
-    EXPECT_EQ(panel->showCommand(), c.whenCleared);
+    EXPECT_EQ(form->mainForm().showCommand(c.format), c.whenCleared);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ShowCommands,

@@ -15,7 +15,6 @@
 #include "aac/nero_panel.h"
 #include "controls/digits_only.h"
 #include "decode/decode_panel.h"
-#include "lossless/tta_panel.h"
 #include "lossless/wavpack_panel.h"
 #include "mp3/lame_hints.h"
 #include "mp3/lame_panel.h"
@@ -137,16 +136,6 @@ TEST_F(NeroPanelAlone, ItsBitrateSliderStepsByItsButtons) {
     EXPECT_EQ(find<QLabel>("LabelNero")->text(), "127kbps");
     EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditNeroVBR_true")));
     EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditNero2pass")));
-}
-
-using TtaPanelAlone = PanelAlone<TtaPanel>;
-
-TEST_F(TtaPanelAlone, ItsComposerAndWindowFollowItsBoxes) {
-    Job made = job();
-    EXPECT_EQ(panel->composer(made)(0), "\"/c/ttaenc\" -e  \"/m/song.wav\" \"/out/song.tta\"");
-    find<QCheckBox>("CheckBoxTTA_s")->setChecked(true);
-    EXPECT_EQ(panel->composer(made)(0), "\"/c/ttaenc\" -e  -s  \"/m/song.wav\" \"/out/song.tta\"");
-    EXPECT_EQ(panel->showCommand(), ShowCommand::Minimized);
 }
 
 using DecodePanelAlone = PanelAlone<DecodePanel>;

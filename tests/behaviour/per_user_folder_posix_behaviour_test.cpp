@@ -2,11 +2,10 @@
 // goes into the user's own folder, made on first need, and the encoders come from the user's
 // Codec folder, the program folder's and the PATH. Root may write anywhere: these tests skip
 // as root and run as another user in the ctest entry window_as_user.
-#include <QComboBox>
 #include <filesystem>
 
+#include "behaviour/window_test.h"
 #include "support/environment.h"
-#include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {
@@ -15,7 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr fs::perms kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec;
 
-class PerUserFolder : public test::GuiTest {
+class PerUserFolder : public test::WindowTest {
   protected:
     void SetUp() override {
         if (test::runsAsRoot()) {
@@ -44,7 +43,7 @@ class PerUserFolder : public test::GuiTest {
         return "\"" + lame +
                "\" -b 128 -q 5 -m j -e n --replaygain-fast \"/m/a.wav\" \"/out/a.mp3\"\n";
     }
-    QStringList codecList() const { return find<ListBox>("ListBoxCodec")->items(); }
+    test::Strings codecList() const { return window->items("ListBoxCodec"); }
 
     test::TempDir home;
     test::ScopedEnvironment environment;
@@ -53,12 +52,12 @@ class PerUserFolder : public test::GuiTest {
 TEST_F(PerUserFolder, TheBatchStaysInTheProgramFolderWhileTheUserMayWriteThere) {
     const std::string lame = put("bin", "lame");
     click("SpeedButton_convert");
-    ASSERT_TRUE(Dialogs::messages().empty());
+    ASSERT_TRUE(seams.messages.empty());
     EXPECT_EQ(batchText(), lameLine(lame));
     ASSERT_EQ(host.launches.size(), 1u);
     EXPECT_EQ(host.launches[0].path, program.folder() + "temp.sh");
     EXPECT_FALSE(fs::exists(home.path() / ".local")) << "nothing made that is not needed";
-    EXPECT_EQ(codecList(), QStringList{QString::fromStdString("lame (" + lame + ")")});
+    EXPECT_EQ(codecList(), test::Strings{"lame (" + lame + ")"});
 }
 
 struct UserFolderCase {
@@ -88,7 +87,7 @@ TEST_P(PerUserFolderPlaces, AReadOnlyProgramFolderSendsTheBatchToTheUsersFolder)
     fs::permissions(program.path(), kReadOnlyFolder);
     click("SpeedButton_convert");
 
-    ASSERT_TRUE(Dialogs::messages().empty());
+    ASSERT_TRUE(seams.messages.empty());
     const fs::path user = home.path() / c.folder;
     EXPECT_EQ(test::readFile(user / "temp.sh"), lameLine(lame)) << "made on first need";
     ASSERT_EQ(host.launches.size(), 1u);
@@ -99,8 +98,7 @@ TEST_P(PerUserFolderPlaces, AReadOnlyProgramFolderSendsTheBatchToTheUsersFolder)
     const std::string mine = put(std::string(c.folder) + "/Codec", "lame");
     click("SpeedButton_convert");
     EXPECT_EQ(test::readFile(user / "temp.sh"), lameLine(mine));
-    EXPECT_EQ(codecList(), (QStringList{QString::fromStdString("lame (" + mine + ")"),
-                                        QStringLiteral("wavpack")}));
+    EXPECT_EQ(codecList(), (test::Strings{"lame (" + mine + ")", "wavpack"}));
     EXPECT_EQ(host.launches.size(), 2u);
 }
 
@@ -117,27 +115,26 @@ TEST_F(PerUserFolder, AUsersFolderThatCannotBeMadeShowsTheErrorLaunchesNothingKe
     const std::string oldBatch = batchText();
     ASSERT_FALSE(oldBatch.empty());
     addFiles({"/m/b.wav"});
-    const QStringList items = find<ListBox>("ListBox_input")->items();
+    const test::Strings items = window->items("ListBox_input");
 
     fs::permissions(program.path(), kReadOnlyFolder);
     fs::permissions(home.path(), kReadOnlyFolder);
     click("SpeedButton_convert");
 
-    ASSERT_EQ(Dialogs::messages().size(), 1u);
-    EXPECT_EQ(Dialogs::messages()[0].icon, Dialogs::Icon::Stop);
-    EXPECT_EQ(
-        Dialogs::messages()[0].text.toStdString(),
-        "Cannot create folder \"" + home.folder() + ".local/share/korvalen\". Permission denied");
+    ASSERT_EQ(seams.messages.size(), 1u);
+    EXPECT_EQ(seams.messages[0].icon, test::ScriptedSeams::Icon::Stop);
+    EXPECT_EQ(seams.messages[0].text, "Cannot create folder \"" + home.folder() +
+                                          ".local/share/korvalen\". Permission denied");
     EXPECT_EQ(host.launches.size(), 1u) << "only the first Convert launched";
     EXPECT_EQ(batchText(), oldBatch);
-    EXPECT_EQ(find<ListBox>("ListBox_input")->items(), items);
-    EXPECT_EQ(find<QComboBox>("ComboBox_output")->currentText(), "/out");
+    EXPECT_EQ(window->items("ListBox_input"), items);
+    EXPECT_EQ(window->text("ComboBox_output"), "/out");
 
     // Once the home may be written, the same window makes the batch there.
-    Dialogs::clearMessages();
+    seams.messages.clear();
     fs::permissions(home.path(), fs::perms::owner_all);
     click("SpeedButton_convert");
-    EXPECT_TRUE(Dialogs::messages().empty());
+    EXPECT_TRUE(seams.messages.empty());
     const std::string batch = test::readFile(home.path() / ".local/share/korvalen/temp.sh");
     EXPECT_EQ(std::count(batch.begin(), batch.end(), '\n'), 2);
     EXPECT_EQ(host.launches.size(), 2u);

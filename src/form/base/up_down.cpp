@@ -1,0 +1,82 @@
+#include "base/up_down.h"
+
+#include <charconv>
+#include <string>
+
+#include "base/form.h"
+
+namespace korvalen {
+namespace {
+
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
+
+std::optional<int> wholeNumber(std::string_view text) {
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    // from_chars takes a minus sign but no plus sign.
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) {
+            return std::nullopt;
+        }
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int adoptedPosition(int position, std::string_view editText, int min, int max) {
+    if (const std::optional<int> typed = wholeNumber(editText);
+        typed && *typed >= min && *typed <= max) {
+        return *typed;
+    }
+    return position;
+}
+
+int steppedPosition(int position, int direction, const Control& upDown) {
+    const long long next =
+        static_cast<long long>(position) + static_cast<long long>(direction) * upDown.increment;
+    if (next > upDown.max) {
+        return upDown.wrap ? upDown.min : upDown.max;
+    }
+    if (next < upDown.min) {
+        return upDown.wrap ? upDown.max : upDown.min;
+    }
+    return static_cast<int>(next);
+}
+
+int upDownPosition(FormView& view, const Control& upDown) {
+    const int position = adoptedPosition(view.position(upDown.name), view.text(upDown.buddy),
+                                         upDown.min, upDown.max);
+    view.setPosition(upDown.name, position);
+    return position;
+}
+
+void stepUpDown(Form& form, const Control& upDown, int direction) {
+    FormView& view = form.view();
+    if (!view.enabled(upDown.name)) {
+        return;
+    }
+    upDownPosition(view, upDown);
+    if (!form.changing(upDown.name)) {
+        return;
+    }
+    // The step starts from the position as the Changing rule left it.
+    const int next = steppedPosition(view.position(upDown.name), direction, upDown);
+    view.setPosition(upDown.name, next);
+    view.setText(upDown.buddy, std::to_string(next));
+    form.raise(upDown.buddy, Event::Change);
+}
+
+}  // namespace korvalen

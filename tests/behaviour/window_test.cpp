@@ -1,0 +1,55 @@
+#include "behaviour/window_test.h"
+
+#include "codecs/codec_discovery.h"
+#include "job/batch.h"
+
+namespace korvalen::test {
+
+WindowTest::WindowTest() : window(openMainWindow(host, seams)) {}
+
+void WindowTest::pickFormat(OutputFormat format) const {
+    window->pick("ComboBoxFormat", static_cast<int>(format));
+}
+
+void WindowTest::addFiles(Strings files) {
+    seams.openAnswers.push_back(std::move(files));
+    click("SpeedButton_input");
+}
+
+void WindowTest::setOutputFolder(std::string_view text) const {
+    window->type("ComboBox_output", text);
+}
+
+std::filesystem::path WindowTest::batchFile() const {
+    return utf8Path(batchPath(program.folder(), hostPathStyle()));
+}
+
+std::string WindowTest::batchText() const {
+    return readFile(batchFile());
+}
+
+std::filesystem::path WindowTest::installCodec(std::string_view name,
+                                               const std::string& script) const {
+    const auto path = program.write("Codec/" + programFile(name), script);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+std::string WindowTest::codecPath(std::string_view name) const {
+    return korvalen::codecPath(program.folder(), name, hostPathStyle());
+}
+
+std::string WindowTest::programFile(std::string_view name) {
+    return programFileName(name, hostPathStyle());
+}
+
+std::string WindowTest::joined(std::string_view folder, std::string_view file) {
+    return std::string(folder) + (hostPathStyle() == PathStyle::Windows ? "\\" : "/") +
+           std::string(file);
+}
+
+std::string WindowTest::batchOf(const Strings& lines) {
+    return korvalen::batchText(lines, hostPathStyle());
+}
+
+}  // namespace korvalen::test

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/driver/window_driver.h"
+#include "support/form/scripted_seams.h"
+#include "support/recording_host.h"
+#include "support/temp_dir.h"
+
+namespace korvalen::test {
+
+using Strings = std::vector<std::string>;
+
+// The main window over a program folder of its own, with a host that records the launch and
+// dialogs answered from the test's script, driven by control name. Written for no toolkit in
+// particular: each toolkit's test program runs it on its own window.
+class WindowTest : public testing::Test {
+  protected:
+    WindowTest();
+
+    void click(std::string_view name) const { window->click(name); }
+    void pickFormat(OutputFormat format) const;
+    // Confirms the file-open dialog with these files and presses the add button.
+    void addFiles(Strings files);
+    // Types the output folder.
+    void setOutputFolder(std::string_view text) const;
+    // The rules of the main window, for what the window shows no control of.
+    TMainForm& form() const { return window->mainForm(); }
+    // The batch file Convert wrote into the program folder, as bytes.
+    std::string batchText() const;
+    std::filesystem::path batchFile() const;
+    // Puts an executable file into the Codec folder, under its name in this host's style.
+    std::filesystem::path installCodec(std::string_view name, const std::string& script) const;
+    // The path of a program in the Codec folder, as the lines call it.
+    std::string codecPath(std::string_view name) const;
+    // The file name of a program in this host's style.
+    static std::string programFile(std::string_view name);
+    // A folder and a file name joined as the lines join them in this host's style.
+    static std::string joined(std::string_view folder, std::string_view file);
+    // The batch file's bytes for these lines in this host's style.
+    static std::string batchOf(const Strings& lines);
+
+    TempDir program;
+    RecordingHost host{program.folder()};
+    ScriptedSeams seams;
+    std::unique_ptr<MainWindowDriver> window;
+};
+
+}  // namespace korvalen::test

@@ -1,0 +1,188 @@
+// The slider family's rules over a view held in memory: all seven sliders, their labels and
+// their step buttons on one form, bound as the panels bind them.
+#include "sliders/slider_family.h"
+
+#include <gtest/gtest.h>
+
+#include "base/form.h"
+#include "support/form/memory_view.h"
+#include "support/form/scripted_seams.h"
+
+namespace korvalen {
+namespace {
+
+constexpr std::string_view kVersions[] = {"MPEG-1", "MPEG-2", "MPEG-2.5", "自動"};
+
+// Each slider in a frame of its own, laid out as the panels lay them out.
+constexpr Control familyGroup(std::string_view frameName, int top) {
+    return frame(frameName, "", "", {3, top, 300, 82});
+}
+
+constexpr Control kControls[] = {
+    dropDownList("ComboBoxLame", "", kVersions, 3, {320, 0, 85, 21}),
+#define FAMILY_GROUP(SLIDER, MINUS, PLUS, TOP)                                                \
+    familyGroup("Group" SLIDER, TOP), familySlider(SLIDER, "Group" SLIDER, {8, 16, 284, 30}), \
+        stepButton(MINUS, "Group" SLIDER, {96, 52, 22, 22}),                                  \
+        familyLabel(SLIDER, "Group" SLIDER, {120, 57, 60, 13}),                               \
+        stepButton(PLUS, "Group" SLIDER, {182, 52, 22, 22})
+    FAMILY_GROUP("TrackBarCBR", "SpeedButtonCBR_minus", "SpeedButtonCBR_plus", 0),
+    FAMILY_GROUP("TrackBarSpeed", "SpeedButtonSpeed_minus", "SpeedButtonSpeed_plus", 90),
+    FAMILY_GROUP("TrackBarVBR", "SpeedButtonVBR_minus", "SpeedButtonVBR_plus", 180),
+    FAMILY_GROUP("TrackBarAAC", "SpeedButtonAAC_left", "SpeedButtonAAC_right", 270),
+    FAMILY_GROUP("TrackBarWV", "SpeedButtonWV_minus", "SpeedButtonWV_plus", 360),
+    FAMILY_GROUP("TrackBarWV_sn", "SpeedButtonWV_sn_minus", "SpeedButtonWV_sn_plus", 450),
+    FAMILY_GROUP("TrackBarNero", "SpeedButtonNero_minus", "SpeedButtonNero_plus", 540),
+#undef FAMILY_GROUP
+};
+
+constexpr Binding kBindings[] = {
+    {"TrackBarCBR", Event::Change, TrackBarCBRChange},
+    {"TrackBarSpeed", Event::Change, TrackBarCBRChange},
+    {"TrackBarVBR", Event::Change, TrackBarCBRChange},
+    {"TrackBarWV", Event::Change, TrackBarCBRChange},
+    {"TrackBarWV_sn", Event::Change, TrackBarCBRChange},
+    {"TrackBarAAC", Event::Change, TrackBarAACChange},
+    {"TrackBarNero", Event::Change, TrackBarNeroChange},
+#define STEPS(MINUS, PLUS)                                \
+    {MINUS, Event::Click, SpeedButtonSpeed_minusClick}, { \
+        PLUS, Event::Click, SpeedButtonSpeed_minusClick   \
+    }
+    STEPS("SpeedButtonCBR_minus", "SpeedButtonCBR_plus"),
+    STEPS("SpeedButtonSpeed_minus", "SpeedButtonSpeed_plus"),
+    STEPS("SpeedButtonVBR_minus", "SpeedButtonVBR_plus"),
+    STEPS("SpeedButtonAAC_left", "SpeedButtonAAC_right"),
+    STEPS("SpeedButtonWV_minus", "SpeedButtonWV_plus"),
+    STEPS("SpeedButtonWV_sn_minus", "SpeedButtonWV_sn_plus"),
+    STEPS("SpeedButtonNero_minus", "SpeedButtonNero_plus"),
+#undef STEPS
+};
+
+class FamilyForm : public Form {
+  public:
+    FamilyForm(FormView& view, Seams& seams) : Form(view, seams) {
+        addTable(kControls);
+        addBindings(kBindings);
+    }
+};
+
+class FamilyRules : public testing::Test {
+  protected:
+    FamilyRules() { view.load(form); }
+
+    // The user moves the slider (a drag, a key): the position changes, then its rule runs.
+    void move(std::string_view slider, int position) {
+        view.setPosition(slider, position);
+        form.userEvent(slider, Event::Change);
+    }
+    void click(std::string_view name) { form.userEvent(name, Event::Click); }
+
+    test::MemoryView view;
+    test::ScriptedSeams seams;
+    FamilyForm form{view, seams};
+};
+
+class EachSlider : public FamilyRules, public testing::WithParamInterface<SliderFamilyRow> {
+  protected:
+    // Position, label and which step buttons are enabled, as one value to compare.
+    std::tuple<int, std::string, bool, bool> state() const {
+        const SliderFamilyRow& row = GetParam();
+        return {view.position(row.slider), view.text(row.label), view.enabled(row.minus),
+                view.enabled(row.plus)};
+    }
+    std::string textAt(int position) const { return GetParam().text(position, 3); }
+};
+
+TEST_P(EachSlider, StartsInsideItsRangeWithItsTextAndBothButtonsEnabled) {
+    const SliderFamilyRow& row = GetParam();
+    EXPECT_EQ(state(), std::make_tuple(row.position, std::string(row.startText), true, true));
+}
+
+TEST_P(EachSlider, TheMinusButtonStepsOneDownToTheMinimumThenIsDisabled) {
+    const SliderFamilyRow& row = GetParam();
+    for (int expected = row.position - 1; expected >= row.min; --expected) {
+        click(row.minus);
+        ASSERT_EQ(state(), std::make_tuple(expected, textAt(expected), expected > row.min, true));
+    }
+    // A step beyond the end moves nothing and keeps the buttons as they are.
+    click(row.minus);
+    EXPECT_EQ(state(), std::make_tuple(row.min, textAt(row.min), false, true));
+}
+
+TEST_P(EachSlider, ThePlusButtonStepsOneUpToTheMaximumThenIsDisabled) {
+    const SliderFamilyRow& row = GetParam();
+    for (int expected = row.position + 1; expected <= row.max; ++expected) {
+        click(row.plus);
+        ASSERT_EQ(state(), std::make_tuple(expected, textAt(expected), true, expected < row.max));
+    }
+}
+
+TEST_P(EachSlider, AMoveFromOneEndToTheOtherSetsTheLabelAndBothButtons) {
+    const SliderFamilyRow& row = GetParam();
+    move(row.slider, row.min);
+    EXPECT_EQ(state(), std::make_tuple(row.min, textAt(row.min), false, true));
+    move(row.slider, row.max);
+    EXPECT_EQ(state(), std::make_tuple(row.max, textAt(row.max), true, false));
+    move(row.slider, row.min);
+    EXPECT_EQ(state(), std::make_tuple(row.min, textAt(row.min), false, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(SevenSliders, EachSlider, testing::ValuesIn(kSliderFamily),
+                         [](const auto& row) { return std::string(row.param.slider); });
+
+TEST_F(FamilyRules, TheCbrLabelTakesTheVersionChosenAtTheMomentOfTheChange) {
+    view.setItemIndex("ComboBoxLame", 1);
+    move("TrackBarCBR", 1);
+    EXPECT_EQ(view.text("LabelCBR"), " 16kbps");
+    click("SpeedButtonCBR_minus");
+    EXPECT_EQ(view.position("TrackBarCBR"), 0);
+    EXPECT_EQ(view.text("LabelCBR"), " 8kbps");
+    EXPECT_FALSE(view.enabled("SpeedButtonCBR_minus"));
+    EXPECT_TRUE(view.enabled("SpeedButtonCBR_plus"));
+    view.setItemIndex("ComboBoxLame", 0);
+    move("TrackBarCBR", 8);
+    EXPECT_EQ(view.text("LabelCBR"), "128kbps");
+}
+
+TEST_F(FamilyRules, TheAacStepOfOneRewritesItsLabelWhileItsKeysMoveByTen) {
+    click("SpeedButtonAAC_right");
+    EXPECT_EQ(view.position("TrackBarAAC"), 101);
+    EXPECT_EQ(view.text("LabelAAC"), "101");
+    EXPECT_EQ(view.row("TrackBarAAC").lineSize, 10);
+    EXPECT_EQ(view.row("TrackBarAAC").pageSize, 10);
+    EXPECT_EQ(view.row("TrackBarNero").pageSize, 10);
+    EXPECT_EQ(view.row("TrackBarCBR").pageSize, 1);
+}
+
+TEST_F(FamilyRules, ASenderWithATagTheRulesDoNotKnowChangesNothing) {
+    const auto snapshot = [&] {
+        std::vector<std::string> state;
+        for (const SliderFamilyRow& row : kSliderFamily) {
+            state.push_back(std::to_string(view.position(row.slider)) + view.text(row.label) +
+                            std::to_string(view.enabled(row.minus)) +
+                            std::to_string(view.enabled(row.plus)));
+        }
+        return state;
+    };
+    view.setPosition("TrackBarSpeed", 0);
+    const auto before = snapshot();
+    TrackBarCBRChange(form, view.row("TrackBarSpeed").tagged(9));
+    for (const int tag : {-1, 14, 100}) {
+        SpeedButtonSpeed_minusClick(form, view.row("SpeedButtonSpeed_plus").tagged(tag));
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(view.text("LabelLame_q"), "標準(5)") << "the change went unseen";
+}
+
+TEST_F(FamilyRules, StepButtonsMoveOnlyTheirOwnSlider) {
+    click("SpeedButtonSpeed_plus");
+    click("SpeedButtonCBR_plus");
+    click("SpeedButtonCBR_plus");
+    EXPECT_EQ(view.position("TrackBarSpeed"), 6);
+    EXPECT_EQ(view.text("LabelLame_q"), "     6");
+    EXPECT_EQ(view.position("TrackBarCBR"), 10);
+    EXPECT_EQ(view.text("LabelCBR"), "192kbps");
+    EXPECT_EQ(view.position("TrackBarVBR"), 4);
+}
+
+}  // namespace
+}  // namespace korvalen
