@@ -3,15 +3,12 @@
 // root): while the real lame runs on two files, the window's title tells how far the batch is,
 // and with KORVALEN_SCREENSHOT set the screen is saved there as a PNG file to look at, with
 // the progress bar and the running lines below it.
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -20,6 +17,7 @@
 #include "platform/host.h"
 #include "platform/places.h"
 #include "runner_process.h"
+#include "support/own_display.h"
 #include "support/temp_dir.h"
 #include "support/wav.h"
 
@@ -29,103 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// What the shell command prints on its output.
-std::string outputOf(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            out.append(buffer, n);
-        }
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-// Starts the program in the folder with the environment given added, its output thrown away.
-pid_t start(const std::vector<std::string>& command, const test::Environment& environment,
-            const fs::path& folder = {}) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        for (const auto& [name, value] : environment) {
-            ::setenv(name.c_str(), value.c_str(), 1);
-        }
-        ::unsetenv("LC_ALL");
-        ::unsetenv("LC_CTYPE");
-        const int devNull = ::open("/dev/null", O_RDWR);
-        ::dup2(devNull, STDIN_FILENO);
-        ::dup2(devNull, STDOUT_FILENO);
-        ::dup2(devNull, STDERR_FILENO);
-        if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
-            ::_exit(125);
-        }
-        std::vector<char*> argv;
-        for (const std::string& word : command) {
-            argv.push_back(const_cast<char*>(word.c_str()));
-        }
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
-
-// Ends the process and waits for it.
-void stop(pid_t pid) {
-    if (pid > 0) {
-        ::kill(pid, SIGTERM);
-        ::waitpid(pid, nullptr, 0);
-    }
-}
-
-// An X server of the test's own, on a display number no other server holds.
-class OwnDisplay {
-  public:
-    OwnDisplay() {
-        for (int number = 260 + ::getpid() % 50; number < 360; ++number) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
-                continue;
-            }
-            name_ = ":" + std::to_string(number);
-            server_ =
-                start({"Xvfb", name_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {});
-            for (int wait = 0; wait < 100 && !fs::exists(socket); ++wait) {
-                std::this_thread::sleep_for(50ms);
-            }
-            if (fs::exists(socket)) {
-                return;
-            }
-            stop(server_);
-            server_ = -1;
-        }
-        name_.clear();
-    }
-    ~OwnDisplay() { stop(server_); }
-    OwnDisplay(const OwnDisplay&) = delete;
-    OwnDisplay& operator=(const OwnDisplay&) = delete;
-
-    const std::string& name() const { return name_; }
-
-  private:
-    std::string name_;
-    pid_t server_ = -1;
-};
-
-// The runner the ctest entry hands over (a copy the test user may run), or the build's own.
-std::string runnerPath() {
-    for (const std::string& argument : testing::internal::GetArgvs()) {
-        if (fs::path(argument).filename() == "korvalen-batch") {
-            return argument;
-        }
-    }
-    return KORVALEN_BATCH_FILE;
-}
-
 TEST(LiveViewWindow, UnderAJapaneseLocaleShowsTheRunningLinesAndTheirProgress) {
-    ASSERT_FALSE(outputOf("command -v xterm Xvfb xdotool lame").empty())
+    using test::shellOutput;
+    ASSERT_FALSE(shellOutput("command -v xterm Xvfb xdotool lame").empty())
         << "xterm, Xvfb, xdotool and lame must be installed (scripts/test installs them)";
-    const OwnDisplay display;
+    const test::OwnDisplay display(260);
     ASSERT_FALSE(display.name().empty()) << "no X server could be started";
     test::TempDir dir;
     // The first file is whole; the other two come slowly, so that lame runs on them until
@@ -145,14 +51,19 @@ TEST(LiveViewWindow, UnderAJapaneseLocaleShowsTheRunningLinesAndTheirProgress) {
     const fs::path batch = dir.write("temp.sh", text);
     const char* path = std::getenv("PATH");
     const std::vector<std::string> command = posixLaunchCommand(
-        batch.string(), runnerPath(), ShowCommand::Normal, true, [&](std::string_view name) {
+        batch.string(), test::fileArgument("korvalen-batch", KORVALEN_BATCH_FILE),
+        ShowCommand::Normal, true, [&](std::string_view name) {
             return findOnPath(name, path == nullptr ? "" : path, [](const std::string& file) {
                 return ::access(file.c_str(), X_OK) == 0;
             });
         });
-    const pid_t terminal = start(
-        command, {{"DISPLAY", display.name()}, {"LANG", "ja_JP.UTF-8"}, {"KORVALEN_JOBS", "2"}},
-        dir.path());
+    const pid_t terminal = test::startProgram(command,
+                                              {{"DISPLAY", display.name()},
+                                               {"LANG", "ja_JP.UTF-8"},
+                                               {"LC_ALL", ""},
+                                               {"LC_CTYPE", ""},
+                                               {"KORVALEN_JOBS", "2"}},
+                                              dir.path());
     for (const auto& input : slow) {
         ASSERT_TRUE(input->feed()) << "lame did not open its input";
     }
@@ -160,15 +71,15 @@ TEST(LiveViewWindow, UnderAJapaneseLocaleShowsTheRunningLinesAndTheirProgress) {
     std::string window;
     for (int wait = 0; wait < 300 && window.empty(); ++wait) {
         std::this_thread::sleep_for(100ms);
-        window = outputOf(x + "xdotool search --name '^Korvalen 1/3' 2>/dev/null");
+        window = shellOutput(x + "xdotool search --name '^Korvalen 1/3' 2>/dev/null");
         window = window.substr(0, window.find('\n'));
     }
     ASSERT_FALSE(window.empty()) << "no window titled \"Korvalen 1/3\" while two lines run: "
-                                 << outputOf(x + "xwininfo -root -tree | grep -v 'has no name'");
+                                 << shellOutput(x + "xwininfo -root -tree | grep -v 'has no name'");
     // The running lines have run a second or two when the screen is taken.
     std::this_thread::sleep_for(2500ms);
     if (const char* shot = std::getenv("KORVALEN_SCREENSHOT"); shot != nullptr && *shot != '\0') {
-        outputOf(x + "import -window root '" + std::string(shot) + "'");
+        shellOutput(x + "import -window root '" + std::string(shot) + "'");
     }
     for (const auto& input : slow) {
         input->finish();
@@ -183,7 +94,7 @@ TEST(LiveViewWindow, UnderAJapaneseLocaleShowsTheRunningLinesAndTheirProgress) {
     }
     EXPECT_TRUE(WIFEXITED(status)) << "the window is still open";
     if (!WIFEXITED(status)) {
-        stop(terminal);
+        test::stopProgram(terminal);
     }
     for (const char* name : {"01 朝", "02 昼", "03 夜 long take"}) {
         std::error_code error;
