@@ -270,6 +270,52 @@ INSTANTIATE_TEST_SUITE_P(InATerminal, CtrlCOnLame,
 // How the user stops a batch.
 enum class Stop { CtrlC, CloseWindow, Terminate };
 
+// wavpack overwriting a file writes NAME.tmp.EXT, which it removes on Ctrl+C but leaves when
+// the window is closed or the runner is told to terminate.
+struct WavPackStop {
+    const char* name;
+    Stop stop;
+};
+
+void PrintTo(const WavPackStop& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WavPackStopped : public InATerminal, public testing::WithParamInterface<WavPackStop> {};
+
+TEST_P(WavPackStopped, LeavesNoTemporaryFileAndTheOldFileAsItWas) {
+    ASSERT_EQ(std::system("command -v wavpack >/dev/null"), 0) << "wavpack must be installed";
+    const std::string old = "an earlier conversion";
+    const fs::path output = dir_.write("out/x.wv", old);
+    test::SlowInput input(dir_.path() / "x.wav", test::sineWav(30), 500000);
+    Terminal terminal({batch("\"/usr/bin/wavpack\" -y \"" + (dir_.path() / "x.wav").string() +
+                             "\" -o \"" + output.string() + "\"\n")
+                           .string()},
+                      {{"KORVALEN_JOBS", "2"}}, dir_.path());
+    ASSERT_TRUE(input.feed()) << terminal.output();
+    const fs::path temporary = dir_.path() / "out/x.tmp.wv";
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    std::error_code error;
+    while (fs::file_size(temporary, error) < 4096 && std::chrono::steady_clock::now() < deadline) {
+        terminal.waitFor("never", 50ms);
+    }
+    ASSERT_GE(fs::file_size(temporary, error), 4096u) << "wavpack has begun";
+    if (GetParam().stop == Stop::CloseWindow) {
+        terminal.close();
+    } else {
+        ::kill(terminal.pid(), SIGTERM);
+    }
+    ASSERT_TRUE(terminal.exitCode().has_value());
+    input.close();
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(test::readFile(output), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(InATerminal, WavPackStopped,
+                         testing::Values(WavPackStop{"ClosedWindow", Stop::CloseWindow},
+                                         WavPackStop{"Terminated", Stop::Terminate}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 struct StopCase {
     const char* name;
     Stop stop;
