@@ -258,6 +258,18 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// wavpack -c writes x.wvc beside x.wv: a line that names the one waits for a line that names
+// the other, as a failing one removes what it made of both.
+TEST_F(Runner, AWavPackFileAndItsCorrectionFileNeverRunAtOnce) {
+    const RunnerResult result =
+        run({line("a", 0.5, {"/in/a.wav", "/out/x.wv"}),
+             line("b", 0.2, {"/in/b.wav", "/out/x.tmp.wvc"}), line("c", 0.2, {"/out/c.mp3"})},
+            {{"KORVALEN_JOBS", "3"}});
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_LT(span("a").second, span("b").first) << result.out;
+    EXPECT_LT(span("c").first, span("a").second) << "other lines still run beside them";
+}
+
 TEST_F(Runner, StartsTheLineOfTheLargestInputFirst) {
     // An album whose long track comes last; the size of a WAV file is its length.
     std::vector<std::string> lines;
