@@ -174,7 +174,7 @@ std::vector<std::string> claimsOf(const std::vector<std::string>& files) {
             // a WavPack correction file (x.wvc) one on the file it goes with (x.wv).
             const std::string original = standsInFor(name).value_or(name);
             claims.push_back(original);
-            if (false && original.ends_with(".wvc")) {
+            if (original.ends_with(".wvc")) {
                 claims.push_back(original.substr(0, original.size() - 1));
             }
         }

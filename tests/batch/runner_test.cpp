@@ -198,6 +198,8 @@ TEST_F(Runner, LinesSharingAFileNeverOverlapAndKeepBatchOrder) {
 // Two names for one file: the lines that name them must not run at once either.
 struct OtherName {
     const char* name;
+    // The file the first line names, in its output folder.
+    const char* first;
     // Makes the second name for the file at first; returns it.
     fs::path (*make)(const fs::path& first);
 };
@@ -210,7 +212,7 @@ class TwoNamesForOneFile : public Runner, public testing::WithParamInterface<Oth
 
 TEST_P(TwoNamesForOneFile, NeverRunAtOnce) {
     fs::create_directories(dir_.path() / "out");
-    const fs::path first = dir_.path() / "out/x.mp3";
+    const fs::path first = dir_.path() / "out" / GetParam().first;
     const fs::path second = GetParam().make(first);
     const RunnerResult result =
         run({line("a", 0.5, {"/in/a.wav", first.string()}),
@@ -223,20 +225,20 @@ TEST_P(TwoNamesForOneFile, NeverRunAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, TwoNamesForOneFile,
-    testing::Values(OtherName{"DanglingSymlink",
+    testing::Values(OtherName{"DanglingSymlink", "x.mp3",
                               [](const fs::path& first) {
                                   const fs::path link = first.parent_path() / "link.mp3";
                                   fs::create_symlink(first, link);
                                   return link;
                               }},
-                    OtherName{"RelativeSymlinkFromAnotherFolder",
+                    OtherName{"RelativeSymlinkFromAnotherFolder", "x.mp3",
                               [](const fs::path& first) {
                                   fs::create_directories(first.parent_path() / "elsewhere");
                                   const fs::path link = first.parent_path() / "elsewhere/link.mp3";
                                   fs::create_symlink("../x.mp3", link);
                                   return link;
                               }},
-                    OtherName{"SymlinkToASymlink",
+                    OtherName{"SymlinkToASymlink", "x.mp3",
                               [](const fs::path& first) {
                                   const fs::path link = first.parent_path() / "link.mp3";
                                   fs::create_symlink(first, link);
@@ -244,31 +246,26 @@ INSTANTIATE_TEST_SUITE_P(
                                   fs::create_symlink(link, again);
                                   return again;
                               }},
-                    OtherName{"HardLink",
+                    OtherName{"HardLink", "x.mp3",
                               [](const fs::path& first) {
                                   std::ofstream(first) << "old";
                                   const fs::path link = first.parent_path() / "hard.mp3";
                                   fs::create_hard_link(first, link);
                                   return link;
                               }},
-                    OtherName{"EncodersTemporaryName",
+                    OtherName{"EncodersTemporaryName", "x.mp3",
                               [](const fs::path& first) {
                                   // wavpack -y writes x.wv as x.tmp.wv first.
                                   return first.parent_path() / "x.tmp.mp3";
-                              }}),
+                              }},
+                    // wavpack -c writes the correction file x.wvc beside x.wv, and a line
+                    // that fails takes back what it made of both.
+                    OtherName{"WavPackCorrectionFile", "x.wv",
+                              [](const fs::path& first) { return first.parent_path() / "x.wvc"; }},
+                    OtherName{
+                        "CorrectionFilesTemporaryName", "x.wv",
+                        [](const fs::path& first) { return first.parent_path() / "x.tmp.wvc"; }}),
     [](const auto& row) { return std::string(row.param.name); });
-
-// wavpack -c writes x.wvc beside x.wv: a line that names the one waits for a line that names
-// the other, as a failing one removes what it made of both.
-TEST_F(Runner, AWavPackFileAndItsCorrectionFileNeverRunAtOnce) {
-    const RunnerResult result =
-        run({line("a", 0.5, {"/in/a.wav", "/out/x.wv"}),
-             line("b", 0.2, {"/in/b.wav", "/out/x.tmp.wvc"}), line("c", 0.2, {"/out/c.mp3"})},
-            {{"KORVALEN_JOBS", "3"}});
-    EXPECT_EQ(result.exitCode, 0) << result.out;
-    EXPECT_LT(span("a").second, span("b").first) << result.out;
-    EXPECT_LT(span("c").first, span("a").second) << "other lines still run beside them";
-}
 
 TEST_F(Runner, StartsTheLineOfTheLargestInputFirst) {
     // An album whose long track comes last; the size of a WAV file is its length.
