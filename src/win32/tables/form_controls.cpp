@@ -117,6 +117,10 @@ class Builder {
                 }
             }
             build(row->name, inside);
+            // A Pages row may show another page than its first at start.
+            if (row->kind == FormKind::Pages && row->position > 0) {
+                static_cast<PageControl*>(control)->setPageIndex(row->position);
+            }
         }
     }
 

@@ -296,7 +296,14 @@ class Win32WindowDriver : public virtual WindowDriver {
     std::vector<std::string> items(std::string_view name) const override {
         return view().items(name);
     }
-    bool visible(std::string_view name) const override { return control(name).isVisible(); }
+    bool visible(std::string_view name) const override {
+        const win32::Control& c = control(name);
+        // A page control hides every sheet but the one it shows; a sheet's own flag stays set.
+        if (dynamic_cast<win32::PageControl*>(win32::Control::of(::GetParent(c.hwnd())))) {
+            return true;
+        }
+        return c.isVisible();
+    }
 
     bool enabled(std::string_view name) const override {
         for (HWND h = control(name).hwnd(); h != nullptr && h != window_.hwnd();
