@@ -2,6 +2,7 @@
 // another (parent, buddy, caption owner, Tab order, bindings) is there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -94,6 +95,16 @@ TEST_P(Tables, GiveEveryRowWhatItsKindNeeds) {
             case Kind::Picture:
                 EXPECT_FALSE(row->picture.empty());
                 break;
+            case Kind::Pages: {
+                // It opens on one of its own pages.
+                const auto pages =
+                    std::count_if(rows.begin(), rows.end(), [&](const Control* page) {
+                        return page->kind == Kind::Page && page->parent == row->name;
+                    });
+                EXPECT_GE(row->position, 0);
+                EXPECT_TRUE(pages == 0 || row->position < pages);
+                break;
+            }
             default:
                 break;
         }
