@@ -147,12 +147,14 @@ TEST_P(Tables, GiveTabOrdersToAllOfAParentsRowsOrToNone) {
     }
 }
 
-// A control that lies in a frame lies inside it, below its caption.
+// A control that lies in a frame lies inside it, below its caption. One hidden at start may
+// wait outside until the rule that shows it grows the frame (the tests of its panel check
+// that layout).
 TEST_P(Tables, PlaceTheControlsOfAFrameInsideIt) {
     for (const Control* row : rows) {
         const auto parent = byName.find(std::string(row->parent));
         if (parent == byName.end() || parent->second->kind != Kind::Frame ||
-            row->kind == Kind::UpDown) {
+            row->kind == Kind::UpDown || !row->visible) {
             continue;
         }
         SCOPED_TRACE(std::string(row->name));
