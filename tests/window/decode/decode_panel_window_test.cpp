@@ -6,9 +6,9 @@
 namespace korvalen {
 namespace {
 
-using DecodePanel = test::GuiTest;
+using DecodePanelLooks = test::GuiTest;
 
-TEST_F(DecodePanel, EveryShownCaptionFitsItsControl) {
+TEST_F(DecodePanelLooks, EveryShownCaptionFitsItsControl) {
     pickFormat(OutputFormat::Wav);
     for (QCheckBox* box : find<QWidget>("PageControlDecode")->findChildren<QCheckBox*>()) {
         if (!box->isHidden()) {
