@@ -148,13 +148,13 @@ TEST_P(Tables, GiveTabOrdersToAllOfAParentsRowsOrToNone) {
 }
 
 // A control that lies in a frame lies inside it, below its caption. One hidden at start may
-// wait outside until the rule that shows it grows the frame (the tests of its panel check
-// that layout).
+// wait below the frame's foot until the rule that shows it grows the frame (the tests of its
+// panel check that layout).
 TEST_P(Tables, PlaceTheControlsOfAFrameInsideIt) {
     for (const Control* row : rows) {
         const auto parent = byName.find(std::string(row->parent));
         if (parent == byName.end() || parent->second->kind != Kind::Frame ||
-            row->kind == Kind::UpDown || !row->visible) {
+            row->kind == Kind::UpDown) {
             continue;
         }
         SCOPED_TRACE(std::string(row->name));
@@ -162,7 +162,9 @@ TEST_P(Tables, PlaceTheControlsOfAFrameInsideIt) {
         EXPECT_GE(row->place.left, 0);
         EXPECT_GE(row->place.top, 8);
         EXPECT_LE(row->place.left + row->place.width, frame.width);
-        EXPECT_LE(row->place.top + row->place.height, frame.height);
+        if (row->visible) {
+            EXPECT_LE(row->place.top + row->place.height, frame.height);
+        }
     }
 }
 
