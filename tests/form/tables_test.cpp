@@ -2,6 +2,7 @@
 // another (parent, buddy, caption owner, Tab order, bindings) is there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -94,6 +95,16 @@ TEST_P(Tables, GiveEveryRowWhatItsKindNeeds) {
             case Kind::Picture:
                 EXPECT_FALSE(row->picture.empty());
                 break;
+            case Kind::Pages: {
+                // It opens on one of its own pages.
+                const auto pages =
+                    std::count_if(rows.begin(), rows.end(), [&](const Control* page) {
+                        return page->kind == Kind::Page && page->parent == row->name;
+                    });
+                EXPECT_GE(row->position, 0);
+                EXPECT_TRUE(pages == 0 || row->position < pages);
+                break;
+            }
             default:
                 break;
         }
@@ -136,7 +147,9 @@ TEST_P(Tables, GiveTabOrdersToAllOfAParentsRowsOrToNone) {
     }
 }
 
-// A control that lies in a frame lies inside it, below its caption.
+// A control that lies in a frame lies inside it, below its caption. One hidden at start may
+// wait below the frame's foot until the rule that shows it grows the frame (the tests of its
+// panel check that layout).
 TEST_P(Tables, PlaceTheControlsOfAFrameInsideIt) {
     for (const Control* row : rows) {
         const auto parent = byName.find(std::string(row->parent));
@@ -149,7 +162,9 @@ TEST_P(Tables, PlaceTheControlsOfAFrameInsideIt) {
         EXPECT_GE(row->place.left, 0);
         EXPECT_GE(row->place.top, 8);
         EXPECT_LE(row->place.left + row->place.width, frame.width);
-        EXPECT_LE(row->place.top + row->place.height, frame.height);
+        if (row->visible) {
+            EXPECT_LE(row->place.top + row->place.height, frame.height);
+        }
     }
 }
 

@@ -95,7 +95,8 @@ struct Control {
     Place place{};
     int min = 0;  // sliders and up-downs
     int max = 0;
-    // A slider's or up-down's position, or a list's item index, at start (-1: none chosen).
+    // A slider's or up-down's position, or a list's item index, at start (-1: none chosen);
+    // the page a Pages control shows at start.
     int position = 0;
     std::span<const std::string_view> items{};  // drop-down lists and option frames
     bool checked = false;
@@ -162,6 +163,8 @@ struct Control {
     constexpr Control spoken(std::string_view words) const {
         return with(&Control::accessibleName, words);
     }
+    // A Pages control that shows another page than its first at start.
+    constexpr Control onPage(int page) const { return with(&Control::position, page); }
 
     // The row with one field changed.
     template <typename Field, typename Value>

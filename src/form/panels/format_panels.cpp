@@ -17,17 +17,17 @@ const PanelForm* panelForm(OutputFormat format) {
         case OutputFormat::Nero:
             return nullptr;
 
-        // WV(WavPack): built by the toolkit (src/window/lossless).
+        // WV(WavPack)
         case OutputFormat::WavPack:
-            return nullptr;
+            return &kWavPackPanel;
 
         // TTA(TTA)
         case OutputFormat::Tta:
             return &kTtaPanel;
 
-        // WAV: built by the toolkit (src/window/decode).
+        // WAV
         case OutputFormat::Wav:
-            return nullptr;
+            return &kDecodePanel;
     }
     return nullptr;
 }

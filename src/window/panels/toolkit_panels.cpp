@@ -9,12 +9,6 @@
 #include "aac/faac_panel.h"
 #include "aac/nero_panel.h"
 
-// WV(WavPack):
-#include "lossless/wavpack_panel.h"
-
-// WAV:
-#include "decode/decode_panel.h"
-
 namespace korvalen {
 
 FormatPanel* buildToolkitPanel(std::string_view pages, QWidget* window) {
@@ -27,14 +21,6 @@ FormatPanel* buildToolkitPanel(std::string_view pages, QWidget* window) {
     }
     if (pages == "PageControlNero") {
         return new NeroPanel(window);
-    }
-
-    if (pages == "PageControlWV") {
-        return new WavPackPanel(window);
-    }
-
-    if (pages == "PageControlDecode") {
-        return new DecodePanel(window);
     }
 
     return nullptr;

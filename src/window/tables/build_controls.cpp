@@ -119,6 +119,9 @@ class Builder {
                 continue;
             }
             build(row->name, widget);
+            if (row->kind == Kind::Pages && row->position > 0) {
+                qobject_cast<QTabWidget*>(widget)->setCurrentIndex(row->position);
+            }
             for (const Control* upDownRow : upDowns_[row->name]) {
                 create(*upDownRow, container);
             }

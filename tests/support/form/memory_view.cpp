@@ -27,7 +27,7 @@ void MemoryView::add(std::span<const Control> table) {
         s.text = std::string(row.caption);
         s.checked = row.checked;
         s.position = row.position;
-        s.itemIndex = row.kind == Kind::Pages ? 0 : row.position;
+        s.itemIndex = row.position;
         for (const std::string_view item : row.items) {
             s.items.emplace_back(item);
         }

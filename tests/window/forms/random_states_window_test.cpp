@@ -80,17 +80,21 @@ class RandomStates : public test::GuiTest {
         return QString::fromStdString(oddText(12));
     }
 
+    // Sets the panel's controls as the user does, so that their rules run: boxes and buttons
+    // clicked, sliders dragged, arrows of up-downs pressed. Only the edits take any text, as a
+    // paste would.
     void randomise(QWidget* panel) {
         for (auto* box : panel->findChildren<QCheckBox*>()) {
-            box->setChecked(below(2) == 1);
+            if (box->isChecked() != (below(2) == 1)) {
+                box->click();
+            }
         }
         std::map<QWidget*, std::vector<QRadioButton*>> groups;
         for (auto* button : panel->findChildren<QRadioButton*>()) {
             groups[button->parentWidget()].push_back(button);
         }
         for (auto& [parent, buttons] : groups) {
-            buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size())))]->setChecked(
-                true);
+            buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size())))]->click();
         }
         for (auto* list : panel->findChildren<QComboBox*>()) {
             const int index = below(list->count());
@@ -98,14 +102,17 @@ class RandomStates : public test::GuiTest {
             emit list->activated(index);
         }
         for (auto* slider : panel->findChildren<QSlider*>()) {
-            slider->setValue(slider->minimum() + below(slider->maximum() - slider->minimum() + 1));
+            slider->setSliderDown(true);
+            slider->setSliderPosition(slider->minimum() +
+                                      below(slider->maximum() - slider->minimum() + 1));
+            slider->setSliderDown(false);
         }
         for (auto* edit : panel->findChildren<QLineEdit*>()) {
             edit->setText(editText());
         }
         for (auto* upDown : panel->findChildren<UpDown*>()) {
             if (below(3) == 0) {
-                upDown->step(below(2) == 0 ? -1 : 1);
+                emit upDown->stepRequested(below(2) == 0 ? -1 : 1);
             }
         }
     }

@@ -14,8 +14,6 @@
 #include "aac/faac_panel.h"
 #include "aac/nero_panel.h"
 #include "controls/digits_only.h"
-#include "decode/decode_panel.h"
-#include "lossless/wavpack_panel.h"
 #include "mp3/lame_hints.h"
 #include "mp3/lame_panel.h"
 
@@ -99,25 +97,6 @@ TEST_F(LamePanelAlone, ItsComposerReadsTheJobItIsGiven) {
               "\"/out/song.mp3\"");
 }
 
-using WavPackPanelAlone = PanelAlone<WavPackPanel>;
-
-TEST_F(WavPackPanelAlone, ItsNoiseShapingStepsReachTheLine) {
-    find<QRadioButton>("RadioButtonWV_hybrid")->click();
-    find<QAbstractButton>("SpeedButtonWV_sn_plus")->click();
-    EXPECT_EQ(find<QLabel>("LabelWV_sn")->text(), "0.1");
-    Job made = job();
-    EXPECT_EQ(panel->composer(made)(0),
-              "\"/c/wavpack\" -b320 -s0.1 -j1 \"/m/song.wav\" -o \"/out/song.wv\"");
-    EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditWV")));
-    EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditWV_blocksize")));
-}
-
-TEST_F(WavPackPanelAlone, ItsMinimiseBoxMinimisesTheWindow) {
-    EXPECT_EQ(panel->showCommand(), ShowCommand::Normal);
-    find<QCheckBox>("CheckBoxWV_q")->setChecked(true);
-    EXPECT_EQ(panel->showCommand(), ShowCommand::Minimized);
-}
-
 using FaacPanelAlone = PanelAlone<FaacPanel>;
 
 TEST_F(FaacPanelAlone, ItsQualitySliderStepsByItsButtons) {
@@ -136,15 +115,6 @@ TEST_F(NeroPanelAlone, ItsBitrateSliderStepsByItsButtons) {
     EXPECT_EQ(find<QLabel>("LabelNero")->text(), "127kbps");
     EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditNeroVBR_true")));
     EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditNero2pass")));
-}
-
-using DecodePanelAlone = PanelAlone<DecodePanel>;
-
-TEST_F(DecodePanelAlone, ItsComposerPicksTheDecoderByTheExtension) {
-    Job made = job("/m/song.tta");
-    EXPECT_EQ(panel->composer(made)(0), "\"/c/ttaenc\" -d  \"/m/song.tta\" \"/out/song.wav\"");
-    find<QCheckBox>("CheckBoxDecode_check")->setChecked(false);
-    EXPECT_EQ(panel->showCommand(), ShowCommand::Minimized);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ constexpr std::string_view kBuilds[] = {"neroAacEnc_SSE2.exe", "neroAacEnc.exe"}
 
 // A page control with two pages: the first with a slider of the family, an up-down and a
 // box whose caption the up-down's edit lies over; the second with radio buttons, a list and
-// a label. Rows of the first page stack with the cover on top but Tab reaches it last.
+// a label, and a page control of its own that opens on its second page. Rows of the first
+// page stack with the cover on top but Tab reaches it last.
 constexpr Control kControls[] = {
     pages("Pages", "", {10, 10, 315, 353}),
     page("First", "Pages", "一"),
@@ -53,6 +54,9 @@ constexpr Control kControls[] = {
     optionFrame("RadioGroupNero", "Second", "エンコーダー", kBuilds, 0, {155, 0, 148, 84}),
     label("LabelURL", "Second", "https://example.org/", {8, 100, 118, 13}).autoSized(),
     edit("EditTyped", "Second", "", {8, 130, 100, 21}).limited(4),
+    pages("Inner", "Second", {8, 160, 295, 150}).onPage(1),
+    page("InnerFirst", "Inner", "甲"),
+    page("InnerSecond", "Inner", "乙"),
 };
 
 std::vector<std::string> seen;
@@ -126,6 +130,9 @@ TEST_F(BuiltFromTables, GivesEveryControlItsNameKindPlaceAndStart) {
     EXPECT_EQ(pages->count(), 2);
     EXPECT_EQ(pages->tabText(1), "二");
     EXPECT_EQ(find<QWidget>("Second"), pages->widget(1));
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(find<QTabWidget>("Inner")->currentIndex(), 1) << "the page its row opens on";
+    EXPECT_EQ(view.itemIndex("Inner"), 1);
     EXPECT_EQ(find<QSlider>("TrackBarCBR")->value(), 8);
     EXPECT_EQ(find<QLabel>("LabelCBR")->text(), "128kbps");
     EXPECT_EQ(find<QComboBox>("ComboBoxLame")->currentIndex(), 3);

@@ -1,0 +1,272 @@
+// The WavPack panel's rules over a view held in memory: the mode switch, the block-size box,
+// what the wavpack line reads of each control, and how the batch window opens.
+#include "lossless/wavpack_form.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "panels/format_panels.h"
+#include "support/form/memory_view.h"
+#include "support/form/scripted_seams.h"
+
+namespace korvalen {
+namespace {
+
+constexpr Control kPagesRow[] = {pages("PageControlWV", "", {322, 8, 315, 353})};
+
+// The panel with its rules, as the main window holds it.
+class WavPackForm : public Form {
+  public:
+    WavPackForm(FormView& view, Seams& seams) : Form(view, seams) {
+        addTable(kPagesRow);
+        addTable(kWavPackPanel.controls);
+        addBindings(kWavPackPanel.bindings);
+    }
+};
+
+// What the user does to the panel: the control changes, then its rule runs.
+struct User {
+    test::MemoryView& view;
+    Form& form;
+
+    // A check box toggles; a radio button is checked; a button is pressed.
+    void click(std::string_view name) const {
+        const Kind kind = view.row(name).kind;
+        if (kind == Kind::CheckBox || kind == Kind::RadioButton) {
+            view.setChecked(name, kind == Kind::RadioButton || !view.checked(name));
+        }
+        form.userEvent(name, Event::Click);
+    }
+    void move(std::string_view slider, int position) const {
+        view.setPosition(slider, position);
+        form.userEvent(slider, Event::Change);
+    }
+    void pick(std::string_view list, int index) const {
+        view.setItemIndex(list, index);
+        form.userEvent(list, Event::Change);
+    }
+    // Typing into an edit that has no rule of its own.
+    void type(std::string_view edit, std::string_view text) const { view.setText(edit, text); }
+};
+
+class WavPackRules : public testing::Test {
+  protected:
+    WavPackRules() { view.load(form); }
+
+    // The line of the one item /m/song.wav to /out, in the POSIX style.
+    std::string line() {
+        Job job;
+        job.items = {"/m/song.wav"};
+        job.outputFolder = "/out";
+        job.codecs.wavPack = "/c/wavpack";
+        job.programFolder = "/p/";
+        job.style = PathStyle::Posix;
+        return kWavPackPanel.composer(view, job)(0);
+    }
+
+    test::MemoryView view;
+    test::ScriptedSeams seams;
+    WavPackForm form{view, seams};
+    User user{view, form};
+};
+
+// Which controls the layout of each mode shows, and that each lies inside its frame and no
+// two frames of one parent overlap (the mode buttons lie over their frame on purpose).
+class WavPackModeLayout : public WavPackRules, public testing::WithParamInterface<const char*> {
+  protected:
+    bool shown(const Control& row) const {
+        for (const Control* at = &row; !at->parent.empty(); at = &view.row(at->parent)) {
+            if (!view.visible(at->name)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    static bool overlap(const Place& a, const Place& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    }
+};
+
+TEST_P(WavPackModeLayout, LeavesEveryShownControlInsideItsFrameAndNoFramesOverlapping) {
+    if (std::string_view(GetParam()) == "RadioButtonWV_hybrid") {
+        user.click("RadioButtonWV_hybrid");
+    } else {
+        user.click("RadioButtonWV_hybrid");
+        user.click("RadioButtonWV_loss");
+    }
+    std::vector<const Control*> frames;
+    for (const Control& row : kWavPackPanel.controls) {
+        if (row.kind == Kind::UpDown || !shown(row)) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(row.name));
+        const Control& parent = view.row(row.parent);
+        const Place place = view.place(row.name);
+        if (parent.kind == Kind::Frame) {
+            const Place frame = view.place(parent.name);
+            EXPECT_GE(place.top, 8);
+            EXPECT_LE(place.left + place.width, frame.width);
+            EXPECT_LE(place.top + place.height, frame.height);
+        }
+        if (row.kind == Kind::Frame) {
+            for (const Control* other : frames) {
+                if (other->parent == row.parent) {
+                    EXPECT_FALSE(overlap(place, view.place(other->name))) << other->name;
+                }
+            }
+            frames.push_back(&row);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WavPackModeLayout,
+                         testing::Values("RadioButtonWV_loss", "RadioButtonWV_hybrid"),
+                         [](const auto& row) { return std::string(row.param); });
+
+TEST_F(WavPackRules, TheModeSwitchChangesNoSettingOfEitherMode) {
+    user.click("RadioButtonWV_hybrid");
+    user.click("CheckBoxWV_c");
+    user.click("CheckBoxWV_r");
+    user.move("TrackBarWV_sn", 3);
+    user.type("EditWV", "128");
+    user.click("RadioButtonWV_loss");
+    user.move("TrackBarWV", 0);
+    EXPECT_EQ(line(), "\"/c/wavpack\" -f -j1 \"/m/song.wav\" -o \"/out/song.wv\"");
+    user.click("RadioButtonWV_hybrid");
+    EXPECT_EQ(line(), "\"/c/wavpack\" -b128 -c -r -s-0.7 -j1 \"/m/song.wav\" -o \"/out/song.wv\"");
+    EXPECT_EQ(view.position("TrackBarWV"), 0);
+    EXPECT_EQ(view.text("LabelWV_sn"), "-0.7");
+}
+
+TEST_F(WavPackRules, TheModeSwitchWithNeitherButtonCheckedLeavesTheLayout) {
+    view.setChecked("RadioButtonWV_loss", false);
+    form.userEvent("RadioButtonWV_hybrid", Event::Click);
+    EXPECT_TRUE(view.visibilityChanges.empty());
+    EXPECT_EQ(view.place("GroupBoxWV_self"), (Place{3, 169, 300, 44}));
+}
+
+TEST_F(WavPackRules, TheBlockSizeBoxEnablesItsEditAndRangeAndKeepsTheText) {
+    EXPECT_FALSE(view.enabled("EditWV_blocksize"));
+    EXPECT_FALSE(view.enabled("StaticTextWV_blocksize"));
+    user.click("CheckBoxWV_blocksize");
+    EXPECT_TRUE(view.enabled("EditWV_blocksize"));
+    EXPECT_TRUE(view.enabled("StaticTextWV_blocksize"));
+    user.type("EditWV_blocksize", "4096");
+    user.click("CheckBoxWV_blocksize");
+    EXPECT_FALSE(view.enabled("EditWV_blocksize"));
+    EXPECT_FALSE(view.enabled("StaticTextWV_blocksize"));
+    EXPECT_EQ(view.text("EditWV_blocksize"), "4096");
+}
+
+// What the rows give the toolkit beyond caption and place: ranges, Tags, step sizes, limits.
+TEST_F(WavPackRules, TheSlidersUpDownAndEditsCarryTheirRangesTagsAndLimits) {
+    const auto range = [&](std::string_view name) {
+        const Control& row = view.row(name);
+        return std::tuple(row.min, row.max, row.position, row.pageSize, row.tag);
+    };
+    EXPECT_EQ(range("TrackBarWV"), std::tuple(0, 3, 2, 1, 1));
+    EXPECT_EQ(range("TrackBarWV_sn"), std::tuple(0, 20, 10, 1, 2));
+    const Control& upDown = view.row("UpDownWV");
+    EXPECT_EQ(std::tuple(upDown.min, upDown.max, upDown.position, upDown.buddy),
+              std::tuple(24, 9600, 320, std::string_view("EditWV")));
+    EXPECT_EQ(view.text("EditWV"), "320");
+    int tag = 8;
+    for (const char* button : {"SpeedButtonWV_minus", "SpeedButtonWV_plus",
+                               "SpeedButtonWV_sn_minus", "SpeedButtonWV_sn_plus"}) {
+        EXPECT_EQ(view.row(button).tag, tag++) << button;
+    }
+    EXPECT_EQ(view.row("EditWV").maxLength, 4);
+    EXPECT_TRUE(view.row("EditWV").digitsOnly);
+    EXPECT_EQ(view.row("EditWV_blocksize").maxLength, 0) << "no length limit";
+    EXPECT_TRUE(view.row("EditWV_blocksize").digitsOnly);
+}
+
+// One control of the panel set as the user sets it, and the options of the line it makes.
+struct ReaderCase {
+    const char* name;
+    std::function<void(const User&)> set;
+    const char* options;
+    const char* output = "song.wv";
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WavPackReader : public WavPackRules, public testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(WavPackReader, ReadsEachControlIntoItsOption) {
+    const ReaderCase& c = GetParam();
+    c.set(user);
+    EXPECT_EQ(line(), std::string("\"/c/wavpack\"") + c.options + " \"/m/song.wav\" -o \"/out/" +
+                          c.output + "\"");
+}
+
+using R = const User;
+
+const ReaderCase kReaderCases[] = {
+    {"Defaults", [](R&) {}, " -h -j1"},
+    {"QualityFast", [](R& r) { r.move("TrackBarWV", 0); }, " -f -j1"},
+    {"QualityNormal", [](R& r) { r.move("TrackBarWV", 1); }, " -j1"},
+    {"QualityBest", [](R& r) { r.move("TrackBarWV", 3); }, " -hh -j1"},
+    {"Hybrid", [](R& r) { r.click("RadioButtonWV_hybrid"); }, " -b320 -s0 -j1"},
+    {"HybridBitrateAndBoxes",
+     [](R& r) {
+         r.click("RadioButtonWV_hybrid");
+         r.type("EditWV", "96");
+         for (const char* box : {"CheckBoxWV_c", "CheckBoxWV_cc", "CheckBoxWV_n", "CheckBoxWV_r"}) {
+             r.click(box);
+         }
+     },
+     " -b96 -c -cc -n -r -s0 -j1"},
+    {"HybridShapingAsTheLabelShowsIt",
+     [](R& r) {
+         r.click("RadioButtonWV_hybrid");
+         r.move("TrackBarWV_sn", 15);
+     },
+     " -b320 -s0.5 -j1"},
+    {"HybridShapingByItsStepButton",
+     [](R& r) {
+         r.click("RadioButtonWV_hybrid");
+         r.click("SpeedButtonWV_sn_minus");
+     },
+     " -b320 -s-0.1 -j1"},
+    {"ExtraSelfExtractingAndStereoOff",
+     [](R& r) {
+         r.pick("ComboBoxWV_extra", 6);
+         r.click("CheckBoxWV_self");
+         r.pick("ComboBoxWV_j", 1);
+     },
+     " -h -x6 -e -j0", "song.exe"},
+    {"BlockSize",
+     [](R& r) {
+         r.click("CheckBoxWV_blocksize");
+         r.type("EditWV_blocksize", "4096");
+     },
+     " -h -j1 --blocksize=4096"},
+    {"OtherBoxes",
+     [](R& r) {
+         for (const char* box : {"CheckBoxWV_i", "CheckBoxWV_m", "CheckBoxWV_t", "CheckBoxWV_d",
+                                 "CheckBoxWV_q", "CheckBoxWV_y"}) {
+             r.click(box);
+         }
+     },
+     " -h -j1 -i -m -t -d -q -y"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, WavPackReader, testing::ValuesIn(kReaderCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(WavPackRules, OnlyTheMinimiseBoxMinimisesTheBatchWindow) {
+    EXPECT_EQ(kWavPackPanel.showCommand(view), ShowCommand::Normal);
+    user.click("CheckBoxWV_y");
+    user.click("CheckBoxWV_d");
+    EXPECT_EQ(kWavPackPanel.showCommand(view), ShowCommand::Normal);
+    user.click("CheckBoxWV_q");
+    EXPECT_EQ(kWavPackPanel.showCommand(view), ShowCommand::Minimized);
+}
+
+}  // namespace
+}  // namespace korvalen
