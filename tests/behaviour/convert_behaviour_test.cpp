@@ -112,7 +112,10 @@ TEST_F(Convert, AFolderTextOfBlanksPasses) {
 TEST_F(Convert, RescansSoThatAnEncoderRemovedSinceStartIsGone) {
     KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     const auto lame = installCodec("lame", "");
+    // Searched again from the codec panel, which is then closed.
+    click("SpeedButtonCodec");
     click("SpeedButtonCodecSearch");
+    click("SpeedButtonCodec");
     EXPECT_EQ(form().codecPaths().lame, codecPath("lame"));
     fs::remove(lame);
     addFiles({music("a.wav")});
