@@ -2,11 +2,10 @@
 #include <QSignalSpy>
 #include <QSlider>
 
-#include "aac/faac_panel.h"
-#include "aac/nero_panel.h"
 #include "controls/tag.h"
 #include "lossless/wavpack_panel.h"
 #include "mp3/lame_panel.h"
+#include "sliders/slider_family.h"
 #include "sliders/slider_texts.h"
 #include "support/gui_fixture.h"
 
@@ -59,23 +58,26 @@ class SliderFamily : public test::GuiTest, public testing::WithParamInterface<Fa
         plus = find<QAbstractButton>(c.plus);
     }
 
-    // Runs the step-button handler of the panel that holds the button, as a click would.
-    static void stepHandler(QAbstractButton* button) {
+    // Runs the step-button handler of the panel that holds the button, as a click would: the
+    // panel's own, or the form library's rule for a panel built from its tables.
+    void stepHandler(QAbstractButton* button) const {
         for (QWidget* panel = button; panel != nullptr; panel = panel->parentWidget()) {
             if (auto* lame = qobject_cast<LamePanel*>(panel)) {
                 return lame->SpeedButtonSpeed_minusClick(button);
             }
-            if (auto* faac = qobject_cast<FaacPanel*>(panel)) {
-                return faac->SpeedButtonSpeed_minusClick(button);
-            }
             if (auto* wavPack = qobject_cast<WavPackPanel*>(panel)) {
                 return wavPack->SpeedButtonSpeed_minusClick(button);
             }
-            if (auto* nero = qobject_cast<NeroPanel*>(panel)) {
-                return nero->SpeedButtonSpeed_minusClick(button);
-            }
         }
-        ADD_FAILURE() << "no panel holds " << button->objectName().toStdString();
+        TMainForm& rules = form->mainForm();
+        SpeedButtonSpeed_minusClick(rules, rules.control(button->objectName().toStdString()));
+    }
+
+    // Drags the thumb to the position, as the user moves the slider.
+    void moveTo(int position) const {
+        slider->setSliderDown(true);
+        slider->setSliderPosition(position);
+        slider->setSliderDown(false);
     }
 
     QString textAt(int position) const { return QString::fromStdString(GetParam().text(position)); }
@@ -120,7 +122,7 @@ TEST_P(SliderFamily, PlusButtonStepsOneUpToTheMaximumThenIsDisabled) {
 
 TEST_P(SliderFamily, EndAndHomeJumpFromOneEndToTheOtherInOneChange) {
     const FamilyCase& c = GetParam();
-    slider->setValue(c.min);
+    moveTo(c.min);
     ASSERT_EQ(state(), std::tuple(c.min, textAt(c.min), false, true));
     QSignalSpy changes(slider, &QSlider::valueChanged);
     QTest::keyClick(slider, Qt::Key_End);
@@ -132,7 +134,7 @@ TEST_P(SliderFamily, EndAndHomeJumpFromOneEndToTheOtherInOneChange) {
 
 TEST_P(SliderFamily, ArrowAndPageKeysMoveByTheLineSizeWhileButtonsStepByOne) {
     const FamilyCase& c = GetParam();
-    slider->setValue(c.min);
+    moveTo(c.min);
     QTest::keyClick(slider, Qt::Key_Right);
     const int line = c.min + c.lineSize;
     EXPECT_EQ(state(), std::tuple(line, textAt(line), true, true));
@@ -146,7 +148,7 @@ TEST_P(SliderFamily, ArrowAndPageKeysMoveByTheLineSizeWhileButtonsStepByOne) {
 TEST_P(SliderFamily, AStepBeyondAnEndChangesNothing) {
     const FamilyCase& c = GetParam();
     for (const auto& [end, button] : {std::pair(c.max, plus), std::pair(c.min, minus)}) {
-        slider->setValue(end);
+        moveTo(end);
         const auto before = state();
         QSignalSpy changes(slider, &QSlider::valueChanged);
         // The button is disabled at its end, so the click comes straight to the handler.

@@ -253,7 +253,10 @@ TEST_F(Captions, OfEverySliderLabelFitAtEveryPosition) {
         for (int version : {0, 1}) {
             pick("ComboBoxLame", version);
             for (int position = slider->minimum(); position <= slider->maximum(); ++position) {
-                slider->setValue(position);
+                // Dragged there, so that the label follows in every panel.
+                slider->setSliderDown(true);
+                slider->setSliderPosition(position);
+                slider->setSliderDown(false);
                 for (const QLabel* label : slider->parentWidget()->findChildren<QLabel*>()) {
                     const QString problem = captionProblem(label);
                     EXPECT_TRUE(problem.isEmpty())
