@@ -1,6 +1,7 @@
 // What is Qt's own of the Nero panel: the widgets its rows become, the period edit laid over
-// its box's caption as Qt's font draws it, and a locale of Qt's that must not reach the
-// quality. Its behaviour is in tests/behaviour, its rules in tests/form.
+// its box's caption as Qt's font draws it, editing the quality with Qt's keys, and a locale of
+// Qt's that must not reach the quality. Its behaviour is in tests/behaviour, its rules in
+// tests/form.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -60,6 +61,22 @@ TEST_F(NeroPanelInQt, ThePeriodEditCoversTheLeadingBlanksOfItsBox) {
     EXPECT_LE(edit->geometry().right(), wordsStart);
     EXPECT_GE(edit->width(), 30) << "wide enough for a period";
     EXPECT_LE(std::abs(edit->geometry().center().y() - box->geometry().center().y()), 2);
+}
+
+TEST_F(NeroPanelInQt, TypedSevenTenthsThenTheUpArrowGivesSevenHundredAndOne) {
+    auto* edit = find<QLineEdit>("EditNeroVBR_true");
+    edit->setFocus();
+    edit->end(false);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(edit, "7.");
+    EXPECT_EQ(quality(), "0.7") << "the full stop is kept, but cannot be typed";
+    EXPECT_EQ(find<QLineEdit>("EditNeroVBR")->text(), "500") << "typing changes nothing else";
+    arrow(+1);
+    EXPECT_EQ(quality(), "0.701");
+    EXPECT_EQ(find<QLineEdit>("EditNeroVBR")->text(), "701");
+    EXPECT_EQ(find<UpDown>("UpDownNeroVBR")->position(), 701);
 }
 
 TEST_F(NeroPanelInQt, TheQualityKeepsItsFullStopUnderADecimalCommaLocale) {
