@@ -101,10 +101,6 @@ constexpr ModeLayout kModeLayouts[] = {
     {"RadioButtonNeroC", false, 173, 229, false},
 };
 
-bool blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // A quality in thousandths, from 1 to 1000, as the visible edit shows it: "0.500".
 std::string thousandths(int quality) {
     std::string fraction = std::to_string(quality % 1000);
@@ -116,23 +112,14 @@ std::string thousandths(int quality) {
 // locale: blanks around, a sign, digits with a point, an exponent. Nothing for any other text,
 // nor for a number beyond the range of double.
 std::optional<double> decimalNumber(std::string_view text) {
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    // from_chars takes a minus sign but no plus sign.
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-        if (text.starts_with('-')) {
-            return std::nullopt;
-        }
+    const std::optional<std::string_view> number = numberText(text);
+    if (!number || number->empty()) {
+        return std::nullopt;
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value)) {
+    const char* last = number->data() + number->size();
+    const auto [end, error] = std::from_chars(number->data(), last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
