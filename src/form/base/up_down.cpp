@@ -14,7 +14,7 @@ bool blank(char c) {
 
 }  // namespace
 
-std::optional<int> wholeNumber(std::string_view text) {
+std::optional<std::string_view> numberText(std::string_view text) {
     while (!text.empty() && blank(text.front())) {
         text.remove_prefix(1);
     }
@@ -28,9 +28,18 @@ std::optional<int> wholeNumber(std::string_view text) {
             return std::nullopt;
         }
     }
+    return text;
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+    const std::optional<std::string_view> number = numberText(text);
+    if (!number || number->empty()) {
+        return std::nullopt;
+    }
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    const char* last = number->data() + number->size();
+    const auto [end, error] = std::from_chars(number->data(), last, value, 10);
+    if (error != std::errc() || end != last) {
         return std::nullopt;
     }
     return value;

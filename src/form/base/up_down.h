@@ -13,6 +13,10 @@ namespace korvalen {
 class Form;
 class FormView;
 
+// A number's text as an edit holds it, made ready for std::from_chars: the blanks around taken
+// off and a leading plus sign dropped; nothing when a minus sign follows that plus.
+std::optional<std::string_view> numberText(std::string_view text);
+
 // The whole number a text holds, as the up-down reads its edit: optional blanks around
 // decimal digits with an optional sign; nothing for any other text or a number beyond int.
 std::optional<int> wholeNumber(std::string_view text);

@@ -9,13 +9,13 @@ const PanelForm* panelForm(OutputFormat format) {
         case OutputFormat::Mp3:
             return nullptr;
 
-        // AAC(FAAC): built by the toolkit (src/window/aac).
+        // AAC(FAAC)
         case OutputFormat::Faac:
-            return nullptr;
+            return &kFaacPanel;
 
-        // AAC(Nero): built by the toolkit (src/window/aac).
+        // AAC(Nero)
         case OutputFormat::Nero:
-            return nullptr;
+            return &kNeroPanel;
 
         // WV(WavPack)
         case OutputFormat::WavPack:

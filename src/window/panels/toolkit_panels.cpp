@@ -5,22 +5,11 @@
 // MP3(LAME):
 #include "mp3/lame_panel.h"
 
-// AAC(FAAC) and AAC(Nero):
-#include "aac/faac_panel.h"
-#include "aac/nero_panel.h"
-
 namespace korvalen {
 
 FormatPanel* buildToolkitPanel(std::string_view pages, QWidget* window) {
     if (pages == "PageControlConfig") {
         return new LamePanel(window);
-    }
-
-    if (pages == "PageControlAAC") {
-        return new FaacPanel(window);
-    }
-    if (pages == "PageControlNero") {
-        return new NeroPanel(window);
     }
 
     return nullptr;

@@ -321,15 +321,18 @@ class Builder {
         return false;
     }
 
-    // Lays the control over the blanks of its owner's caption, as this font draws them.
+    // Lays the control over the blanks of its owner's caption, as this font draws them: one
+    // between words keeps a pixel off them on either side, one that opens the caption takes
+    // the blanks whole, from where the caption's text starts.
     void placeOverCaption(const Control& row) {
         auto* owner = qobject_cast<QAbstractButton*>(view_.widget(row.gap.owner));
         QWidget* widget = view_.widget(row.name);
         const QRect gap = captionGap(owner, row.gap.start, row.gap.length);
         const int upDown = upDowns_[row.name].empty() ? 0 : kUpDownWidth;
+        const int inset = row.gap.start > 0 ? 1 : 0;
         const int height = row.place.height;
-        widget->setGeometry(gap.left() + 1, gap.center().y() - height / 2,
-                            std::max(gap.width() - 2 - upDown, kGapMinimumWidth), height);
+        widget->setGeometry(gap.left() + inset, gap.center().y() - height / 2,
+                            std::max(gap.width() - 2 * inset - upDown, kGapMinimumWidth), height);
         for (const Control* upDownRow : upDowns_[row.name]) {
             const QRect edit = widget->geometry();
             view_.widget(upDownRow->name)

@@ -57,12 +57,18 @@ class WindowDriver {
     // Acting as the user does.
     // A left click in the middle of a button, check box, radio button or label.
     virtual void click(std::string_view name) = 0;
-    // Picks the item of a drop-down list, even the one already chosen.
+    // Picks the item of a drop-down list, even the one already chosen, or the option of an
+    // option frame.
     virtual void pick(std::string_view name, int index) = 0;
     // Drags a slider's thumb to the position.
     virtual void moveSlider(std::string_view name, int position) = 0;
     // Gives an edit or editable list the focus and types text over what it holds.
     virtual void type(std::string_view name, std::string_view text) = 0;
+    // Gives an edit the focus and pastes text from the clipboard over what it holds; a
+    // digits-only edit takes pasted text whole.
+    virtual void paste(std::string_view name, std::string_view text) = 0;
+    // A click on the up (+1) or down (-1) arrow of an up-down.
+    virtual void clickArrow(std::string_view upDown, int direction) = 0;
     // A key pressed on the control, or (name empty) on the control that has the focus.
     virtual void press(std::string_view name, Key key) = 0;
     // Gives the control the focus, as Tab would.
@@ -94,8 +100,10 @@ class WindowDriver {
     virtual int position(std::string_view name) const = 0;
     // A slider's or up-down's lowest and highest position.
     virtual std::pair<int, int> range(std::string_view name) const = 0;
-    // A drop-down list's chosen item; the page shown of a Pages control.
+    // A drop-down list's chosen item, an option frame's checked option; the page shown of a
+    // Pages control.
     virtual int itemIndex(std::string_view name) const = 0;
+    // The items of a list, or the options of an option frame.
     virtual std::vector<std::string> items(std::string_view name) const = 0;
     // The control's own flag, whatever its parents are.
     virtual bool visible(std::string_view name) const = 0;

@@ -2,8 +2,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 
-#include "aac/faac_panel.h"
-#include "aac/nero_panel.h"
 #include "controls/tag.h"
 #include "mp3/lame_panel.h"
 #include "sliders/slider_texts.h"
@@ -59,7 +57,7 @@ class SliderFamily : public test::GuiTest, public testing::WithParamInterface<Fa
     }
 
     // Runs the step-button handler of the panel that holds the button, as a click would: the
-    // form's rule for a panel built from the tables.
+    // form's rule for a panel built from the tables, or the MP3 panel's own.
     void stepHandler(QAbstractButton* button) const {
         const std::string name = button->objectName().toStdString();
         if (form->mainForm().binds(name, Event::Click)) {
@@ -69,14 +67,8 @@ class SliderFamily : public test::GuiTest, public testing::WithParamInterface<Fa
             if (auto* lame = qobject_cast<LamePanel*>(panel)) {
                 return lame->SpeedButtonSpeed_minusClick(button);
             }
-            if (auto* faac = qobject_cast<FaacPanel*>(panel)) {
-                return faac->SpeedButtonSpeed_minusClick(button);
-            }
-            if (auto* nero = qobject_cast<NeroPanel*>(panel)) {
-                return nero->SpeedButtonSpeed_minusClick(button);
-            }
         }
-        ADD_FAILURE() << "no panel holds " << button->objectName().toStdString();
+        ADD_FAILURE() << "no panel holds " << name;
     }
 
     QString textAt(int position) const { return QString::fromStdString(GetParam().text(position)); }

@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <QToolTip>
 
-#include "aac/faac_panel.h"
+#include "aac/faac_form.h"
 #include "controls/digits_only.h"
 #include "mp3/lame_hints.h"
 #include "qt/hints.h"
@@ -56,7 +56,7 @@ constexpr LongHint kLongHints[] = {
     {"CheckBoxISO", lame_hints::CheckBoxISO},
     {"CheckBoxPsy", lame_hints::CheckBoxPsy},
     {"ComboBoxDe_emphasis", lame_hints::ComboBoxDe_emphasis},
-    {"CheckBoxTNS", FaacPanel::kTnsHint},
+    {"CheckBoxTNS", faac_hints::CheckBoxTNS},
 };
 
 TEST_F(MainForm, FormCreateSetsTheLongHintsOfTheControlsThatExist) {

@@ -110,9 +110,12 @@ class RandomStates : public test::GuiTest {
         for (auto* edit : panel->findChildren<QLineEdit*>()) {
             edit->setText(editText());
         }
+        // Now and then a click on an arrow, which runs the panel's rules.
         for (auto* upDown : panel->findChildren<UpDown*>()) {
             if (below(3) == 0) {
-                emit upDown->stepRequested(below(2) == 0 ? -1 : 1);
+                QWidget* arrow =
+                    upDown->childAt(upDown->width() / 2, below(2) == 0 ? 2 : upDown->height() - 3);
+                QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
             }
         }
     }

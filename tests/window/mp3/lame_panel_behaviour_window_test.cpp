@@ -5,11 +5,10 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "aac/faac_panel.h"
-#include "aac/nero_panel.h"
 #include "controls/tag.h"
 #include "controls/up_down.h"
 #include "mp3/lame_panel.h"
+#include "sliders/slider_family.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
@@ -402,10 +401,10 @@ class Mp3Handlers : public Mp3Panel, public testing::WithParamInterface<bool> {
         for (const char* slider : {"TrackBarCBR", "TrackBarSpeed", "TrackBarVBR"}) {
             panel->TrackBarCBRChange(find<QWidget>(slider));
         }
-        static_cast<FaacPanel*>(form->toolkitPanel(OutputFormat::Faac))
-            ->TrackBarAACChange(&stranger);
-        static_cast<NeroPanel*>(form->toolkitPanel(OutputFormat::Nero))
-            ->TrackBarNeroChange(&stranger);
+        // The AAC sliders' rules, from a sender of a Tag of no slider.
+        TMainForm& rules = form->mainForm();
+        TrackBarAACChange(rules, rules.control("TrackBarAAC").tagged(7));
+        TrackBarNeroChange(rules, rules.control("TrackBarNero").tagged(7));
         panel->CheckBoxCheckClick(&stranger);
     }
 };

@@ -11,8 +11,6 @@
 #include <QTest>
 #include <memory>
 
-#include "aac/faac_panel.h"
-#include "aac/nero_panel.h"
 #include "controls/digits_only.h"
 #include "mp3/lame_hints.h"
 #include "mp3/lame_panel.h"
@@ -95,26 +93,6 @@ TEST_F(LamePanelAlone, ItsComposerReadsTheJobItIsGiven) {
     EXPECT_EQ(panel->composer(made)(0),
               "\"/c/lame\" -b 128 -q 5 -m j -e n --replaygain-fast \"/m/song.wav\" "
               "\"/out/song.mp3\"");
-}
-
-using FaacPanelAlone = PanelAlone<FaacPanel>;
-
-TEST_F(FaacPanelAlone, ItsQualitySliderStepsByItsButtons) {
-    find<QAbstractButton>("SpeedButtonAAC_right")->click();
-    EXPECT_EQ(find<QSlider>("TrackBarAAC")->value(), 101);
-    EXPECT_EQ(find<QLabel>("LabelAAC")->text(), "101");
-    EXPECT_EQ(find<QWidget>("CheckBoxTNS")->toolTip().toStdString(), FaacPanel::kTnsHint);
-    EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditAAC_abr")));
-}
-
-using NeroPanelAlone = PanelAlone<NeroPanel>;
-
-TEST_F(NeroPanelAlone, ItsBitrateSliderStepsByItsButtons) {
-    find<QAbstractButton>("SpeedButtonNero_minus")->click();
-    EXPECT_EQ(find<QSlider>("TrackBarNero")->value(), 127);
-    EXPECT_EQ(find<QLabel>("LabelNero")->text(), "127kbps");
-    EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditNeroVBR_true")));
-    EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditNero2pass")));
 }
 
 }  // namespace

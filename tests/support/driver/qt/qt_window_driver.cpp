@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QGroupBox>
@@ -73,6 +74,13 @@ QTabWidget* pagesOf(const QWidget* sheet) {
     return pages != nullptr && pages->indexOf(const_cast<QWidget*>(sheet)) >= 0 ? pages : nullptr;
 }
 
+// The radio buttons of an option frame; null for another control.
+QButtonGroup* optionsOf(const QWidget* frame) {
+    return qobject_cast<const QGroupBox*>(frame) != nullptr
+               ? frame->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly)
+               : nullptr;
+}
+
 // The name of the widget, or of the nearest named widget it is part of, below root.
 std::string nameOf(const QWidget* widget, const QWidget* root) {
     for (; widget != nullptr && widget != root; widget = widget->parentWidget()) {
@@ -115,9 +123,7 @@ class QtWindowDriver : public virtual WindowDriver {
             return Kind::Page;
         }
         if (qobject_cast<QGroupBox*>(w) != nullptr) {
-            return w->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly) != nullptr
-                       ? Kind::OptionFrame
-                       : Kind::Frame;
+            return optionsOf(w) != nullptr ? Kind::OptionFrame : Kind::Frame;
         }
         if (auto* label = qobject_cast<QLabel*>(w)) {
             return label->pixmap().isNull() ? Kind::Label : Kind::Picture;
@@ -163,6 +169,15 @@ class QtWindowDriver : public virtual WindowDriver {
     }
 
     void pick(std::string_view name, int index) override {
+        if (QButtonGroup* options = optionsOf(widget(name))) {
+            QAbstractButton* option = options->button(index);
+            if (option == nullptr) {
+                throw std::out_of_range("no option " + std::to_string(index) + " of " +
+                                        std::string(name));
+            }
+            QTest::mouseClick(option, Qt::LeftButton, {}, option->rect().center());
+            return;
+        }
         auto* list = as<QComboBox>(name);
         list->setCurrentIndex(index);
         emit list->activated(index);
@@ -192,6 +207,27 @@ class QtWindowDriver : public virtual WindowDriver {
         } else {
             QTest::keyClicks(edit, qText(text));
         }
+    }
+
+    void paste(std::string_view name, std::string_view text) override {
+        auto* edit = as<QLineEdit>(name);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QGuiApplication::clipboard()->setText(qText(text));
+        // Ctrl+V as the keyboard sends it: a control character, not the letter.
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_V, QString(QChar(0x16)),
+                            Qt::ControlModifier);
+    }
+
+    void clickArrow(std::string_view upDown, int direction) override {
+        // The upper arrow fills the top half, the lower one the bottom half.
+        auto* arrows = as<UpDown>(upDown);
+        const int x = arrows->width() / 2;
+        QWidget* arrow = arrows->childAt(x, direction > 0 ? 2 : arrows->height() - 3);
+        if (arrow == nullptr) {
+            throw std::logic_error("no arrow in " + std::string(upDown));
+        }
+        QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
     }
 
     void press(std::string_view name, Key key) override {
@@ -319,6 +355,9 @@ class QtWindowDriver : public virtual WindowDriver {
         if (auto* pages = qobject_cast<QTabWidget*>(widget(name))) {
             return pages->currentIndex();
         }
+        if (QButtonGroup* options = optionsOf(widget(name))) {
+            return options->checkedId();
+        }
         return as<QComboBox>(name)->currentIndex();
     }
 
@@ -328,6 +367,12 @@ class QtWindowDriver : public virtual WindowDriver {
             return list->itemsUtf8();
         }
         std::vector<std::string> texts;
+        if (QButtonGroup* options = optionsOf(w)) {
+            for (const QAbstractButton* option : options->buttons()) {
+                texts.push_back(option->text().toStdString());
+            }
+            return texts;
+        }
         auto* list = as<QComboBox>(name);
         for (int i = 0; i < list->count(); ++i) {
             texts.push_back(list->itemText(i).toStdString());

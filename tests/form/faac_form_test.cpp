@@ -1,0 +1,107 @@
+// The FAAC panel's rules over a view held in memory: the mode buttons by their Tag, the MPEG
+// version box, and the faac line and batch window its controls make.
+#include "aac/faac_form.h"
+
+#include <gtest/gtest.h>
+
+#include "forms/main_form.h"
+#include "support/form/memory_view.h"
+#include "support/form/scripted_seams.h"
+#include "support/recording_host.h"
+
+namespace korvalen {
+namespace {
+
+class FaacRules : public testing::Test {
+  protected:
+    FaacRules() { view.load(form); }
+
+    // A click as the user makes it: a check box toggles, a radio button becomes checked.
+    void click(std::string_view name) {
+        if (view.row(name).kind == Kind::CheckBox) {
+            view.setChecked(name, !view.checked(name));
+        } else {
+            view.setChecked(name, true);
+        }
+        form.userEvent(name, Event::Click);
+    }
+    // What the mode buttons decide: which group shows and where the two groups below stand.
+    std::tuple<bool, bool, int, int> layout() const {
+        return {view.visible("GroupBoxAAC_VBR"), view.visible("GroupBoxAAC_ABR"),
+                view.place("GroupBoxBand").top, view.place("GroupBoxProfile").top};
+    }
+
+    test::MemoryView view;
+    test::ScriptedSeams seams;
+    test::RecordingHost host{"/p/"};
+    TMainForm form{view, seams, host};
+};
+
+TEST_F(FaacRules, TheModeButtonsCarryTheTagsTheirRuleTellsThemApartBy) {
+    EXPECT_EQ(form.control("RadioButtonAAC_vbr").tag, 0);
+    EXPECT_EQ(form.control("RadioButtonAAC_abr").tag, 1);
+    EXPECT_EQ(layout(), std::make_tuple(true, false, 159, 216));
+    click("RadioButtonAAC_abr");
+    EXPECT_EQ(layout(), std::make_tuple(false, true, 132, 189));
+    click("RadioButtonAAC_vbr");
+    EXPECT_EQ(layout(), std::make_tuple(true, false, 159, 216));
+}
+
+TEST_F(FaacRules, AModeSenderWithATagOfNeitherButtonChangesNothing) {
+    click("RadioButtonAAC_abr");
+    for (const int tag : {-1, 2, 7}) {
+        RadioButtonAAC_vbrClick(form, form.control("RadioButtonAAC_vbr").tagged(tag));
+        EXPECT_EQ(layout(), std::make_tuple(false, true, 132, 189)) << tag;
+    }
+}
+
+TEST_F(FaacRules, TheVersionListFollowsItsBoxAndKeepsItsItem) {
+    EXPECT_FALSE(view.enabled("ComboBoxMpeg"));
+    click("CheckBoxMpeg");
+    EXPECT_TRUE(view.enabled("ComboBoxMpeg"));
+    view.setItemIndex("ComboBoxMpeg", 1);
+    click("CheckBoxMpeg");
+    EXPECT_FALSE(view.enabled("ComboBoxMpeg"));
+    EXPECT_EQ(view.itemIndex("ComboBoxMpeg"), 1);
+}
+
+// The controls as the reader takes them: every one of them changed from its start, hidden or
+// disabled or not, reaches the line; the progress box chooses the window alone.
+TEST_F(FaacRules, TheLineReadsEveryControlWhateverIsShown) {
+    const PanelForm& panel = *panelForm(OutputFormat::Faac);
+    Job job;
+    job.items = {"/m/b.c.wav"};
+    job.outputFolder = "/out";
+    job.codecs.faac = "/c/faac";
+    job.style = PathStyle::Posix;
+    EXPECT_EQ(
+        panel.composer(view, job)(0),
+        R"("/c/faac" -q 100 -c 16000 --obj-type LC --shortctl 0 "/m/b.c.wav" "/out/b.c.aac")");
+    EXPECT_EQ(panel.showCommand(view), ShowCommand::Normal);
+
+    view.setPosition("TrackBarAAC", 250);
+    EXPECT_NE(panel.composer(view, job)(0).find(" -q 250 "), std::string::npos);
+    click("RadioButtonAAC_abr");
+    view.setText("EditAAC_abr", "200");
+    view.setItemIndex("ComboBoxBand", 1);
+    view.setItemIndex("ComboBoxProfile", 2);
+    view.setItemIndex("ComboBoxMpeg", 1);
+    click("CheckBoxTNS");
+    click("CheckBoxMidside");
+    click("RadioButtonAAC_nolong");
+    click("CheckBoxRAW");
+    click("CheckBoxAAC_Check");
+    EXPECT_EQ(panel.composer(view, job)(0),
+              R"("/c/faac" -b 200 -c 11000 --obj-type LTP --tns --no-midside --shortctl 2 -r )"
+              R"("/m/b.c.wav" "/out/b.c.aac")")
+        << "no version while its box is clear, whatever the list shows";
+    EXPECT_EQ(panel.showCommand(view), ShowCommand::Minimized);
+    click("CheckBoxMpeg");
+    click("RadioButtonAAC_noshort");
+    EXPECT_EQ(panel.composer(view, job)(0),
+              R"("/c/faac" -b 200 -c 11000 --obj-type LTP --mpeg-vers 4 --tns --no-midside )"
+              R"(--shortctl 1 -r "/m/b.c.wav" "/out/b.c.aac")");
+}
+
+}  // namespace
+}  // namespace korvalen
