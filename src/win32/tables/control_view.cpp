@@ -133,6 +133,17 @@ std::vector<std::string> ControlView::items(std::string_view name) const {
     if (auto* list = dynamic_cast<ListBox*>(&c)) {
         return list->items();
     }
+    if (dynamic_cast<Container*>(&c) != nullptr) {
+        // An option frame's items are its buttons' captions.
+        std::vector<std::string> captions;
+        for (const RadioButton* option : optionButtons(window_, name)) {
+            captions.push_back(option->caption());
+        }
+        if (captions.empty()) {
+            throw std::out_of_range("the control " + std::string(name) + " has no items");
+        }
+        return captions;
+    }
     return as<ComboBoxBase>(name).items();
 }
 
@@ -141,7 +152,7 @@ int ControlView::itemCount(std::string_view name) const {
     if (auto* list = dynamic_cast<ListBox*>(&c)) {
         return list->count();
     }
-    return static_cast<int>(as<ComboBoxBase>(name).items().size());
+    return static_cast<int>(items(name).size());
 }
 
 void ControlView::addItems(std::string_view name, std::vector<std::string> items) {

@@ -5,7 +5,9 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
@@ -134,6 +136,14 @@ class Win32WindowDriver : public virtual WindowDriver {
     }
 
     void pick(std::string_view name, int index) override {
+        if (const auto options = win32::optionButtons(window_, name); !options.empty()) {
+            if (index < 0 || index >= static_cast<int>(options.size())) {
+                throw std::out_of_range("no option " + std::to_string(index) + " of " +
+                                        std::string(name));
+            }
+            click(options[static_cast<std::size_t>(index)]->name());
+            return;
+        }
         win32::test::pick(as<win32::ComboBoxBase>(name), index);
         win32::test::pumpMessages();
     }
@@ -144,16 +154,7 @@ class Win32WindowDriver : public virtual WindowDriver {
     }
 
     void type(std::string_view name, std::string_view text) override {
-        win32::Control& c = control(name);
-        HWND edit = c.hwnd();
-        if (dynamic_cast<win32::ComboEdit*>(&c) != nullptr) {
-            COMBOBOXINFO info{};
-            info.cbSize = sizeof info;
-            ::GetComboBoxInfo(c.hwnd(), &info);
-            edit = info.hwndItem;
-        } else if (dynamic_cast<win32::Edit*>(&c) == nullptr) {
-            throw std::logic_error("no edit " + std::string(name));
-        }
+        HWND edit = editOf(name);
         ::SetFocus(edit);
         ::SendMessageW(edit, EM_SETSEL, 0, -1);
         if (text.empty()) {
@@ -162,6 +163,39 @@ class Win32WindowDriver : public virtual WindowDriver {
         } else {
             win32::test::type(edit, widen(text));
         }
+        win32::test::pumpMessages();
+    }
+
+    void paste(std::string_view name, std::string_view text) override {
+        HWND edit = editOf(name);
+        const std::wstring wide = widen(text);
+        const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+        HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(::GlobalLock(memory), wide.c_str(), bytes);
+        ::GlobalUnlock(memory);
+        if (!::OpenClipboard(window_.hwnd())) {
+            ::GlobalFree(memory);
+            throw std::runtime_error("the clipboard cannot be opened");
+        }
+        ::EmptyClipboard();
+        ::SetClipboardData(CF_UNICODETEXT, memory);
+        ::CloseClipboard();
+        ::SetFocus(edit);
+        ::SendMessageW(edit, EM_SETSEL, 0, -1);
+        // Ctrl+V as the edit gets it: the control character, which it takes as a paste.
+        sendKey(edit, WM_CHAR, 0x16, 1);
+    }
+
+    void clickArrow(std::string_view upDown, int direction) override {
+        const win32::Control& arrows = as<win32::UpDown>(upDown);
+        if (!arrows.isReachable()) {
+            return;
+        }
+        // The upper arrow fills the top half, the lower one the bottom half.
+        RECT client{};
+        ::GetClientRect(arrows.hwnd(), &client);
+        win32::test::clickAt(arrows.hwnd(), client.right / 2,
+                             direction > 0 ? 2 : client.bottom - 3);
         win32::test::pumpMessages();
     }
 
@@ -373,6 +407,21 @@ class Win32WindowDriver : public virtual WindowDriver {
             return *c;
         }
         throw std::logic_error("the control " + std::string(name) + " is of another kind");
+    }
+
+    // The edit a user types into: an edit, or the edit of an editable list.
+    HWND editOf(std::string_view name) const {
+        win32::Control& c = control(name);
+        if (dynamic_cast<win32::ComboEdit*>(&c) != nullptr) {
+            COMBOBOXINFO info{};
+            info.cbSize = sizeof info;
+            ::GetComboBoxInfo(c.hwnd(), &info);
+            return info.hwndItem;
+        }
+        if (dynamic_cast<win32::Edit*>(&c) == nullptr) {
+            throw std::logic_error("no edit " + std::string(name));
+        }
+        return c.hwnd();
     }
 
     // A view of the same controls, for the states it reads as the rules do.
