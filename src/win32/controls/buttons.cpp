@@ -4,6 +4,7 @@
 
 #include "forms/window.h"
 #include "platform/font.h"
+#include "platform/win32_text.h"
 
 namespace korvalen::win32 {
 namespace {
@@ -39,6 +40,21 @@ void CheckBox::setChecked(bool checked) {
 
 int CheckBox::captionOverflow() const {
     return markedOverflow(hwnd(), captionWidth(), window().dpi());
+}
+
+Place CheckBox::captionGap(int start, int length) const {
+    const int dpi = window().dpi();
+    const int mark = ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi());
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+    const std::wstring text = widen(caption());
+    const auto from = static_cast<std::size_t>(std::max(start, 0));
+    const int left = mark + ::MulDiv(kMarkGap, dpi, 96) +
+                     textWidth(font, text.substr(0, std::min(from, text.size())));
+    const int width =
+        textWidth(font, from < text.size() ? text.substr(from, static_cast<std::size_t>(length))
+                                           : std::wstring());
+    const Place box = place();
+    return {box.left + unscaled(left, dpi), box.top, unscaled(width, dpi), box.height};
 }
 
 std::optional<LRESULT> CheckBox::onCommand(WORD code) {

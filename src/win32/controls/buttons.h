@@ -17,6 +17,9 @@ class CheckBox : public Control {
     void setChecked(bool checked);
     bool isTabStop() const override { return true; }
     int captionOverflow() const override;
+    // Where the characters [start, start + length) of the caption are drawn, at 96 DPI in the
+    // parent, as high as the box: another control laid there reads as part of the caption.
+    Place captionGap(int start, int length) const;
 
     // The user toggled it; with its new state.
     std::function<void(bool checked)> onClick;

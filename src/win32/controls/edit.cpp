@@ -8,11 +8,6 @@
 #include "platform/win32_text.h"
 
 namespace korvalen::win32 {
-namespace {
-
-constexpr int kUpDownWidth = 16;
-
-}  // namespace
 
 Edit::Edit(const Parent& parent, std::string name, std::string_view text, const Place& place,
            int maxLength)
@@ -54,7 +49,7 @@ UpDown::UpDown(const Parent& parent, std::string name, Edit& associate, int min,
       position_(std::clamp(position, min, max)) {
     const Place edit = associate.place();
     create(UPDOWN_CLASSW, UDS_ARROWKEYS | UDS_HOTTRACK | WS_VISIBLE, 0,
-           {edit.left + edit.width, edit.top, kUpDownWidth, edit.height});
+           {edit.left + edit.width, edit.top, UpDown::kWidth, edit.height});
     // The system's control is only the two arrows: it rests in the middle of a range of its
     // own, so that it never stops at an end and asks before each step; the position, its
     // range and the edit's text are this object's.

@@ -38,6 +38,9 @@ class Edit : public Control {
 // on, and writes it back into the edit.
 class UpDown : public Control {
   public:
+    // Its width at 96 DPI.
+    static constexpr int kWidth = 16;
+
     UpDown(const Parent& parent, std::string name, Edit& associate, int min, int max, int position);
 
     int position();

@@ -45,6 +45,9 @@ constexpr Kind kKinds[] = {
     Kind::Picture,       // Picture
 };
 
+// The narrowest a control laid over a caption's blanks gets, at 96 DPI.
+constexpr int kGapMinimumWidth = 24;
+
 Label::Align alignOf(korvalen::Align align) {
     switch (align) {
         case korvalen::Align::Centre:
@@ -124,6 +127,24 @@ class Builder {
         }
     }
 
+    // Where a control laid over the blanks of its owner's caption stands, as this font draws
+    // them: one between words keeps a pixel off them on either side, one that opens the
+    // caption takes the blanks whole; an up-down beside it keeps within them too.
+    Place overCaption(const Row& row) const {
+        const auto* owner = window_.find<CheckBox>(row.gap.owner);
+        if (owner == nullptr) {
+            throw std::logic_error("no check box " + std::string(row.gap.owner) + " under " +
+                                   std::string(row.name));
+        }
+        const Place gap = owner->captionGap(row.gap.start, row.gap.length);
+        const auto arrows = upDowns_.find(row.name);
+        const int upDown = arrows != upDowns_.end() && !arrows->second.empty() ? UpDown::kWidth : 0;
+        const int inset = row.gap.start > 0 ? 1 : 0;
+        const int height = row.place.height;
+        return {gap.left + inset, gap.top + gap.height / 2 - height / 2,
+                std::max(gap.width - 2 * inset - upDown, kGapMinimumWidth), height};
+    }
+
     static int tabKey(const std::vector<const Row*>& rows, const Row* row) {
         return row->tabOrder >= 0
                    ? row->tabOrder
@@ -134,6 +155,9 @@ class Builder {
         ControlSpec spec = specOf(row);
         // An up-down's row names its edit, beside which it stands, in the edit's parent.
         spec.parent = parent;
+        if (!row.gap.owner.empty()) {
+            spec.place = overCaption(row);
+        }
         Control& control = buildControl(window_, spec);
         if (row.kind == FormKind::OptionFrame) {
             addOptionButtons(window_, row);
