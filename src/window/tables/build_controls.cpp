@@ -145,7 +145,9 @@ class Builder {
         if (widget == nullptr) {
             return nullptr;
         }
-        widget->setObjectName(qText(row.name));
+        if (row.named) {
+            widget->setObjectName(qText(row.name));
+        }
         view_.add(row.name, widget);
         if (!row.hint.empty()) {
             widget->setToolTip(qText(row.hint));
