@@ -2,8 +2,6 @@
 // library, its block below goes (its include and its case), and the blank lines stay.
 #include "panels/toolkit_panels.h"
 
-// MP3(LAME):
-#include "mp3/lame_panel.h"
 
 // AAC(FAAC) and AAC(Nero):
 #include "aac/faac_panel.h"
@@ -18,9 +16,6 @@
 namespace korvalen {
 
 FormatPanel* buildToolkitPanel(std::string_view pages, QWidget* window) {
-    if (pages == "PageControlConfig") {
-        return new LamePanel(window);
-    }
 
     if (pages == "PageControlAAC") {
         return new FaacPanel(window);

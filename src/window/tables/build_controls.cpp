@@ -320,15 +320,19 @@ class Builder {
         return false;
     }
 
-    // Lays the control over the blanks of its owner's caption, as this font draws them.
+    // Lays the control over the blanks of its owner's caption, as this font draws them. An
+    // edit with its up-down keeps two pixels clear of the words on either side, so that the
+    // arrows' frame does not touch them; a control alone keeps one.
     void placeOverCaption(const Control& row) {
         auto* owner = qobject_cast<QAbstractButton*>(view_.widget(row.gap.owner));
         QWidget* widget = view_.widget(row.name);
         const QRect gap = captionGap(owner, row.gap.start, row.gap.length);
-        const int upDown = upDowns_[row.name].empty() ? 0 : kUpDownWidth;
+        const bool withUpDown = !upDowns_[row.name].empty();
+        const int upDown = withUpDown ? kUpDownWidth : 0;
+        const int inset = withUpDown ? 2 : 1;
         const int height = row.place.height;
-        widget->setGeometry(gap.left() + 1, gap.center().y() - height / 2,
-                            std::max(gap.width() - 2 - upDown, kGapMinimumWidth), height);
+        widget->setGeometry(gap.left() + inset, gap.center().y() - height / 2,
+                            std::max(gap.width() - 2 * inset - upDown, kGapMinimumWidth), height);
         for (const Control* upDownRow : upDowns_[row.name]) {
             const QRect edit = widget->geometry();
             view_.widget(upDownRow->name)
