@@ -4,14 +4,20 @@
 
 #include "aac/faac_panel.h"
 #include "aac/nero_panel.h"
-#include "controls/tag.h"
 #include "lossless/wavpack_panel.h"
-#include "mp3/lame_panel.h"
 #include "sliders/slider_texts.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {
+
+// A drag of the slider's thumb to the position: held down, the thumb raises the move a drag
+// raises, so that the slider's rule runs as for the user's drag.
+void dragSlider(QSlider* slider, int position) {
+    slider->setSliderDown(true);
+    slider->setSliderPosition(position);
+    slider->setSliderDown(false);
+}
 
 // One slider of the family as the user meets it.
 struct FamilyCase {
@@ -59,12 +65,13 @@ class SliderFamily : public test::GuiTest, public testing::WithParamInterface<Fa
         plus = find<QAbstractButton>(c.plus);
     }
 
-    // Runs the step-button handler of the panel that holds the button, as a click would.
-    static void stepHandler(QAbstractButton* button) {
+    // Runs the step-button handler of the panel that holds the button, as a click would: the
+    // rule of a panel built from the tables, or the handler of a panel the window builds.
+    void stepHandler(QAbstractButton* button) const {
+        if (form->mainForm().find(button->objectName().toStdString()) != nullptr) {
+            return form->mainForm().userEvent(button->objectName().toStdString(), Event::Click);
+        }
         for (QWidget* panel = button; panel != nullptr; panel = panel->parentWidget()) {
-            if (auto* lame = qobject_cast<LamePanel*>(panel)) {
-                return lame->SpeedButtonSpeed_minusClick(button);
-            }
             if (auto* faac = qobject_cast<FaacPanel*>(panel)) {
                 return faac->SpeedButtonSpeed_minusClick(button);
             }
@@ -77,6 +84,9 @@ class SliderFamily : public test::GuiTest, public testing::WithParamInterface<Fa
         }
         ADD_FAILURE() << "no panel holds " << button->objectName().toStdString();
     }
+
+    // Drags the thumb to the position, as the user does: the slider's rule runs.
+    void drag(int position) const { dragSlider(slider, position); }
 
     QString textAt(int position) const { return QString::fromStdString(GetParam().text(position)); }
 
@@ -120,7 +130,7 @@ TEST_P(SliderFamily, PlusButtonStepsOneUpToTheMaximumThenIsDisabled) {
 
 TEST_P(SliderFamily, EndAndHomeJumpFromOneEndToTheOtherInOneChange) {
     const FamilyCase& c = GetParam();
-    slider->setValue(c.min);
+    drag(c.min);
     ASSERT_EQ(state(), std::tuple(c.min, textAt(c.min), false, true));
     QSignalSpy changes(slider, &QSlider::valueChanged);
     QTest::keyClick(slider, Qt::Key_End);
@@ -146,7 +156,7 @@ TEST_P(SliderFamily, ArrowAndPageKeysMoveByTheLineSizeWhileButtonsStepByOne) {
 TEST_P(SliderFamily, AStepBeyondAnEndChangesNothing) {
     const FamilyCase& c = GetParam();
     for (const auto& [end, button] : {std::pair(c.max, plus), std::pair(c.min, minus)}) {
-        slider->setValue(end);
+        drag(end);
         const auto before = state();
         QSignalSpy changes(slider, &QSlider::valueChanged);
         // The button is disabled at its end, so the click comes straight to the handler.
@@ -162,41 +172,15 @@ INSTANTIATE_TEST_SUITE_P(SevenSliders, SliderFamily, testing::ValuesIn(kFamily),
 using SliderHandlers = test::GuiTest;
 
 TEST_F(SliderHandlers, TheCbrLabelTakesTheVersionChosenAtTheMomentOfTheChange) {
-    find<QComboBox>("ComboBoxLame")->setCurrentIndex(1);
+    pick("ComboBoxLame", 1);
     auto* slider = find<QSlider>("TrackBarCBR");
-    slider->setValue(1);
+    dragSlider(slider, 1);
     EXPECT_EQ(find<QLabel>("LabelCBR")->text(), " 16kbps");
     click("SpeedButtonCBR_minus");
     EXPECT_EQ(slider->value(), 0);
     EXPECT_EQ(find<QLabel>("LabelCBR")->text(), " 8kbps");
     EXPECT_FALSE(find<QWidget>("SpeedButtonCBR_minus")->isEnabled());
     EXPECT_TRUE(find<QWidget>("SpeedButtonCBR_plus")->isEnabled());
-}
-
-TEST_F(SliderHandlers, ASliderWithATagTheChangeHandlerDoesNotKnowIsLeftAlone) {
-    auto* slider = find<QSlider>("TrackBarSpeed");
-    setTag(slider, 9);
-    slider->setValue(0);
-    EXPECT_EQ(find<QLabel>("LabelLame_q")->text(), "標準(5)");
-    EXPECT_TRUE(find<QWidget>("SpeedButtonSpeed_minus")->isEnabled());
-}
-
-TEST_F(SliderHandlers, AStepButtonWithATagNoButtonCarriesMovesNothing) {
-    const char* const sliders[] = {"TrackBarCBR", "TrackBarSpeed", "TrackBarVBR"};
-    std::vector<int> before;
-    for (const char* name : sliders) {
-        before.push_back(find<QSlider>(name)->value());
-    }
-    auto* button = find<QAbstractButton>("SpeedButtonSpeed_plus");
-    for (const int tag : {-1, 14, 100}) {
-        setTag(button, tag);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    std::vector<int> after;
-    for (const char* name : sliders) {
-        after.push_back(find<QSlider>(name)->value());
-    }
-    EXPECT_EQ(after, before);
 }
 
 TEST_F(SliderHandlers, RealClicksOnTheStepButtonsMoveTheirOwnSliderOnly) {

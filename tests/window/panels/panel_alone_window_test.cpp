@@ -16,8 +16,6 @@
 #include "controls/digits_only.h"
 #include "decode/decode_panel.h"
 #include "lossless/wavpack_panel.h"
-#include "mp3/lame_hints.h"
-#include "mp3/lame_panel.h"
 
 namespace korvalen {
 namespace {
@@ -46,7 +44,6 @@ class PanelAlone : public testing::Test {
         Job made;
         made.items = {item};
         made.outputFolder = "/out";
-        made.codecs.lame = "/c/lame";
         made.codecs.ttaEnc = "/c/ttaenc";
         made.codecs.wavPack = "/c/wavpack";
         made.programFolder = "/p/";
@@ -57,47 +54,6 @@ class PanelAlone : public testing::Test {
     QWidget window;
     Panel* panel;
 };
-
-using LamePanelAlone = PanelAlone<LamePanel>;
-
-TEST_F(LamePanelAlone, ItsStepButtonsMoveTheSliderAndRewriteTheLabel) {
-    auto* slider = find<QSlider>("TrackBarCBR");
-    find<QAbstractButton>("SpeedButtonCBR_plus")->click();
-    EXPECT_EQ(slider->value(), 9);
-    EXPECT_EQ(find<QLabel>("LabelCBR")->text(), "160kbps");
-    slider->setValue(slider->maximum());
-    EXPECT_EQ(find<QLabel>("LabelCBR")->text(), "320kbps");
-    EXPECT_FALSE(find<QWidget>("SpeedButtonCBR_plus")->isEnabled());
-    find<QAbstractButton>("SpeedButtonSpeed_minus")->click();
-    EXPECT_EQ(find<QLabel>("LabelLame_q")->text(), "     4");
-}
-
-TEST_F(LamePanelAlone, ItsProgressBoxGatesTheHistogramBoxAndChoosesTheWindow) {
-    auto* check = find<QCheckBox>("CheckBoxCheck");
-    EXPECT_EQ(panel->showCommand(), ShowCommand::Normal);
-    check->setChecked(false);
-    EXPECT_FALSE(find<QWidget>("CheckBoxNohist")->isEnabled());
-    EXPECT_EQ(panel->showCommand(), ShowCommand::Minimized);
-    check->setChecked(true);
-    EXPECT_TRUE(find<QWidget>("CheckBoxNohist")->isEnabled());
-}
-
-TEST_F(LamePanelAlone, ItsControlsCarryTheLongHintsAndItsEditsTakeDigitsOnly) {
-    EXPECT_EQ(find<QRadioButton>("RadioButtonABR")->toolTip().toStdString(),
-              lame_hints::RadioButtonABR);
-    EXPECT_EQ(find<QWidget>("ComboBoxDe_emphasis")->toolTip().toStdString(),
-              lame_hints::ComboBoxDe_emphasis);
-    for (const char* edit : {"EditABR", "EditCBR_format", "EditATH"}) {
-        EXPECT_TRUE(isDigitsOnly(find<QLineEdit>(edit))) << edit;
-    }
-}
-
-TEST_F(LamePanelAlone, ItsComposerReadsTheJobItIsGiven) {
-    Job made = job();
-    EXPECT_EQ(panel->composer(made)(0),
-              "\"/c/lame\" -b 128 -q 5 -m j -e n --replaygain-fast \"/m/song.wav\" "
-              "\"/out/song.mp3\"");
-}
 
 using WavPackPanelAlone = PanelAlone<WavPackPanel>;
 
