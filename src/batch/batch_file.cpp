@@ -128,22 +128,6 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
-// The path with the symbolic links of its last part followed, also when they lead to no file.
-std::string followLinks(const std::string& path) {
-    fs::path at = path;
-    std::error_code error;
-    // As many links as the system follows in one path.
-    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(at, error)); ++hop) {
-        const fs::path target = fs::read_symlink(at, error);
-        if (error) {
-            break;
-        }
-        at = target.is_absolute() ? target : at.parent_path() / target;
-        at = normalised(at);
-    }
-    return at.string();
-}
-
 // The name under which wavpack writes a file of this name while it overwrites one: x.tmp.wv
 // for x.wv. For a name that is itself such a temporary name (x.tmp.wv, x.tmp1.wv), the name it
 // stands in for (x.wv); nullopt for others.
@@ -166,14 +150,32 @@ std::optional<std::string> standsInFor(const std::string& path) {
 
 }  // namespace
 
+std::string followLinks(const std::string& path) {
+    fs::path at = path;
+    std::error_code error;
+    // As many links as the system follows in one path.
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(at, error)); ++hop) {
+        const fs::path target = fs::read_symlink(at, error);
+        if (error) {
+            break;
+        }
+        at = target.is_absolute() ? target : at.parent_path() / target;
+        at = normalised(at);
+    }
+    return at.string();
+}
+
 std::vector<std::string> claimsOf(const std::vector<std::string>& files) {
     std::vector<std::string> claims;
     for (const std::string& file : files) {
         for (const std::string& name : {file, followLinks(file)}) {
             claims.push_back(name);
-            // A name and its temporary names share a claim on the name they stand in for.
-            if (const std::optional<std::string> original = standsInFor(name)) {
-                claims.push_back(*original);
+            // A name and its temporary names share a claim on the name they stand in for, and
+            // a WavPack correction file (x.wvc) one on the file it goes with (x.wv).
+            const std::string original = standsInFor(name).value_or(name);
+            claims.push_back(original);
+            if (original.ends_with(".wvc")) {
+                claims.push_back(original.substr(0, original.size() - 1));
             }
         }
         struct stat info {};

@@ -49,11 +49,15 @@ std::vector<Command> readBatch(std::string_view text, const std::filesystem::pat
 std::vector<std::string> filesOf(const std::vector<std::string>& words,
                                  const std::filesystem::path& workingFolder);
 
+// The path with the symbolic links of its last part followed, also when they lead to no file.
+std::string followLinks(const std::string& path);
+
 // The keys under which a line holds the files it names (absolute, as filesOf gives them), so
 // that two names for one file meet: each name, the name its symbolic links lead to (also one
 // that leads to no file yet), the device and inode of a file that exists (a hard link), and
 // for each name the one that wavpack and wvunpack use while they overwrite it, NAME.tmp.EXT
-// (or NAME.tmpN.EXT), which meets the same name written by another line.
+// (or NAME.tmpN.EXT), which meets the same name written by another line, and for a WavPack
+// correction file (NAME.wvc) the file it goes with (NAME.wv).
 std::vector<std::string> claimsOf(const std::vector<std::string>& files);
 
 }  // namespace korvalen::batch

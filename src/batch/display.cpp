@@ -33,6 +33,14 @@ int Display::width() const {
     return 79;
 }
 
+int Display::height() const {
+    winsize size{};
+    if (terminal_ && ::ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) {
+        return size.ws_row;
+    }
+    return 24;
+}
+
 void Display::lines(const std::vector<std::string>& lines) {
     std::string text = clearProgress();
     for (const std::string& line : lines) {

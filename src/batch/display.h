@@ -19,6 +19,8 @@ class Display {
     // The columns a line may take: the terminal's width less one, 79 when the output is no
     // terminal.
     int width() const;
+    // The lines the terminal shows, 24 when the output is no terminal.
+    int height() const;
     // Whether progress() draws anything.
     bool showsProgress() const { return progress_; }
     // Lines above the progress; the progress is drawn again by the next progress().

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "kept_output.h"
+#include "screen_text.h"
 #include "text_width.h"
 
 namespace korvalen::batch {
@@ -23,60 +24,19 @@ std::string numberText(std::size_t number, std::size_t total) {
     return text;
 }
 
-// One piece of a line between carriage returns, after its backspaces have done their work.
-std::string backspaced(std::string_view piece) {
-    std::string segment;
-    for (const char c : piece) {
-        if (c != '\b') {
-            segment += c;
-            continue;
-        }
-        while (!segment.empty() && (static_cast<unsigned char>(segment.back()) & 0xC0) == 0x80) {
-            segment.pop_back();
-        }
-        if (!segment.empty()) {
-            segment.pop_back();
-        }
+// What became of a file. Its path is shown whole, wrapped by the terminal if need be, so
+// that the user can find the file.
+std::string fileNoteText(const FileNote& file) {
+    switch (file.kind) {
+        case FileNote::Kind::Removed:
+            return "removed, unfinished: " + printable(file.path);
+        case FileNote::Kind::NotRemoved:
+            return "could not remove, unfinished (" + printable(file.reason) +
+                   "): " + printable(file.path);
+        case FileNote::Kind::MayBeIncomplete:
+            break;
     }
-    return segment;
-}
-
-bool blank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// The line's own text after carriage returns and backspaces have done their work. A piece after
-// a carriage return that covers the text before it redraws the line, as a progress count does;
-// a shorter one is no redraw but a carriage return inside the text (a batch line ending in CR
-// LF gives a file name one), which stays in sight as U+FFFD.
-std::string overwritten(std::string_view line) {
-    std::string shown;
-    for (std::size_t start = 0; start <= line.size();) {
-        std::size_t end = line.find('\r', start);
-        if (end == std::string_view::npos) {
-            end = line.size();
-        }
-        const std::string piece = backspaced(line.substr(start, end - start));
-        if (start == 0 || blank(shown)) {
-            shown = piece;
-        } else if (!piece.empty()) {
-            if (displayWidth(printable(piece)) >= displayWidth(printable(shown))) {
-                shown = piece;
-            } else if (!blank(piece)) {
-                shown += '\r';
-                shown += piece;
-            }
-        }
-        start = end + 1;
-    }
-    return blank(shown) ? std::string() : shown;
-}
-
-std::string trimmedRight(std::string text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.pop_back();
-    }
-    return text;
+    return "kept, may be incomplete (it existed before): " + printable(file.path);
 }
 
 }  // namespace
@@ -113,6 +73,15 @@ std::string resultLine(const LineResult& result, std::size_t total, int width) {
     const int room = width - displayWidth(number) - displayWidth(outcome) - kTimeColumns;
     return number + outcome + padRight(fitWidth(result.label, room), room) +
            padLeft(durationText(result.seconds), kTimeColumns);
+}
+
+std::string runningLine(std::size_t number, std::size_t total, std::string_view label,
+                        double seconds, int width) {
+    const std::string start =
+        numberText(number, total) + " " + padRight("running", kOutcomeColumns) + " ";
+    const int room = width - displayWidth(start) - kTimeColumns;
+    return start + padRight(fitWidth(label, room), room) +
+           padLeft(clockText(seconds), kTimeColumns);
 }
 
 std::string leftRunningLine(std::size_t number, std::size_t total, std::string_view label,
@@ -187,7 +156,7 @@ std::string titleText(const Progress& progress, bool ended) {
     std::string title = "Korvalen ";
     title += std::to_string(progress.done) + "/" + std::to_string(progress.total);
     if (ended) {
-        if (progress.done < progress.total) {
+        if (progress.done < progress.total || progress.stopped) {
             return title + ", stopped";
         }
         if (progress.failed == 0) {
@@ -205,30 +174,25 @@ std::string titleText(const Progress& progress, bool ended) {
 
 std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines,
                                      std::size_t earlierLines) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < output.size();) {
-        std::size_t end = output.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = output.size();
+    const std::vector<std::string> rows = screenLines(output);
+    std::vector<std::size_t> worded;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (hasWord(rows[k])) {
+            worded.push_back(k);
         }
-        lines.push_back(trimmedRight(printable(overwritten(output.substr(start, end - start)))));
-        start = end + 1;
     }
-    while (!lines.empty() && lines.back().empty()) {
-        lines.pop_back();
-    }
-    // Blank lines at the start are left out, unless lines before them were left out already.
-    while (earlierLines == 0 && !lines.empty() && lines.front().empty()) {
-        lines.erase(lines.begin());
-    }
-    if (lines.size() > maxLines) {
-        earlierLines += lines.size() - maxLines;
-        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(maxLines));
-    }
+    const std::size_t first = worded.size() > maxLines ? worded.size() - maxLines : 0;
+    // What went before the first line shown counts as left out, blank lines aside.
+    const std::size_t firstShown = first < worded.size() ? worded[first] : rows.size();
+    earlierLines += static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(firstShown),
+                      [](const std::string& row) { return !row.empty(); }));
+    std::vector<std::string> lines;
     if (earlierLines > 0 && maxLines > 1) {
-        std::string note(1, '(');
-        note += std::to_string(earlierLines) + " earlier lines not shown)";
-        lines.insert(lines.begin(), std::move(note));
+        lines.push_back("(" + std::to_string(earlierLines) + " earlier lines not shown)");
+    }
+    for (std::size_t k = first; k < worded.size(); ++k) {
+        lines.push_back(rows[worded[k]]);
     }
     return lines;
 }
@@ -275,12 +239,17 @@ std::vector<std::string> summaryLines(const std::vector<LineResult>& unsuccessfu
     for (const LineResult& result : unsuccessful) {
         const std::string number = "  " + numberText(result.number, total) + " ";
         const std::string outcome = "  " + outcomeText(result.outcome);
-        const int room = width - displayWidth(number) - displayWidth(outcome);
-        lines.push_back(number + fitWidth(result.label, room) + outcome);
+        lines.push_back(
+            number + fitWidth(result.label, width - displayWidth(number) - displayWidth(outcome)) +
+            outcome);
+        const std::string indent(static_cast<std::size_t>(displayWidth(number)), ' ');
+        const int room = width - displayWidth(indent);
         const std::vector<std::string> output = outputLines(result.output, 1);
-        if (!output.empty()) {
-            const std::string indent(static_cast<std::size_t>(displayWidth(number)), ' ');
-            lines.push_back(indent + fitWidth(output.back(), width - displayWidth(indent)));
+        if (!output.empty() && result.outcome.kind != Outcome::Kind::Interrupted) {
+            lines.push_back(indent + fitWidth(output.back(), room));
+        }
+        for (const FileNote& file : result.files) {
+            lines.push_back(indent + fileNoteText(file));
         }
     }
     return lines;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "line_files.h"
+
 namespace korvalen::batch {
 
 class KeptOutput;
@@ -24,6 +26,8 @@ struct LineResult {
     Outcome outcome;
     double seconds = 0;
     std::string output;  // what it wrote, when that was kept
+    // What became of its files, when it did not succeed.
+    std::vector<FileNote> files;
 };
 
 // "ok", "failed (status 1)", "failed (signal 11)" or "interrupted".
@@ -32,6 +36,11 @@ std::string outcomeText(const Outcome& outcome);
 // The line shown as a line ends, width columns at most:
 // "[ 3/16] ok                  01 朝.wav                                 1.2 s".
 std::string resultLine(const LineResult& result, std::size_t total, int width);
+
+// The line shown below the progress for a line that runs, with the time it has run so far:
+// "[ 3/16] running             01 朝.wav                                  0:42".
+std::string runningLine(std::size_t number, std::size_t total, std::string_view label,
+                        double seconds, int width);
 
 // The line shown when a line's own process has ended but processes it started still run, with
 // the names of their programs:
@@ -49,6 +58,8 @@ struct Progress {
     double spent = 0;  // seconds since the batch started
     // An estimate of the seconds left, once there is one to give.
     std::optional<double> left;
+    // The batch was stopped: lines that ran then do not count as done.
+    bool stopped = false;
 };
 
 // The bar redrawn below the results while lines run, width columns at most:
@@ -57,7 +68,8 @@ std::string progressBar(const Progress& progress, int width);
 
 // The terminal's title while the batch runs, "Korvalen 7/16 0:51" (the lines done of all and
 // the time left, once it can be told), and once it has ended, "Korvalen 16/16 ok",
-// "Korvalen 16/16, 1 failed" or, when lines were not started, "Korvalen 9/16, stopped".
+// "Korvalen 16/16, 1 failed" or, when it was stopped or lines were not started,
+// "Korvalen 9/16, stopped".
 std::string titleText(const Progress& progress, bool ended);
 
 // "0:42", "12:05", "1:02:03".
@@ -66,19 +78,20 @@ std::string clockText(double seconds);
 // "1.2 s" below a minute, "2 min 5 s" above.
 std::string durationText(double seconds);
 
-// A line's kept output as the terminal would have shown it: a carriage return that starts a
-// redraw or a backspace overwrites, control characters become U+FFFD, blank lines at the ends
-// go; at most maxLines lines, the last ones, after a line saying how many were left out
-// (earlierLines of them before the output), when more than one line is asked for.
+// A line's kept output as text: the lines the terminal would have shown (see screenLines), of
+// which only those that carry words (a redrawn progress count or a ruler does not), at most
+// maxLines, the last ones; when more than one line is asked for, after a line saying how many
+// lines went before them (earlierLines of them before the output).
 std::vector<std::string> outputLines(std::string_view output, std::size_t maxLines,
                                      std::size_t earlierLines = 0);
 
-// What shows under a failed line's result: the last 20 lines of its output, indented and each
-// fitted to width columns.
+// What shows under a failed line's result: the last 20 lines of its output that carry words,
+// indented and each fitted to width columns.
 std::vector<std::string> failureLines(const KeptOutput& output, int width);
 
 // The summary after the last line: the counts and total time, then each line that did not
-// succeed with its outcome and the last line of its output, width columns at most.
+// succeed with its outcome, the last line of its output (none for a line that was stopped) and
+// what became of its files, width columns at most.
 std::vector<std::string> summaryLines(const std::vector<LineResult>& unsuccessful,
                                       std::size_t total, std::size_t succeeded,
                                       std::size_t notStarted, double seconds, int width);

@@ -21,6 +21,7 @@
 #include "batch_file.h"
 #include "display.h"
 #include "kept_output.h"
+#include "line_files.h"
 #include "line_process.h"
 #include "process_tree.h"
 #include "report.h"
@@ -44,6 +45,8 @@ struct Running {
     KeptOutput output;
     Clock::time_point start;
     bool handedTerminal = false;
+    // Its files as they were when it started.
+    LineFiles files;
     // What the keeper reported when the line's own process ended.
     std::optional<KeeperReport> ownEnd;
 };
@@ -73,6 +76,33 @@ class Subreaper {
     int before_ = 0;
 };
 
+// Turns off the echo of a terminal while it lives, when the lines run beside each other and
+// none reads the terminal: a key typed, or the ^C of Ctrl+C at the end of the last line drawn,
+// would otherwise move the cursor under the redrawn view and leave parts of it on the screen.
+class EchoOff {
+  public:
+    EchoOff(int fd, bool wanted) : fd_(fd) {
+        if (wanted && ::isatty(fd_) == 1 && ::tcgetattr(fd_, &before_) == 0 &&
+            (before_.c_lflag & ECHO) != 0) {
+            termios quiet = before_;
+            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            changed_ = ::tcsetattr(fd_, TCSANOW, &quiet) == 0;
+        }
+    }
+    ~EchoOff() {
+        if (changed_) {
+            ::tcsetattr(fd_, TCSANOW, &before_);
+        }
+    }
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+
+  private:
+    int fd_;
+    termios before_{};
+    bool changed_ = false;
+};
+
 class Batch {
   public:
     Batch(const RunOptions& options, std::vector<Command> commands)
@@ -81,7 +111,9 @@ class Batch {
           weights_(weightsOf(commands_)),
           scheduler_(needsOf(commands_, weights_), options.jobs, options.jobs > 1),
           live_(options.jobs <= 1),
-          display_(options.out, !live_) {
+          display_(options.out, !live_),
+          before_(filesOf(commands_)),
+          echoOff_(options.in, display_.showsProgress()) {
         for (const std::uint64_t weight : weights_) {
             totalWeight_ += static_cast<double>(weight);
         }
@@ -144,6 +176,15 @@ class Batch {
         return weights;
     }
 
+    static std::vector<std::vector<std::string>> filesOf(const std::vector<Command>& commands) {
+        std::vector<std::vector<std::string>> files;
+        files.reserve(commands.size());
+        for (const Command& command : commands) {
+            files.push_back(command.files);
+        }
+        return files;
+    }
+
     static std::vector<Needs> needsOf(const std::vector<Command>& commands,
                                       const std::vector<std::uint64_t>& weights) {
         std::vector<Needs> needs;
@@ -181,6 +222,11 @@ class Batch {
     Scheduler scheduler_;
     bool live_;
     Display display_;
+    // What existed before the batch started, which no line's failure removes, and what tells
+    // which files are written while the lines run.
+    ExistedBefore before_;
+    WriteWatch watch_;
+    EchoOff echoOff_;
     SignalPipe signals_;
     Subreaper subreaper_;
     // What a program started without a shell finds in its environment.
@@ -315,14 +361,17 @@ bool Batch::start(std::size_t line) {
         ::tcgetattr(options_.in, &terminalModes_);
         ::tcsetpgrp(options_.in, slot->keeper);
     }
+    // The files are noted before the line can touch them.
+    Running running;
+    running.files = LineFiles(commands_[line].files, watch_);
     const auto number = static_cast<std::uint32_t>(line);
     if (::write(slot->commands, &number, sizeof number) != sizeof number) {
         if (slot->handOver) {
             ::tcsetpgrp(options_.in, ::getpgrp());
         }
+        running.files.release(watch_);
         return false;
     }
-    Running running;
     running.line = line;
     running.handedTerminal = slot->handOver;
     running.start = Clock::now();
@@ -505,6 +554,12 @@ void Batch::end(Slot& slot, int status) {
             result.outcome.signal = WTERMSIG(status);
         }
     }
+    // Before a later line that shares a file may start.
+    if (result.outcome.kind == Outcome::Kind::Ok) {
+        running.files.release(watch_);
+    } else {
+        result.files = running.files.takeBack(before_, watch_);
+    }
     scheduler_.finish(running.line);
     doneWeight_ += static_cast<double>(weights_[running.line]);
     if (result.outcome.kind == Outcome::Kind::Ok) {
@@ -514,7 +569,8 @@ void Batch::end(Slot& slot, int status) {
 
     const int width = display_.width();
     std::vector<std::string> shown{resultLine(result, commands_.size(), width)};
-    if (result.outcome.kind != Outcome::Kind::Ok && !live_) {
+    // A line that was stopped shows no output: what it wrote was cut short.
+    if (result.outcome.kind == Outcome::Kind::Failed && !live_) {
         const std::vector<std::string> output = failureLines(running.output, width);
         shown.insert(shown.end(), output.begin(), output.end());
     }
@@ -524,7 +580,9 @@ void Batch::end(Slot& slot, int status) {
     } else {
         // The summary shows only the last line of the output: only that is kept.
         const std::vector<std::string> last = outputLines(result.output, 1);
-        result.output = last.empty() ? std::string() : last.back();
+        result.output = last.empty() || result.outcome.kind == Outcome::Kind::Interrupted
+                            ? std::string()
+                            : last.back();
         unsuccessful_.push_back(std::move(result));
     }
 }
@@ -595,7 +653,31 @@ Progress Batch::progress() const {
 
 void Batch::showProgress() {
     const Progress now = progress();
-    display_.progress({progressBar(now, display_.width())});
+    const int width = display_.width();
+    std::vector<std::string> shown{progressBar(now, width)};
+    if (display_.showsProgress()) {
+        // Below the bar, the lines that run, the earliest started first, as many as the
+        // terminal holds with a line of results above them.
+        std::vector<const Running*> running;
+        for (const Slot& slot : slots_) {
+            if (slot.running) {
+                running.push_back(&*slot.running);
+            }
+        }
+        std::sort(running.begin(), running.end(),
+                  [](const Running* a, const Running* b) { return a->start < b->start; });
+        const auto room = static_cast<std::size_t>(std::max(display_.height() - 2, 1));
+        for (std::size_t k = 0; k < running.size(); ++k) {
+            if (k + 1 == room && running.size() > room) {
+                shown.push_back("… and " + std::to_string(running.size() - k) + " more running");
+                break;
+            }
+            shown.push_back(runningLine(running[k]->line + 1, commands_.size(),
+                                        commands_[running[k]->line].label,
+                                        secondsSince(running[k]->start), width));
+        }
+    }
+    display_.progress(shown);
     // With one line at a time the encoder has the terminal: the title changes between lines,
     // never in the middle of what the encoder writes.
     if (!live_ || now.running == 0) {
@@ -620,7 +702,8 @@ int Batch::run() {
         if (runningLines() == 0 && !linesLeft && !strays) {
             break;
         }
-        std::vector<pollfd> fds{{signals_.readEnd(), POLLIN, 0}, {reports_[0], POLLIN, 0}};
+        std::vector<pollfd> fds{
+            {signals_.readEnd(), POLLIN, 0}, {reports_[0], POLLIN, 0}, {watch_.fd(), POLLIN, 0}};
         for (const Slot& slot : slots_) {
             if (slot.capture >= 0) {
                 fds.push_back({slot.capture, POLLIN, 0});
@@ -656,6 +739,9 @@ int Batch::run() {
                         }
                     }
                 }
+            }
+            if (fds[2].revents != 0) {
+                watch_.read();
             }
             readCaptures(fds);
         }
@@ -693,7 +779,14 @@ void Batch::finish() {
     const std::size_t notStarted = scheduler_.waiting();
     display_.lines(summaryLines(unsuccessful_, commands_.size(), succeeded_, notStarted,
                                 secondsSince(started_), display_.width()));
-    display_.title(titleText(progress(), true));
+    Progress ended = progress();
+    if (stopping_) {
+        ended.stopped = true;
+        ended.done -= static_cast<std::size_t>(std::count_if(
+            unsuccessful_.begin(), unsuccessful_.end(),
+            [](const LineResult& r) { return r.outcome.kind == Outcome::Kind::Interrupted; }));
+    }
+    display_.title(titleText(ended, true));
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::string& reason) {

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <wchar.h>
+#include <wctype.h>
 
 #include <algorithm>
 #include <cstring>
@@ -59,6 +60,12 @@ char32_t decode(std::string_view text, std::size_t& at) {
     return static_cast<char32_t>(c);
 }
 
+// Whether the text is printable ASCII alone, where a byte is a character of one column: most
+// of what encoders write, taken without decoding.
+bool plainAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
 bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
@@ -95,6 +102,9 @@ int columnsOf(char32_t c) {
 }
 
 std::string printable(std::string_view utf8) {
+    if (plainAscii(utf8)) {
+        return std::string(utf8);
+    }
     const InUtf8 locale;
     std::string out;
     out.reserve(utf8.size());
@@ -111,6 +121,9 @@ std::string printable(std::string_view utf8) {
 }
 
 int displayWidth(std::string_view text) {
+    if (plainAscii(text)) {
+        return static_cast<int>(text.size());
+    }
     const InUtf8 utf8;
     int width = 0;
     for (std::size_t at = 0; at < text.size();) {
@@ -157,6 +170,39 @@ std::string fitWidth(std::string_view text, int width) {
         tail += pieces[k].bytes;
     }
     return head + "\u2026" + tail;
+}
+
+std::string afterColumns(std::string_view text, int columns) {
+    if (plainAscii(text)) {
+        return std::string(text.substr(std::min(text.size(), static_cast<std::size_t>(columns))));
+    }
+    // Only the characters written over are read; the rest is taken as it stands.
+    const InUtf8 utf8;
+    int used = 0;
+    std::size_t at = 0;
+    while (at < text.size() && used < columns) {
+        used += columnsIn(decode(text, at));
+    }
+    // A mark that takes no column goes with the character before it.
+    for (std::size_t next = at; next < text.size(); at = next) {
+        if (columnsIn(decode(text, next)) != 0) {
+            break;
+        }
+    }
+    // The half left of a wide character shows blank.
+    return (used > columns ? " " : "") + std::string(text.substr(at));
+}
+
+bool hasWord(std::string_view text) {
+    const InUtf8 utf8;
+    int letters = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        letters = ::iswalpha(static_cast<wint_t>(decode(text, at))) != 0 ? letters + 1 : 0;
+        if (letters == 2) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string padRight(std::string_view text, int width) {

@@ -23,6 +23,14 @@ int displayWidth(std::string_view text);
 // unchanged when it fits.
 std::string fitWidth(std::string_view text, int width);
 
+// The printable text without its first columns columns: what is left in sight of a line when
+// that many columns at its start are written over. A wide character cut in two leaves a blank.
+std::string afterColumns(std::string_view text, int columns);
+
+// Whether the text holds a word: two letters in a row, of any script, as the C library's
+// iswalpha says under a UTF-8 locale. A progress count or a ruler of dashes holds none.
+bool hasWord(std::string_view text);
+
 // The text padded with blanks to width columns (longer texts stay as they are).
 std::string padRight(std::string_view text, int width);
 std::string padLeft(std::string_view text, int width);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "report.h"
+#include "screen_text.h"
 #include "text_width.h"
 
 namespace korvalen::batch {
@@ -180,24 +183,173 @@ TEST(Title, SaysHowTheBatchEnded) {
     EXPECT_EQ(titleText({16, 0, 0, 16, 1, 90, 0}, true), "Korvalen 16/16 ok");
     EXPECT_EQ(titleText({16, 2, 0, 16, 1, 90, 0}, true), "Korvalen 16/16, 2 failed");
     EXPECT_EQ(titleText({9, 1, 0, 16, 0.6, 90, std::nullopt}, true), "Korvalen 9/16, stopped");
+    EXPECT_EQ(titleText({14, 1, 0, 16, 0.9, 90, std::nullopt, true}, true),
+              "Korvalen 14/16, stopped");
 }
 
-TEST(OutputLines, ShowWhatTheTerminalWouldHaveShown) {
-    // wavpack's question with standard input empty, and lame's progress redrawn in place.
-    EXPECT_EQ(outputLines("\n WAVPACK  Hybrid\n\noverwrite a.wv (yes/no/all)? \r\n", 20),
-              (Strings{" WAVPACK  Hybrid", "", "overwrite a.wv (yes/no/all)?"}));
-    EXPECT_EQ(outputLines("Encoding\n  10%\r  55%\r 100%\ndone\x1b[0m\n\n", 20),
-              (Strings{"Encoding", " 100%", "done\uFFFD[0m"}));
-    EXPECT_EQ(outputLines("  0% done...\b\b\b\b\b\b\b\b\b\b\b\b 50% done...\n", 20),
-              (Strings{" 50% done..."}));
-    EXPECT_EQ(outputLines("1\n2\n3\n4\n", 2), (Strings{"(2 earlier lines not shown)", "3", "4"}));
+// What an encoder wrote to a pipe, and the lines a terminal would have shown of it.
+struct ScreenCase {
+    const char* name;
+    const char* output;
+    Strings lines;
+};
+
+void PrintTo(const ScreenCase& row, std::ostream* out) {
+    *out << row.name;
 }
+
+class ScreenText : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenText, HasNoEscapeSequenceAndOnlyTheLastDrawingOfEachLine) {
+    EXPECT_EQ(screenLines(GetParam().output), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Display, ScreenText,
+    testing::Values(
+        ScreenCase{"Colours", "\x1b[1;31merror:\x1b[0m cannot open\n", {"error: cannot open"}},
+        // lame's table, redrawn by going up its lines and erasing what each leaves.
+        ScreenCase{
+            "TableRedrawnByCursorUp",
+            "Frame\n  1/9 (11%)\r\n01:00-------\x1b[K\n kbps  %\x1b[K\n 0.0\x1b[K"
+            "\x1b[A\x1b[A\x1b[A\r  5/9 (55%)\n----00:03---\x1b[K\n kbps  %\x1b[K\n 128.0\x1b[K",
+            {"Frame", "  5/9 (55%)", "----00:03---", " kbps  %", " 128.0"}},
+        ScreenCase{"LinesRedrawnNarrowerAfterCursorUp",
+                   "long line one\nlong line two\x1b[2A\rshort\n",
+                   {"shortline one", "long line two"}},
+        ScreenCase{"WideCharactersWrittenOver", "朝昼晩\n\x1b[A\ra\n", {"a 昼晩"}},
+        ScreenCase{"ProgressRedrawnWithCarriageReturns",
+                   "Encoding\n  10%\r  55%\r 100%\n",
+                   {"Encoding", " 100%"}},
+        // wavpack's count, redrawn with backspaces, and its last line over it.
+        ScreenCase{"CountRedrawnWithBackspaces",
+                   "creating x.wv,   2% done...\b\b\b\b\b\b\b\b\b\b\b\b100% done...\r"
+                   "created x.wv in 0.25 secs (lossless, 73.62%)      \n",
+                   {"created x.wv in 0.25 secs (lossless, 73.62%)"}},
+        ScreenCase{"ErasedBeforeShorterText", "\r100% of a long line\r\x1b[Kdone\n", {"done"}},
+        ScreenCase{"ACarriageReturnInAMessageStaysInSight",
+                   "Can't init outfile '/out/x.mp3\r'\n",
+                   {"Can't init outfile '/out/x.mp3\uFFFD'"}},
+        ScreenCase{"TitleAndLinkStrings",
+                   "\x1b]0;lame 45%\x07saved \x1b]8;;file:///x\x1b\\x.mp3\x1b]8;;\x1b\\\n",
+                   {"saved x.mp3"}},
+        ScreenCase{"DeviceControlString", "\x1bP1$r0m\x1b\\after\n", {"after"}},
+        ScreenCase{"SingleCharacterEscapes",
+                   "\x1b"
+                   "7saved\x1b"
+                   "8\x1b(Bplain\x1b=\n",
+                   {"savedplain"}},
+        ScreenCase{"C1FormsInUtf8",
+                   "\xc2\x9b"
+                   "31mred\xc2\x9b"
+                   "0m \xc2\x9d"
+                   "0;title\xc2\x9c"
+                   "text\n",
+                   {"red text"}},
+        ScreenCase{"AStrayIntroducerEndsAtTheLineBreak",
+                   "\x1b]no end\nerror: disk full\n",
+                   {"", "error: disk full"}},
+        ScreenCase{"ScreenCleared", "old\n\x1b[2J\x1b[Hnew\n", {"", "new"}},
+        ScreenCase{
+            "CursorMovesBeyondTheScreen", "a\nb\x1b[99999999999Ac\x1b[99999Bd\n", {"c", "d"}},
+        ScreenCase{"Tabs", "a\tb\n", {"a       b"}},
+        ScreenCase{"OtherControlsInSight", "bell\x07 del\x7f\n", {"bell\uFFFD del\uFFFD"}},
+        ScreenCase{"AnEscapeAtTheEnd", "cut \x1b[3", {"cut"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Output as strange as the kept 64 KiB can hold: it is read in a moment all the same.
+TEST(ScreenText, ReadsAnyOutputInLittleTime) {
+    const std::string line(40000, 'x');
+    const std::vector<std::string> outputs{std::string(65536, '\t'),
+                                           line +
+                                               [] {
+                                                   std::string redraws;
+                                                   while (redraws.size() < 25000) {
+                                                       redraws += "\x1b[Aab\n";
+                                                   }
+                                                   return redraws;
+                                               }(),
+                                           line +
+                                               [] {
+                                                   std::string returns;
+                                                   while (returns.size() < 25000) {
+                                                       returns += "\ra";
+                                                   }
+                                                   return returns;
+                                               }(),
+                                           line +
+                                               [] {
+                                                   std::string erases;
+                                                   while (erases.size() < 25000) {
+                                                       erases += "\x1b[2K";
+                                                   }
+                                                   return erases;
+                                               }()};
+    for (const std::string& output : outputs) {
+        const auto start = std::chrono::steady_clock::now();
+        screenLines(output);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
+}
+
+// The lines of output shown under a failed line: those with words, the last ones.
+struct OutputCase {
+    const char* name;
+    const char* output;
+    std::size_t maxLines;
+    std::size_t earlierLines;
+    Strings lines;
+};
+
+void PrintTo(const OutputCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class OutputShown : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(OutputShown, IsTheLastLinesThatCarryWords) {
+    const OutputCase& row = GetParam();
+    EXPECT_EQ(outputLines(row.output, row.maxLines, row.earlierLines), row.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Display, OutputShown,
+    testing::Values(
+        // wavpack's question with standard input empty.
+        OutputCase{"WavpacksQuestion",
+                   "\n WAVPACK  Hybrid\n\noverwrite a.wv (yes/no/all)? \r\n",
+                   20,
+                   0,
+                   {" WAVPACK  Hybrid", "overwrite a.wv (yes/no/all)?"}},
+        OutputCase{"NoCountNoRuler",
+                   "Encoding\n  10%\r 100%\n-----01:00-----\nError writing mp3 output\n",
+                   20,
+                   0,
+                   {"Encoding", "Error writing mp3 output"}},
+        OutputCase{"TheLastOnes",
+                   "line 1\n 50%\nline 2\nline 3\n 99%\nline 4\n",
+                   2,
+                   0,
+                   {"(3 earlier lines not shown)", "line 3", "line 4"}},
+        OutputCase{
+            "AfterLinesNoLongerKept", "line 9\n", 20, 7, {"(7 earlier lines not shown)", "line 9"}},
+        OutputCase{"OneForTheSummary",
+                   "Can't init infile 'a.wav'\n 12%\n",
+                   1,
+                   3,
+                   {"Can't init infile 'a.wav'"}},
+        OutputCase{"JapaneseWords",
+                   "出力: ファイルを作成できません\n",
+                   20,
+                   0,
+                   {"出力: ファイルを作成できません"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Summary, SaysAllIsWellInOneLine) {
     EXPECT_EQ(summaryLines({}, 16, 16, 0, 12.34, 79), (Strings{"All 16 lines ok in 12.3 s."}));
 }
 
-TEST(Summary, NamesEachLineThatFailedWithItsStatusAndLastMessage) {
+TEST(Summary, NamesEachLineThatFailedWithItsLastMessageAndWhatBecameOfItsFiles) {
     LineResult missing;
     missing.number = 2;
     missing.label = "02 昼.wav";
@@ -207,11 +359,35 @@ TEST(Summary, NamesEachLineThatFailedWithItsStatusAndLastMessage) {
     stopped.number = 12;
     stopped.label = "12 夜.wav";
     stopped.outcome = {Outcome::Kind::Interrupted, 0, 0};
-    EXPECT_EQ(summaryLines({missing, stopped}, 16, 9, 5, 61, 79),
-              (Strings{"9 of 16 lines ok, 1 failed, 1 interrupted, 5 not started, in 1 min 1 s.",
-                       "Failed:", "  [ 2/16] 02 昼.wav  failed (status 1)",
-                       "          Can't init outfile '/nope/02 昼.mp3'",
-                       "  [12/16] 12 夜.wav  interrupted"}));
+    stopped.output = "Encoding 12 夜.wav\n  1250/9190   (14%)|    0:00/    0:03|\x1b[K\x1b[A\n";
+    stopped.files = {{FileNote::Kind::Removed, "/music/out/12 夜.mp3", {}},
+                     {FileNote::Kind::MayBeIncomplete, "/music/out/12 夜.wv", {}},
+                     {FileNote::Kind::NotRemoved, "/music/ro/12 夜.mp3", "Permission denied"},
+                     {FileNote::Kind::MayBeIncomplete,
+                      "/music/a folder with a very long name indeed/and another one/12 夜.mp3",
+                      {}}};
+    EXPECT_EQ(
+        summaryLines({missing, stopped}, 16, 9, 5, 61, 79),
+        (Strings{
+            "9 of 16 lines ok, 1 failed, 1 interrupted, 5 not started, in 1 min 1 s.",
+            "Failed:", "  [ 2/16] 02 昼.wav  failed (status 1)",
+            "          Can't init outfile '/nope/02 昼.mp3'", "  [12/16] 12 夜.wav  interrupted",
+            "          removed, unfinished: /music/out/12 夜.mp3",
+            "          kept, may be incomplete (it existed before): /music/out/12 夜.wv",
+            "          could not remove, unfinished (Permission denied): /music/ro/12 夜.mp3",
+            // The path is shown whole, so that the file can be found.
+            "          kept, may be incomplete (it existed before): /music/a folder with a very "
+            "long name indeed/and another one/12 夜.mp3"}));
+}
+
+TEST(RunningLine, NamesTheInputAndTheTimeItHasRun) {
+    EXPECT_EQ(runningLine(3, 16, "01 朝.wav", 42.4, 79),
+              "[ 3/16] running             01 朝.wav" + std::string(31, ' ') + "       0:42");
+    const std::string longName =
+        runningLine(3, 9, std::string(30, 'x') + "表" + std::string(60, 'y') + ".wav", 3725, 79);
+    EXPECT_EQ(displayWidth(longName), 79) << longName;
+    EXPECT_NE(longName.find("…"), std::string::npos) << longName;
+    EXPECT_EQ(longName.substr(longName.size() - 11), "    1:02:05") << longName;
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "support/temp_dir.h"
 
@@ -145,6 +148,11 @@ void Terminal::type(std::string_view keys) {
     }
 }
 
+bool Terminal::echoes() const {
+    termios modes{};
+    return master_ >= 0 && ::tcgetattr(master_, &modes) == 0 && (modes.c_lflag & ECHO) != 0;
+}
+
 void Terminal::close() {
     ::close(master_);
     master_ = -1;
@@ -163,6 +171,62 @@ std::optional<int> Terminal::exitCode(std::chrono::milliseconds timeout) {
         }
     }
     return status_;
+}
+
+SlowInput::SlowInput(const std::filesystem::path& path, std::string wav, std::size_t first)
+    : path_(path), wav_(std::move(wav)), first_(std::min(first, wav_.size())) {
+    // A reader that went away must not end the test.
+    ::signal(SIGPIPE, SIG_IGN);
+    ::mkfifo(path_.c_str(), 0600);
+}
+
+SlowInput::~SlowInput() {
+    close();
+}
+
+bool SlowInput::feed(std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    // Opening without a reader fails at once; the encoder opens it when its line starts.
+    while ((fd_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) {
+        if (errno != ENXIO || Clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return write(std::string_view(wav_).substr(0, first_),
+                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
+}
+
+void SlowInput::finish() {
+    write(std::string_view(wav_).substr(first_), std::chrono::seconds(60));
+    close();
+}
+
+void SlowInput::close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+bool SlowInput::write(std::string_view bytes, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!bytes.empty() && fd_ >= 0) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            return false;
+        }
+        pollfd fd{fd_, POLLOUT, 0};
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        ::poll(&fd, 1, 50);
+    }
+    return bytes.empty();
 }
 
 bool processRuns(pid_t pid) {

@@ -46,6 +46,8 @@ class Terminal {
                  std::chrono::milliseconds timeout = std::chrono::seconds(60));
     // Types keys, as the user does ("\x03" is Ctrl+C).
     void type(std::string_view keys);
+    // Whether the terminal echoes what is typed.
+    bool echoes() const;
     // Closes the terminal, as closing its window does.
     void close();
     // The runner's exit status once it has exited (-1 when a signal ended it); nullopt when it
@@ -63,6 +65,33 @@ class Terminal {
     int master_ = -1;
     std::string output_;
     std::optional<int> status_;
+};
+
+// A named pipe in place of a WAV file that an encoder reads: the encoder gets the start of the
+// file, and the rest only at finish(), so that it runs, with its output begun, until then.
+class SlowInput {
+  public:
+    // Makes the pipe at path; the WAV file's first bytes go at feed().
+    SlowInput(const std::filesystem::path& path, std::string wav, std::size_t first);
+    ~SlowInput();
+    SlowInput(const SlowInput&) = delete;
+    SlowInput& operator=(const SlowInput&) = delete;
+
+    // Waits until the encoder opens the pipe and hands it the first bytes; false when it does
+    // not take them within the timeout.
+    bool feed(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    // Hands the encoder the rest and closes the pipe: the encoder finishes.
+    void finish();
+    // Closes the pipe where it stands.
+    void close();
+
+  private:
+    bool write(std::string_view bytes, std::chrono::milliseconds timeout);
+
+    std::filesystem::path path_;
+    std::string wav_;
+    std::size_t first_;
+    int fd_ = -1;
 };
 
 // Whether a process of that id runs (a zombie does not).

@@ -198,6 +198,8 @@ TEST_F(Runner, LinesSharingAFileNeverOverlapAndKeepBatchOrder) {
 // Two names for one file: the lines that name them must not run at once either.
 struct OtherName {
     const char* name;
+    // The file the first line names, in its output folder.
+    const char* first;
     // Makes the second name for the file at first; returns it.
     fs::path (*make)(const fs::path& first);
 };
@@ -210,7 +212,7 @@ class TwoNamesForOneFile : public Runner, public testing::WithParamInterface<Oth
 
 TEST_P(TwoNamesForOneFile, NeverRunAtOnce) {
     fs::create_directories(dir_.path() / "out");
-    const fs::path first = dir_.path() / "out/x.mp3";
+    const fs::path first = dir_.path() / "out" / GetParam().first;
     const fs::path second = GetParam().make(first);
     const RunnerResult result =
         run({line("a", 0.5, {"/in/a.wav", first.string()}),
@@ -223,20 +225,20 @@ TEST_P(TwoNamesForOneFile, NeverRunAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, TwoNamesForOneFile,
-    testing::Values(OtherName{"DanglingSymlink",
+    testing::Values(OtherName{"DanglingSymlink", "x.mp3",
                               [](const fs::path& first) {
                                   const fs::path link = first.parent_path() / "link.mp3";
                                   fs::create_symlink(first, link);
                                   return link;
                               }},
-                    OtherName{"RelativeSymlinkFromAnotherFolder",
+                    OtherName{"RelativeSymlinkFromAnotherFolder", "x.mp3",
                               [](const fs::path& first) {
                                   fs::create_directories(first.parent_path() / "elsewhere");
                                   const fs::path link = first.parent_path() / "elsewhere/link.mp3";
                                   fs::create_symlink("../x.mp3", link);
                                   return link;
                               }},
-                    OtherName{"SymlinkToASymlink",
+                    OtherName{"SymlinkToASymlink", "x.mp3",
                               [](const fs::path& first) {
                                   const fs::path link = first.parent_path() / "link.mp3";
                                   fs::create_symlink(first, link);
@@ -244,18 +246,25 @@ INSTANTIATE_TEST_SUITE_P(
                                   fs::create_symlink(link, again);
                                   return again;
                               }},
-                    OtherName{"HardLink",
+                    OtherName{"HardLink", "x.mp3",
                               [](const fs::path& first) {
                                   std::ofstream(first) << "old";
                                   const fs::path link = first.parent_path() / "hard.mp3";
                                   fs::create_hard_link(first, link);
                                   return link;
                               }},
-                    OtherName{"EncodersTemporaryName",
+                    OtherName{"EncodersTemporaryName", "x.mp3",
                               [](const fs::path& first) {
                                   // wavpack -y writes x.wv as x.tmp.wv first.
                                   return first.parent_path() / "x.tmp.mp3";
-                              }}),
+                              }},
+                    // wavpack -c writes the correction file x.wvc beside x.wv, and a line
+                    // that fails takes back what it made of both.
+                    OtherName{"WavPackCorrectionFile", "x.wv",
+                              [](const fs::path& first) { return first.parent_path() / "x.wvc"; }},
+                    OtherName{
+                        "CorrectionFilesTemporaryName", "x.wv",
+                        [](const fs::path& first) { return first.parent_path() / "x.tmp.wvc"; }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Runner, StartsTheLineOfTheLargestInputFirst) {
@@ -352,6 +361,7 @@ TEST_P(FailedLineOutput, IsShownFittedToTheWidth) {
             {{"KORVALEN_JOBS", "2"}});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.out.find(GetParam().shown), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << result.out;
     for (std::size_t start = 0, end; (end = result.out.find('\n', start)) != std::string::npos;
          start = end + 1) {
         const std::string shown = result.out.substr(start, end - start);
@@ -361,8 +371,8 @@ TEST_P(FailedLineOutput, IsShownFittedToTheWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, FailedLineOutput,
-    testing::Values(FailedOutput{"TwoMillionLines", "seq 2000000; exit 3",
-                                 "    (1999980 earlier lines not shown)\n    1999981\n"},
+    testing::Values(FailedOutput{"TwoMillionLines", "seq -f 'line %.0f' 2000000; exit 3",
+                                 "    (1999980 earlier lines not shown)\n    line 1999981\n"},
                     FailedOutput{"OneLineOf32772Characters",
                                  "head -c 32772 /dev/zero | tr '\\0' x; echo; exit 3",
                                  "    xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026"
@@ -370,9 +380,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedOutput{"CarriageReturnInAName",
                                  "printf \"Can't init outfile '/out/x.mp3\\r'\\n\"; exit 1",
                                  "\n    Can't init outfile '/out/x.mp3\uFFFD'\n"},
-                    FailedOutput{"ProgressRedrawnInPlace",
-                                 "printf 'Encoding\\n  10%%\\r  55%%\\r 100%%\\r\\n'; exit 1",
-                                 "\n    Encoding\n     100%\n"}),
+                    FailedOutput{"ProgressRedrawnInPlaceAndColours",
+                                 "printf 'Encoding\\n  10%%\\r  55%%\\r 100%%\\r\\n"
+                                 "\\033[1;31merror:\\033[0m disk full\\033[K\\n'; exit 1",
+                                 "\n    Encoding\n    error: disk full\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A line that succeeds but leaves a process running that still writes its file: the line is
@@ -418,6 +429,186 @@ INSTANTIATE_TEST_SUITE_P(
                     "setsid sh -c 'sleep 1; echo late > \"$1\"' sh \"$1\" & echo started"},
         LeftRunning{"ThroughADaemonsDoubleFork", "2",
                     "(setsid sh -c 'sleep 1; echo late > \"$1\"' sh \"$1\" &) ; echo started"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// What lines that fail leave in the folder. Each line runs a script of its own with the files
+// it names as its arguments; names are relative to the folder the batch runs in.
+struct LeftBehind {
+    const char* name;
+    // There before the batch: "NAME=CONTENT" a file, "NAME->TARGET" a symbolic link,
+    // "NAME=>OTHER" a hard link to another of them.
+    std::vector<std::string> before;
+    // The script of each line (after #!/bin/sh), then the words it is given.
+    std::vector<std::vector<std::string>> lines;
+    // Afterwards: "NAME=CONTENT" a file holding that, "!NAME" nothing under that name.
+    std::vector<std::string> after;
+    // What the summary says of the files, each with {} for the folder.
+    std::vector<std::string> notes;
+};
+
+void PrintTo(const LeftBehind& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WhatAFailedLineLeaves : public Runner, public testing::WithParamInterface<LeftBehind> {
+  protected:
+    static std::string placed(std::string text, const fs::path& folder) {
+        for (std::size_t at; (at = text.find("{}")) != std::string::npos;) {
+            text.replace(at, 2, folder.string());
+        }
+        return text;
+    }
+};
+
+TEST_P(WhatAFailedLineLeaves, IsWhatExistedWhenItStartedAndNothingItMade) {
+    const LeftBehind& row = GetParam();
+    const fs::path folder = dir_.path();
+    fs::create_directories(folder / "in");
+    fs::create_directories(folder / "out");
+    for (const std::string& entry : row.before) {
+        if (const std::size_t link = entry.find("->"); link != std::string::npos) {
+            fs::create_symlink(entry.substr(link + 2), folder / entry.substr(0, link));
+        } else if (const std::size_t hard = entry.find("=>"); hard != std::string::npos) {
+            fs::create_hard_link(folder / entry.substr(hard + 2), folder / entry.substr(0, hard));
+        } else {
+            dir_.write(entry.substr(0, entry.find('=')), entry.substr(entry.find('=') + 1));
+        }
+    }
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < row.lines.size(); ++k) {
+        const fs::path script =
+            dir_.write("bin/line" + std::to_string(k), "#!/bin/sh\n" + row.lines[k][0] + "\n");
+        fs::permissions(script, fs::perms::owner_all);
+        std::string text = quoted(script.string());
+        for (std::size_t w = 1; w < row.lines[k].size(); ++w) {
+            text += " " + quoted(row.lines[k][w]);
+        }
+        lines.push_back(text);
+    }
+    const RunnerResult result = run(lines, {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 1) << result.out;
+    for (const std::string& entry : row.after) {
+        if (entry[0] == '!') {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(folder / entry.substr(1)))) << entry << "\n"
+                                                                                   << result.out;
+        } else {
+            const fs::path file = folder / entry.substr(0, entry.find('='));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << entry << "\n" << result.out;
+            EXPECT_EQ(test::readFile(file), entry.substr(entry.find('=') + 1)) << entry;
+        }
+    }
+    std::vector<std::string> notes;
+    for (std::size_t start = result.out.find("Failed:\n"), end;
+         start != std::string::npos && (end = result.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        const std::string line = result.out.substr(start, end - start);
+        for (const char* note : {"removed, ", "kept, ", "could not remove, "}) {
+            if (line.find_first_not_of(' ') == line.find(note)) {
+                notes.push_back(line.substr(line.find_first_not_of(' ')));
+            }
+        }
+    }
+    std::vector<std::string> expected;
+    for (const std::string& note : row.notes) {
+        expected.push_back(placed(note, folder));
+    }
+    EXPECT_EQ(notes, expected) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, WhatAFailedLineLeaves,
+    testing::Values(
+        LeftBehind{"ANewOutputIsRemoved",
+                   {"in/a.wav=audio"},
+                   {{"printf part > \"$2\"; exit 1", "in/a.wav", "out/a.mp3"}},
+                   {"in/a.wav=audio", "!out/a.mp3"},
+                   {"removed, unfinished: {}/out/a.mp3"}},
+        // FAAC names its output first: no word is taken for the output by its place.
+        LeftBehind{"OutputNamedBeforeTheInput",
+                   {"in/a.wav=audio"},
+                   {{"printf part > \"$2\"; exit 1", "-o", "out/a.aac", "in/a.wav"}},
+                   {"in/a.wav=audio", "!out/a.aac"},
+                   {"removed, unfinished: {}/out/a.aac"}},
+        LeftBehind{"AnOutputThatExistedIsKeptAndNamed",
+                   {"in/a.wav=audio", "out/a.mp3=old"},
+                   {{"printf part > \"$2\"; exit 1", "in/a.wav", "out/a.mp3"}},
+                   {"out/a.mp3=part"},
+                   {"kept, may be incomplete (it existed before): {}/out/a.mp3"}},
+        LeftBehind{"AnOutputThatExistedAndWasNotTouchedIsNotNamed",
+                   {"in/a.wav=audio", "out/a.mp3=old"},
+                   {{"cat \"$1\" >/dev/null; exit 1", "in/a.wav", "out/a.mp3"}},
+                   {"in/a.wav=audio", "out/a.mp3=old"},
+                   {}},
+        // Opened for writing and closed unchanged, as a stopped encoder may leave it.
+        LeftBehind{"AnOutputThatWasOpenForWritingIsNamed",
+                   {"in/a.wav=audio", "out/a.mp3=old"},
+                   {{"exec 3>>\"$2\"; exit 1", "in/a.wav", "out/a.mp3"}},
+                   {"out/a.mp3=old"},
+                   {"kept, may be incomplete (it existed before): {}/out/a.mp3"}},
+        LeftBehind{
+            "AnOutputReplacedUnderItsName",
+            {"in/a.wav=audio", "out/a.mp3=old"},
+            {{"printf new > \"$2.part\"; mv \"$2.part\" \"$2\"; exit 1", "in/a.wav", "out/a.mp3"}},
+            {"out/a.mp3=new"},
+            {"kept, may be incomplete (it existed before): {}/out/a.mp3"}},
+        LeftBehind{"AnOutputRemovedAndMadeAgainByTheLine",
+                   {"in/a.wav=audio", "out/a.mp3=old"},
+                   {{"rm \"$2\"; printf new > \"$2\"; exit 1", "in/a.wav", "out/a.mp3"}},
+                   {"out/a.mp3=new"},
+                   {"kept, may be incomplete (it existed before): {}/out/a.mp3"}},
+        // A file that existed before the batch is never removed, also when an earlier line
+        // took it away and a failing line made it again.
+        LeftBehind{"AFileThatExistedBeforeTheBatch",
+                   {"out/a.mp3=old"},
+                   {{"rm \"$1\"", "out/a.mp3"}, {"printf new > \"$1\"; exit 1", "out/a.mp3"}},
+                   {"out/a.mp3=new"},
+                   {"kept, may be incomplete (it existed before): {}/out/a.mp3"}},
+        LeftBehind{"ALaterLineReadsAnEarlierLinesOutput",
+                   {"in/a.wav=audio"},
+                   {{"cp \"$1\" \"$2\"", "in/a.wav", "out/a.mp3"},
+                    {"printf part > \"$2\"; exit 1", "out/a.mp3", "out/a.wav"}},
+                   {"out/a.mp3=audio", "!out/a.wav"},
+                   {"removed, unfinished: {}/out/a.wav"}},
+        LeftBehind{"ALinkToAFileThatExists",
+                   {"out/real.mp3=old", "out/link.mp3->real.mp3"},
+                   {{"printf part > \"$1\"; exit 1", "out/link.mp3"}},
+                   {"out/real.mp3=part", "out/link.mp3=part"},
+                   {"kept, may be incomplete (it existed before): {}/out/real.mp3"}},
+        LeftBehind{"ALinkToNoFileYet",
+                   {"out/link.mp3->made.mp3"},
+                   {{"printf part > \"$1\"; exit 1", "out/link.mp3"}},
+                   {"!out/made.mp3"},
+                   {"removed, unfinished: {}/out/made.mp3"}},
+        LeftBehind{"AHardLinkToAnotherFile",
+                   {"in/a.wav=audio", "out/a.wav=>in/a.wav"},
+                   {{"printf part > \"$2\"; exit 1", "in/a.wav", "out/a.wav"}},
+                   {"in/a.wav=part", "out/a.wav=part"},
+                   {"kept, may be incomplete (it existed before): {}/in/a.wav"}},
+        // wavpack writes a.tmp.wv (or a.tmp1.wv when that is taken) while it overwrites a.wv,
+        // and the correction file a.wvc beside it.
+        LeftBehind{"TheEncodersNamesBesideAFile",
+                   {"in/a.wav=audio", "out/a.wv=old", "out/a.tmp.wv=stale"},
+                   {{"printf part > out/a.tmp1.wv; printf part > out/a.wvc; "
+                     "printf part > out/a.tmp.wvc; exit 1",
+                     "in/a.wav", "-o", "out/a.wv"}},
+                   {"out/a.wv=old", "out/a.tmp.wv=stale", "!out/a.tmp1.wv", "!out/a.wvc",
+                    "!out/a.tmp.wvc"},
+                   {"removed, unfinished: {}/out/a.wvc", "removed, unfinished: {}/out/a.tmp1.wv",
+                    "removed, unfinished: {}/out/a.tmp.wvc"}},
+        LeftBehind{"NamesGivenRelativeAndRoundabout",
+                   {"in/a.wav=audio", "out/b.mp3=old"},
+                   {{"printf part > \"$2\"; printf part > \"$3\"; exit 1", "in/../in/a.wav",
+                     "out/a.mp3", "./out/../out/b.mp3"}},
+                   {"in/a.wav=audio", "!out/a.mp3", "out/b.mp3=part"},
+                   {"removed, unfinished: {}/out/a.mp3",
+                    "kept, may be incomplete (it existed before): {}/out/b.mp3"}},
+        LeftBehind{"AFolderTheLineMadeStays", {}, {{"mkdir \"$1\"; exit 1", "out/new.d"}}, {}, {}},
+        LeftBehind{"ALineThatSucceedsKeepsWhatItMade",
+                   {"in/a.wav=audio"},
+                   {{"printf done > \"$2\"", "in/a.wav", "out/a.mp3"},
+                    {"exit 2", "in/b.wav", "out/b.mp3"}},
+                   {"out/a.mp3=done"},
+                   {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Runner, SaysAllIsWellAndExitsWithZero) {
@@ -528,6 +719,41 @@ TEST_F(RealEncoders, AnOutputFolderThatDoesNotExistFailsItsLinesWithLamesMessage
     EXPECT_NE(result.out.find("  [1/2] a.wav  failed (status 255)\n        " + message, summary),
               std::string::npos)
         << result.out;
+}
+
+// lame stopped by a full disk (a file size limit here) after its progress had begun: its table
+// of counters is drawn with escape sequences and redrawn by going up its lines.
+TEST_F(RealEncoders, AFailingLinesOutputIsShownAsTextAndItsFileIsRemoved) {
+    dir_.write("in/long.wav", test::sineWav(20));
+    const std::string output = (dir_.path() / "out/long.mp3").string();
+    const RunnerResult result = run(
+        "\"/bin/sh\" \"-c\" \"trap '' XFSZ; ulimit -f 16; exec /usr/bin/lame -b 128 \\\"\\$0\\\" "
+        "\\\"\\$1\\\"\" " +
+            in("long.wav") + " " + quoted(output) + "\n\"/usr/bin/lame\" -b 128 " + in("a.wav") +
+            " " + quoted((dir_.path() / "out/a.mp3").string()) + "\n",
+        {{"KORVALEN_JOBS", "2"}});
+    EXPECT_EQ(result.exitCode, 1) << result.out;
+    EXPECT_FALSE(fs::exists(output)) << "the 8 KiB lame wrote are gone";
+    EXPECT_TRUE(fs::exists(dir_.path() / "out/a.mp3"));
+    const std::size_t failed = result.out.find("[1/2] failed (status 1)");
+    ASSERT_NE(failed, std::string::npos) << result.out;
+    const std::size_t summary = result.out.find("1 of 2 lines ok, 1 failed");
+    ASSERT_NE(summary, std::string::npos) << result.out;
+    const std::string under = result.out.substr(failed, summary - failed);
+    for (const char* shown :
+         {"\n    LAME 3.", "\n    Encoding as 44.1 kHz", "Error writing mp3 output\n"}) {
+        EXPECT_NE(under.find(shown), std::string::npos) << shown << " in " << under;
+    }
+    EXPECT_EQ(under.find("/2298"), std::string::npos) << "no counter: " << under;
+    EXPECT_NE(result.out.find("Error writing mp3 output\n        removed, unfinished: " + output,
+                              summary),
+              std::string::npos)
+        << result.out;
+    for (const char control : std::string("\x1b\r\b\x07", 4)) {
+        EXPECT_EQ(result.out.find(control), std::string::npos)
+            << static_cast<int>(control) << " in " << result.out;
+    }
+    EXPECT_EQ(result.out.find("\uFFFD"), std::string::npos) << result.out;
 }
 
 TEST_F(RealEncoders, WavpacksQuestionFailsItsLineWhenLinesRunAtOnceAndIsShown) {

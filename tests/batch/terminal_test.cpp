@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "runner_process.h"
+#include "screen_text.h"
 #include "support/temp_dir.h"
 #include "support/wav.h"
 #include "text_width.h"
@@ -79,7 +83,7 @@ TEST_F(InATerminal, RedrawsTheProgressInPlaceAndShowsItInTheTitle) {
     // The bar, 79 columns wide, redrawn in place.
     const std::size_t first = shown.find("]   0%  0 of 3 done, 2 running  0:00");
     ASSERT_NE(first, std::string::npos) << shown;
-    const std::size_t end = shown.find("\033]0;", first);
+    const std::size_t end = shown.find("\r\n", first);
     EXPECT_EQ(displayWidth(shown.substr(7, end - 7)), 79) << "the bar fills the width: " << shown;
     // After the small input (a fifth of the work) the share is a fifth or more.
     const std::size_t afterSmall = shown.find("[1/3] ok");
@@ -94,13 +98,223 @@ TEST_F(InATerminal, RedrawsTheProgressInPlaceAndShowsItInTheTitle) {
     for (const char* line : {"[1/3] ok", "[2/3] ok", "[3/3] ok", "All 3 lines ok in "}) {
         const std::size_t at = shown.find(line);
         ASSERT_NE(at, std::string::npos) << shown;
-        EXPECT_TRUE(at >= 4 && (shown.compare(at - 4, 4, "\r\033[K") == 0 || shown[at - 1] == '\n'))
+        EXPECT_TRUE(at >= 3 && (shown.compare(at - 3, 3, "\033[K") == 0 || shown[at - 1] == '\n'))
             << shown;
     }
 }
 
+// The rows on the terminal once what was written to it so far has been drawn.
+std::vector<std::string> screenOf(const Terminal& terminal) {
+    return screenLines(terminal.output());
+}
+
+bool isRunningRow(const std::string& row) {
+    return row.starts_with("[") && row.find("] running ") != std::string::npos;
+}
+
+TEST_F(InATerminal, NamesTheRunningLinesBelowTheBarAndRedrawsThemInPlace) {
+    // Two lines that take their time and one that does not; a name holding an escape and too
+    // long for the width.
+    const fs::path standIn = dir_.write("standin", "#!/bin/sh\nsleep \"$1\"\n");
+    fs::permissions(standIn, fs::perms::owner_all);
+    const std::string longName =
+        "02 \x1b[31mthe longest take of the whole session, recorded again.wav";
+    const std::string run = "\"" + standIn.string() + "\" ";
+    Terminal terminal(
+        {batch(run + "\"3\" \"/in/01 朝.wav\" \"/out/01 朝.mp3\"\n" + run + "\"3.5\" \"/in/" +
+               longName + "\" \"/out/02.mp3\"\n" + run + "\"0\" \"/in/03.wav\" \"/out/03.mp3\"\n")
+             .string()},
+        {{"KORVALEN_JOBS", "2"}}, dir_.path());
+    ASSERT_TRUE(terminal.waitFor("0:01\r\n")) << terminal.output();
+    // What the terminal shows now: the bar, and below it each running line with its time, the
+    // earlier drawings wiped.
+    terminal.waitFor("never", 300ms);
+    const std::vector<std::string> rows = screenOf(terminal);
+    ASSERT_GE(rows.size(), 3u) << terminal.output();
+    const std::string& bar = rows[rows.size() - 3];
+    EXPECT_TRUE(bar.starts_with("[") && bar.find("0 of 3 done, 2 running") != std::string::npos)
+        << bar;
+    const std::string& first = rows[rows.size() - 2];
+    const std::string& second = rows.back();
+    EXPECT_TRUE(first.starts_with("[1/3] running             01 朝.wav ")) << first;
+    EXPECT_TRUE(second.starts_with("[2/3] running             02 \uFFFD[31mthe ")) << second;
+    EXPECT_NE(second.find("…"), std::string::npos) << second;
+    for (const std::string& row : {first, second}) {
+        EXPECT_EQ(displayWidth(row), 79) << row;
+        EXPECT_TRUE(row.ends_with(" 0:01") || row.ends_with(" 0:02")) << row;
+    }
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), isRunningRow), 2) << terminal.output();
+
+    EXPECT_EQ(terminal.exitCode(), 0);
+    const std::vector<std::string> end = screenOf(terminal);
+    EXPECT_EQ(std::count_if(end.begin(), end.end(), isRunningRow), 0) << terminal.output();
+    ASSERT_FALSE(end.empty());
+    EXPECT_TRUE(end.back().starts_with("All 3 lines ok in ")) << end.back();
+}
+
+TEST_F(InATerminal, OneLineAtATimeLeavesTheTerminalToTheEncoder) {
+    Terminal terminal({batch("\"/bin/sleep\" \"1.2\"\n").string()}, {{"KORVALEN_JOBS", "1"}},
+                      dir_.path());
+    EXPECT_EQ(terminal.exitCode(), 0);
+    EXPECT_EQ(terminal.output().find("running"), std::string::npos) << terminal.output();
+}
+
+// Ctrl+C while the real lame writes: what it made is gone, what existed is kept and named, and
+// the batch stays as it was, to be run again by sh.
+struct LameStop {
+    const char* name;
+    const char* jobs;
+    // For each line, whether its output existed before the batch.
+    std::vector<bool> existed;
+};
+
+void PrintTo(const LameStop& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CtrlCOnLame : public InATerminal, public testing::WithParamInterface<LameStop> {};
+
+TEST_P(CtrlCOnLame, LeavesNoUnfinishedFileUnderItsNameAndNamesTheOnesItKept) {
+    const LameStop& row = GetParam();
+    ASSERT_EQ(std::system("command -v lame >/dev/null"), 0) << "lame must be installed";
+    const char* names[] = {"一", "二"};
+    const std::size_t lines = row.existed.size();
+    const std::size_t running = std::string(row.jobs) == "1" ? 1 : lines;
+    std::vector<std::unique_ptr<test::SlowInput>> inputs;
+    std::string text;
+    for (std::size_t k = 0; k < lines; ++k) {
+        const fs::path input = dir_.path() / "in" / (std::string(names[k]) + ".wav");
+        fs::create_directories(input.parent_path());
+        inputs.push_back(std::make_unique<test::SlowInput>(input, test::sineWav(30), 600000));
+        if (row.existed[k]) {
+            dir_.write("out/" + std::string(names[k]) + ".mp3", "old");
+        }
+        text += "\"/usr/bin/lame\" -b 128 \"" + input.string() + "\" \"" +
+                (dir_.path() / "out" / (std::string(names[k]) + ".mp3")).string() + "\"\n";
+    }
+    fs::create_directories(dir_.path() / "out");
+    const fs::path batchFile = batch(text);
+    Terminal terminal({batchFile.string()}, {{"KORVALEN_JOBS", row.jobs}}, dir_.path());
+    for (std::size_t k = 0; k < running; ++k) {
+        ASSERT_TRUE(inputs[k]->feed()) << terminal.output();
+        const fs::path output = dir_.path() / "out" / (std::string(names[k]) + ".mp3");
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        std::error_code error;
+        while (fs::file_size(output, error) < 4096 && std::chrono::steady_clock::now() < deadline) {
+            terminal.waitFor("never", 50ms);
+        }
+        ASSERT_GE(fs::file_size(output, error), 4096u) << "lame has begun " << output;
+    }
+    terminal.type("\x03");
+    ASSERT_TRUE(terminal.waitFor("Press Enter to close.")) << terminal.output();
+    for (const auto& input : inputs) {
+        input->close();
+    }
+    const std::string& shown = terminal.output();
+    const std::string summary = shown.substr(shown.rfind(" lines ok"));
+    for (std::size_t k = 0; k < running; ++k) {
+        const fs::path output = dir_.path() / "out" / (std::string(names[k]) + ".mp3");
+        if (row.existed[k]) {
+            EXPECT_TRUE(fs::exists(output)) << output;
+            EXPECT_NE(test::readFile(output), "old") << "lame had begun to write it";
+            EXPECT_NE(
+                summary.find("kept, may be incomplete (it existed before): " + output.string()),
+                std::string::npos)
+                << summary;
+        } else {
+            EXPECT_FALSE(fs::exists(output)) << output;
+            EXPECT_NE(summary.find("removed, unfinished: " + output.string()), std::string::npos)
+                << summary;
+        }
+    }
+    for (std::size_t k = running; k < lines; ++k) {
+        EXPECT_EQ(test::readFile(dir_.path() / "out" / (std::string(names[k]) + ".mp3")),
+                  row.existed[k] ? "old" : "")
+            << "a line not started touches nothing";
+    }
+    EXPECT_NE(shown.find("\033]0;Korvalen 0/2, stopped\007"), std::string::npos)
+        << "the title says the batch was stopped: " << shown;
+    // The summary shows none of what lame wrote.
+    for (const char* noise : {"LAME", "Frame", "kbps", "\x1b[K", "\x1b[A", "\uFFFD"}) {
+        EXPECT_EQ(summary.find(noise), std::string::npos) << noise << " in " << summary;
+    }
+    terminal.type("\r");
+    EXPECT_EQ(terminal.exitCode(), 1);
+
+    // The batch is as it was, and sh runs it again.
+    EXPECT_EQ(test::readFile(batchFile), text);
+    inputs.clear();
+    for (std::size_t k = 0; k < lines; ++k) {
+        const fs::path input = dir_.path() / "in" / (std::string(names[k]) + ".wav");
+        fs::remove(input);
+        dir_.write("in/" + std::string(names[k]) + ".wav", test::sineWav(0.5));
+    }
+    const test::RunnerResult again =
+        test::runProgram({"/bin/sh", batchFile.string()}, {}, dir_.path());
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    for (std::size_t k = 0; k < lines; ++k) {
+        const std::string made =
+            test::readFile(dir_.path() / "out" / (std::string(names[k]) + ".mp3"));
+        EXPECT_GT(made.size(), 1000u);
+        EXPECT_NE(made, "old");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InATerminal, CtrlCOnLame,
+                         testing::Values(LameStop{"OneAtATimeOnANewFile", "1", {false, false}},
+                                         LameStop{
+                                             "OneAtATimeOnAFileThatExisted", "1", {true, false}},
+                                         LameStop{"TwoAtOnce", "2", {false, true}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // How the user stops a batch.
 enum class Stop { CtrlC, CloseWindow, Terminate };
+
+// wavpack overwriting a file writes NAME.tmp.EXT, which it removes on Ctrl+C but leaves when
+// the window is closed or the runner is told to terminate.
+struct WavPackStop {
+    const char* name;
+    Stop stop;
+};
+
+void PrintTo(const WavPackStop& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WavPackStopped : public InATerminal, public testing::WithParamInterface<WavPackStop> {};
+
+TEST_P(WavPackStopped, LeavesNoTemporaryFileAndTheOldFileAsItWas) {
+    ASSERT_EQ(std::system("command -v wavpack >/dev/null"), 0) << "wavpack must be installed";
+    const std::string old = "an earlier conversion";
+    const fs::path output = dir_.write("out/x.wv", old);
+    test::SlowInput input(dir_.path() / "x.wav", test::sineWav(30), 500000);
+    Terminal terminal({batch("\"/usr/bin/wavpack\" -y \"" + (dir_.path() / "x.wav").string() +
+                             "\" -o \"" + output.string() + "\"\n")
+                           .string()},
+                      {{"KORVALEN_JOBS", "2"}}, dir_.path());
+    ASSERT_TRUE(input.feed()) << terminal.output();
+    const fs::path temporary = dir_.path() / "out/x.tmp.wv";
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    std::error_code error;
+    while (fs::file_size(temporary, error) < 4096 && std::chrono::steady_clock::now() < deadline) {
+        terminal.waitFor("never", 50ms);
+    }
+    ASSERT_GE(fs::file_size(temporary, error), 4096u) << "wavpack has begun";
+    if (GetParam().stop == Stop::CloseWindow) {
+        terminal.close();
+    } else {
+        ::kill(terminal.pid(), SIGTERM);
+    }
+    ASSERT_TRUE(terminal.exitCode().has_value());
+    input.close();
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(test::readFile(output), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(InATerminal, WavPackStopped,
+                         testing::Values(WavPackStop{"ClosedWindow", Stop::CloseWindow},
+                                         WavPackStop{"Terminated", Stop::Terminate}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct StopCase {
     const char* name;
@@ -158,7 +372,13 @@ TEST_P(Stopping, EndsEveryProcessTheLinesStarted) {
         case Stop::CtrlC:
             terminal.type("\x03");
             ASSERT_TRUE(terminal.waitFor("Press Enter to close.")) << terminal.output();
+            EXPECT_TRUE(terminal.echoes()) << "the echo is back for the answer";
             EXPECT_NE(terminal.output().find("interrupted"), std::string::npos);
+            if (std::string(row.jobs) != "1") {
+                // No ^C was echoed at the end of the last line of the view, where it would
+                // wrap and leave the view's top on the screen.
+                EXPECT_EQ(terminal.output().find("^C"), std::string::npos) << terminal.output();
+            }
             EXPECT_NE(terminal.output().find("not started"), std::string::npos)
                 << terminal.output();
             if (std::string(row.jobs) == "1") {

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace korvalen::batch {
+
+// Learns through inotify which files are written while lines run: a file whose content
+// changes, or that a process had open for writing and closed (also by its end).
+class WriteWatch {
+  public:
+    WriteWatch();
+    ~WriteWatch();
+    WriteWatch(const WriteWatch&) = delete;
+    WriteWatch& operator=(const WriteWatch&) = delete;
+
+    // What the runner polls; -1 without inotify.
+    int fd() const { return fd_; }
+    // Watches the file (where its links lead) from now on; returns the watch, or -1.
+    int add(const std::string& path);
+    // Stops watching.
+    void remove(int watch);
+    // Takes in what has come.
+    void read();
+    // Whether the file of the watch was written since add().
+    bool written(int watch) const;
+
+  private:
+    int fd_;
+    std::vector<int> watches_;
+    std::vector<int> written_;
+};
+
+// The names under which files existed when the batch started: every entry of the folders its
+// lines name files in, and the named files themselves. None of them is ever removed.
+class ExistedBefore {
+  public:
+    explicit ExistedBefore(const std::vector<std::vector<std::string>>& namedFiles);
+    bool contains(const std::string& path) const { return names_.contains(path); }
+
+  private:
+    std::unordered_set<std::string> names_;
+};
+
+// What became of a file of a line that did not succeed.
+struct FileNote {
+    enum class Kind {
+        // It did not exist when the line started and was removed.
+        Removed,
+        // It did not exist when the line started, but could not be removed.
+        NotRemoved,
+        // It existed and was kept, but was written while the line ran.
+        MayBeIncomplete,
+    };
+    Kind kind = Kind::Removed;
+    std::string path;
+    std::string reason;  // why it could not be removed
+};
+
+// The files a line names, as they were when it started: to take back, should it fail or be
+// stopped, what it made, and to name what it changed. Which word is its output is not guessed:
+// every file it names counts, with where its links lead and the names an encoder writes beside
+// it (x.tmp.wv and x.tmp1.wv while it overwrites x.wv, the correction file x.wvc).
+class LineFiles {
+  public:
+    LineFiles() = default;
+    // Notes the files as they are now; the existing ones are watched for writing.
+    LineFiles(const std::vector<std::string>& files, WriteWatch& watch);
+
+    // For a line that did not succeed: removes each file that did not exist when it started
+    // and did not exist before the batch (never a folder), and names the files it kept that
+    // were written while it ran. Stops the watches.
+    std::vector<FileNote> takeBack(const ExistedBefore& before, WriteWatch& watch);
+    // For a line that succeeded: stops the watches.
+    void release(WriteWatch& watch);
+
+  private:
+    struct File {
+        std::string path;
+        bool existed = false;
+        struct stat was {};
+        int watch = -1;
+        // A name an encoder may write beside a named file: taken back, never named.
+        bool beside = false;
+    };
+    void note(const std::string& path, bool beside, WriteWatch& watch);
+
+    std::vector<File> files_;
+};
+
+}  // namespace korvalen::batch
