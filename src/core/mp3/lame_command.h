@@ -75,7 +75,7 @@ inline constexpr std::array<std::string_view, 19> kLimitEntriesAutomatic{
 // The entries of a pair of limit lists: 0 MPEG-1, 1 MPEG-2 and MPEG-2.5, 2 (or any other)
 // automatic.
 constexpr std::span<const std::string_view> limitListEntries(int pair) {
-    return pair == 0 ? std::span<const std::string_view>(kLimitEntriesMpeg1)
+    return pair == 0   ? std::span<const std::string_view>(kLimitEntriesMpeg1)
            : pair == 1 ? std::span<const std::string_view>(kLimitEntriesMpeg2)
                        : std::span<const std::string_view>(kLimitEntriesAutomatic);
 }
@@ -86,7 +86,8 @@ int limitPairOf(const LameSettings& settings);
 
 // The entries of ComboBoxLame_re; --resample takes the number of each but 自動.
 inline constexpr std::array<std::string_view, 10> kAutoFrequencyEntries{
-    "8kHz", "11.025kHz", "12kHz", "16kHz", "22.05kHz", "24kHz", "32kHz", "44.1kHz", "48kHz", "自動"};
+    "8kHz",  "11.025kHz", "12kHz",   "16kHz", "22.05kHz",
+    "24kHz", "32kHz",     "44.1kHz", "48kHz", "自動"};
 
 // One LAME line for item i.
 std::string composeLameCommand(const LameSettings& settings, const Job& job, std::size_t i);

@@ -15,9 +15,13 @@ constexpr std::string_view kVersions[] = {"MPEG-1", "MPEG-2", "MPEG-2.5", "自�
 constexpr std::string_view kMpeg1Frequencies[] = {"32khz", "44.1khz", "48khz"};
 constexpr std::string_view kMpeg2Frequencies[] = {"16khz", "22.5khz", "24khz"};
 constexpr std::string_view kMpeg25Frequencies[] = {"8khz", "11.025khz", "12khz"};
-constexpr std::string_view kChannelModes[] = {
-    "モノラル",         "ステレオ", "M/Sジョイントステレオ(推奨)", "強制M/Sステレオ",
-    "二重音声",         "インテンシティステレオ", "自動"};
+constexpr std::string_view kChannelModes[] = {"モノラル",
+                                              "ステレオ",
+                                              "M/Sジョイントステレオ(推奨)",
+                                              "強制M/Sステレオ",
+                                              "二重音声",
+                                              "インテンシティステレオ",
+                                              "自動"};
 constexpr std::string_view kReplayGains[] = {"高速(標準)", "正確", "無し"};
 constexpr std::string_view kDeEmphases[] = {"デエンファシスしない(標準)", "50/15 microseconds",
                                             "citt j.17"};
@@ -29,8 +33,8 @@ constexpr int kSpeedTopOverCbr = 95;
 
 // Rows of one parent stand in stacking order, so the groups of the first tab stand as they
 // lie on one another: the three bitrate groups share a place, and the quality group lies
-// above the CBR group so that it can cover it. Within a group the rows follow the Part's
-// table. Tab goes through the mode buttons, the version group, then the groups below them.
+// above the CBR group so that it can cover it. Within a group the rows stand top to bottom.
+// Tab goes through the mode buttons, the version group, then the groups below them.
 constexpr Control kLameControls[] = {
     page("TabSheet1", "PageControlConfig", "基本設定"),
 
@@ -102,8 +106,7 @@ constexpr Control kLameControls[] = {
     label("Label3", "GroupBox14", "周波数 :", {8, 58, 46, 13}),
     dropDownList("ComboBoxLame1", "GroupBox14", kMpeg1Frequencies, 1, {56, 54, 85, 21}).hidden(),
     dropDownList("ComboBoxLame2", "GroupBox14", kMpeg2Frequencies, 2, {56, 54, 85, 21}).hidden(),
-    dropDownList("ComboBoxLame25", "GroupBox14", kMpeg25Frequencies, 2, {56, 54, 85, 21})
-        .hidden(),
+    dropDownList("ComboBoxLame25", "GroupBox14", kMpeg25Frequencies, 2, {56, 54, 85, 21}).hidden(),
     dropDownList("ComboBoxLame_re", "GroupBox14", kAutoFrequencyEntries, 9, {56, 54, 85, 21}),
 
     // The options of the mode at the top, the channel mode below them; in VBR the algorithm
@@ -129,14 +132,15 @@ constexpr Control kLameControls[] = {
         .hidden()
         .hinted(lame_hints::RadioButtonVBR_OLD)
         .tabbed(3),
-    radioButton("RadioButtonVBR_NEW", "TabSheet2", "新しいアルゴリズムを用いる",
-                {19, 172, 268, 17})
+    radioButton("RadioButtonVBR_NEW", "TabSheet2", "新しいアルゴリズムを用いる", {19, 172, 268, 17})
         .hidden()
         .hinted(lame_hints::RadioButtonVBR_NEW)
         .tabbed(4),
-    frame("GroupBoxVBRABR", "TabSheet2", "VBR/ABR オプション", {3, 215, 300, 47}).hidden().tabbed(5),
-    checkBox("CheckBoxLimitMin", "GroupBoxVBRABR", "最低ビットレート指定を無音部分に強制的に適用する",
-             {8, 20, 290, 17})
+    frame("GroupBoxVBRABR", "TabSheet2", "VBR/ABR オプション", {3, 215, 300, 47})
+        .hidden()
+        .tabbed(5),
+    checkBox("CheckBoxLimitMin", "GroupBoxVBRABR",
+             "最低ビットレート指定を無音部分に強制的に適用する", {8, 20, 290, 17})
         .hinted(lame_hints::CheckBoxLimitMin),
 
     // The third tab holds a page control of its own, which the window leaves unnamed.
