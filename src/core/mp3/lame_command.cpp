@@ -162,19 +162,6 @@ const std::array<int, 14>& cbrLadder(int mpegVersion) {
     return mpegVersion == 1 || mpegVersion == 2 ? kCbrBitratesMpeg2 : kCbrBitratesMpeg1;
 }
 
-const std::vector<std::string_view>& limitListEntries(int pair) {
-    static const std::vector<std::string_view> kLists[3] = {
-        {"32kbps", "40kbps", "48kbps", "56kbps", "64kbps", "80kbps", "96kbps", "112kbps", "128kbps",
-         "160kbps", "192kbps", "224kbps", "256kbps", "320kbps", kAuto},
-        {"8kbps", "16kbps", "24kbps", "32kbps", "40kbps", "48kbps", "56kbps", "64kbps", "80kbps",
-         "96kbps", "112kbps", "128kbps", "144kbps", "160kbps", kAuto},
-        {"8kbps", "16kbps", "24kbps", "32kbps", "40kbps", "48kbps", "56kbps", "64kbps", "80kbps",
-         "96kbps", "112kbps", "128kbps", "144kbps", "160kbps", "192kbps", "224kbps", "256kbps",
-         "320kbps", kAuto},
-    };
-    return kLists[pair < 0 || pair > 2 ? 2 : pair];
-}
-
 int limitPairOf(const LameSettings& settings) {
     switch (settings.mpegVersion) {
         case 0:
@@ -187,13 +174,6 @@ int limitPairOf(const LameSettings& settings) {
                        ? 2
                        : settings.autoLimitLists;
     }
-}
-
-const std::vector<std::string_view>& autoFrequencyEntries() {
-    static const std::vector<std::string_view> kEntries{"8kHz",     "11.025kHz", "12kHz", "16kHz",
-                                                        "22.05kHz", "24kHz",     "32kHz", "44.1kHz",
-                                                        "48kHz",    kAuto};
-    return kEntries;
 }
 
 std::string composeLameCommand(const LameSettings& settings, const Job& job, std::size_t i) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,16 +59,35 @@ inline constexpr std::array<int, 14> kCbrBitratesMpeg2{8,  16, 24, 32,  40,  48,
 // The ladder of an MPEG version (ComboBoxLame's item index).
 const std::array<int, 14>& cbrLadder(int mpegVersion);
 
-// The entries of the limit lists: 0 ComboBoxMax/Min (MPEG-1), 1 ComboBoxMax2/Min2
-// (MPEG-2 and MPEG-2.5), 2 ComboBoxMax3/Min3 (automatic). The last entry is "自動".
-const std::vector<std::string_view>& limitListEntries(int pair);
+// The entries of the limit lists: ComboBoxMax/Min (MPEG-1), ComboBoxMax2/Min2 (MPEG-2 and
+// MPEG-2.5), ComboBoxMax3/Min3 (automatic). The last entry is "自動".
+inline constexpr std::array<std::string_view, 15> kLimitEntriesMpeg1{
+    "32kbps",  "40kbps",  "48kbps",  "56kbps",  "64kbps",  "80kbps",  "96kbps", "112kbps",
+    "128kbps", "160kbps", "192kbps", "224kbps", "256kbps", "320kbps", "自動"};
+inline constexpr std::array<std::string_view, 15> kLimitEntriesMpeg2{
+    "8kbps",  "16kbps", "24kbps",  "32kbps",  "40kbps",  "48kbps",  "56kbps", "64kbps",
+    "80kbps", "96kbps", "112kbps", "128kbps", "144kbps", "160kbps", "自動"};
+inline constexpr std::array<std::string_view, 19> kLimitEntriesAutomatic{
+    "8kbps",   "16kbps",  "24kbps",  "32kbps",  "40kbps",  "48kbps",  "56kbps",
+    "64kbps",  "80kbps",  "96kbps",  "112kbps", "128kbps", "144kbps", "160kbps",
+    "192kbps", "224kbps", "256kbps", "320kbps", "自動"};
+
+// The entries of a pair of limit lists: 0 MPEG-1, 1 MPEG-2 and MPEG-2.5, 2 (or any other)
+// automatic.
+constexpr std::span<const std::string_view> limitListEntries(int pair) {
+    return pair == 0   ? std::span<const std::string_view>(kLimitEntriesMpeg1)
+           : pair == 1 ? std::span<const std::string_view>(kLimitEntriesMpeg2)
+                       : std::span<const std::string_view>(kLimitEntriesAutomatic);
+}
 
 // The limit pair that goes with an MPEG version; with the automatic version the pair the
 // panel shows is used.
 int limitPairOf(const LameSettings& settings);
 
-// The entries of ComboBoxLame_re and the values --resample takes for them (all but 自動).
-const std::vector<std::string_view>& autoFrequencyEntries();
+// The entries of ComboBoxLame_re; --resample takes the number of each but 自動.
+inline constexpr std::array<std::string_view, 10> kAutoFrequencyEntries{
+    "8kHz",  "11.025kHz", "12kHz",   "16kHz", "22.05kHz",
+    "24kHz", "32kHz",     "44.1kHz", "48kHz", "自動"};
 
 // One LAME line for item i.
 std::string composeLameCommand(const LameSettings& settings, const Job& job, std::size_t i);

@@ -130,6 +130,9 @@ struct Control {
     bool opaque = false;        // a frame that covers what lies beneath it
     bool vertical = false;      // lines
     CaptionGap gap{};           // where the control lies over another's caption
+    // Whether the toolkit gives the control its name. A control that the window this program
+    // follows leaves unnamed (an inner page control) keeps the name only as its key here.
+    bool named = true;
 
     // Modifiers, so that a table's row reads on one line: each returns the row changed.
     constexpr Control hidden() const { return with(&Control::visible, false); }
@@ -165,6 +168,7 @@ struct Control {
     }
     // A Pages control that shows another page than its first at start.
     constexpr Control onPage(int page) const { return with(&Control::position, page); }
+    constexpr Control nameless() const { return with(&Control::named, false); }
 
     // The row with one field changed.
     template <typename Field, typename Value>

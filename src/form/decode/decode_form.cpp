@@ -2,6 +2,7 @@
 // decoders. The Nero decoder has no settings.
 #include "decode/decode_form.h"
 
+#include "mp3/lame_form.h"
 #include "panels/format_panels.h"
 
 namespace korvalen {
@@ -75,17 +76,7 @@ constexpr WvUnpackBox kWvUnpackBoxes[] = {
     {"CheckBoxWV_q_decode", &WvUnpackOptions::q},   {"CheckBoxWV_y_decode", &WvUnpackOptions::y},
 };
 
-// CheckBoxDecode_check shares the MP3 panel's progress-box rule: CheckBoxNohist is enabled
-// while CheckBoxCheck is checked, and nothing on this panel changes. Where the form holds no
-// rows of the MP3 panel (a toolkit still builds it), there is nothing to set.
-void CheckBoxCheckClick(Form& form, const Control& /*sender*/) {
-    if (form.find("CheckBoxCheck") == nullptr || form.find("CheckBoxNohist") == nullptr) {
-        return;
-    }
-    FormView& view = form.view();
-    view.setEnabled("CheckBoxNohist", view.checked("CheckBoxCheck"));
-}
-
+// The progress box shares the MP3 panel's rule, which changes nothing on this panel.
 constexpr Binding kDecodeBindings[] = {
     {"CheckBoxDecode_check", Event::Click, CheckBoxCheckClick},
 };

@@ -120,10 +120,6 @@ TMainForm::TMainForm(FormView& view, Seams& seams, Host& host)
     }
 }
 
-void TMainForm::setToolkitPanel(OutputFormat format, PanelReader panel) {
-    toolkitPanels_[static_cast<std::size_t>(format)] = std::move(panel);
-}
-
 OutputFormat TMainForm::outputFormat() const {
     return static_cast<OutputFormat>(view().itemIndex("ComboBoxFormat"));
 }
@@ -166,20 +162,15 @@ LineComposer TMainForm::composer(OutputFormat format, Job& job) {
     if (const PanelForm* panel = panelForm(format)) {
         return panel->composer(view(), job);
     }
-    const PanelReader& toolkit = toolkitPanels_[static_cast<std::size_t>(format)];
-    if (!toolkit.composer) {
-        throw std::logic_error("no panel composes the lines of format " +
-                               std::to_string(static_cast<int>(format)));
-    }
-    return toolkit.composer(job);
+    throw std::logic_error("no panel composes the lines of format " +
+                           std::to_string(static_cast<int>(format)));
 }
 
 ShowCommand TMainForm::showCommand(OutputFormat format) const {
     if (const PanelForm* panel = panelForm(format)) {
         return panel->showCommand(view());
     }
-    const PanelReader& toolkit = toolkitPanels_[static_cast<std::size_t>(format)];
-    return toolkit.showCommand ? toolkit.showCommand() : ShowCommand::Normal;
+    return ShowCommand::Normal;
 }
 
 std::string TMainForm::composeItem(OutputFormat format, std::string_view list, int i) {

@@ -32,14 +32,6 @@ class TMainForm : public Form {
     // must outlive the form. The panels whose tables are here come with it.
     TMainForm(FormView& view, Seams& seams, Host& host);
 
-    // What Convert reads of a panel that the toolkit still builds itself.
-    struct PanelReader {
-        std::function<LineComposer(Job& job)> composer;
-        std::function<ShowCommand()> showCommand;
-    };
-    // Registers such a panel, for a format that has none here (formatPanel is null).
-    void setToolkitPanel(OutputFormat format, PanelReader panel);
-
     // The codec path fields, as the last scan (or the Nero composer) left them.
     const CodecPaths& codecPaths() const { return codecs_; }
     // The item index of ComboBoxFormat.
@@ -104,7 +96,6 @@ class TMainForm : public Form {
     Host& host_;
     CodecPaths codecs_;
     std::string openFilter_;
-    std::array<PanelReader, kOutputFormatCount> toolkitPanels_;
 };
 
 }  // namespace korvalen

@@ -2,12 +2,12 @@
 
 namespace korvalen {
 
-// A panel moves here by returning its own below; the toolkits then build it from its table.
+// Every format has its panel here; the toolkits build each from its table.
 const PanelForm* panelForm(OutputFormat format) {
     switch (format) {
-        // MP3(LAME): built by the toolkit (src/window/mp3) until it moves here.
+        // MP3(LAME)
         case OutputFormat::Mp3:
-            return nullptr;
+            return &kLamePanel;
 
         // AAC(FAAC)
         case OutputFormat::Faac:

@@ -36,7 +36,7 @@ extern const PanelForm kWavPackPanel;  // lossless/
 extern const PanelForm kTtaPanel;      // lossless/
 extern const PanelForm kDecodePanel;   // decode/
 
-// The panel of a format, or null while the toolkit still builds that panel itself.
+// The panel of a format; null only for a value outside the enumeration.
 const PanelForm* panelForm(OutputFormat format);
 
 }  // namespace korvalen

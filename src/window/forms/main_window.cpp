@@ -4,8 +4,6 @@
 
 #include "controls/list_box.h"
 #include "forms/about_window.h"
-#include "panels/format_panel.h"
-#include "panels/toolkit_panels.h"
 #include "qt/application.h"
 #include "tables/build_controls.h"
 
@@ -25,16 +23,7 @@ MainWindow::MainWindow(Host& host, Seams& seams, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kMainWindow.width, kMainWindow.height);
 
-    buildControls(form_, this, view_, [](std::string_view pages, QWidget* window) -> QWidget* {
-        return buildToolkitPanel(pages, window);
-    });
-    for (int index = 0; index < kOutputFormatCount; ++index) {
-        const auto format = static_cast<OutputFormat>(index);
-        if (FormatPanel* panel = toolkitPanel(format)) {
-            form_.setToolkitPanel(format, {[panel](Job& job) { return panel->composer(job); },
-                                           [panel] { return panel->showCommand(); }});
-        }
-    }
+    buildControls(form_, this, view_);
     for (const char* name : {"ListBox_input", "ListBox_input2"}) {
         qobject_cast<ListBox*>(view_.widget(name))
             ->acceptFileDrops(
@@ -59,10 +48,6 @@ MainWindow::~MainWindow() {
 
 QWidget* MainWindow::panelWidget(OutputFormat format) const {
     return view_.widget(panelPages(format));
-}
-
-FormatPanel* MainWindow::toolkitPanel(OutputFormat format) const {
-    return qobject_cast<FormatPanel*>(panelWidget(format));
 }
 
 void MainWindow::showAboutWindow() {

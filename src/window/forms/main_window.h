@@ -10,7 +10,6 @@
 namespace korvalen {
 
 class AboutWindow;
-class FormatPanel;
 
 // The main window in Qt: its widgets built from the main form's tables, its rules the main
 // form's (mainForm()). What is Qt's own stays here: the window's frame, drops onto the input
@@ -27,8 +26,6 @@ class MainWindow : public QWidget {
     const TMainForm& mainForm() const { return form_; }
     // The page control of a format's panel.
     QWidget* panelWidget(OutputFormat format) const;
-    // A panel the window still builds itself; null for one built from tables.
-    FormatPanel* toolkitPanel(OutputFormat format) const;
 
   private:
     void showAboutWindow();

@@ -89,8 +89,8 @@ class LabelEvents : public QObject {
 
 class Builder {
   public:
-    Builder(Form& form, QWidget* window, WidgetView& view, const ToolkitPanelFactory& toolkit)
-        : form_(form), window_(window), view_(view), toolkit_(toolkit) {
+    Builder(Form& form, QWidget* window, WidgetView& view)
+        : form_(form), window_(window), view_(view) {
         for (const std::span<const Control> table : form.tables()) {
             for (const Control& row : table) {
                 if (row.kind == Kind::UpDown) {
@@ -148,7 +148,9 @@ class Builder {
         if (widget == nullptr) {
             return nullptr;
         }
-        widget->setObjectName(qText(row.name));
+        if (row.named) {
+            widget->setObjectName(qText(row.name));
+        }
         view_.add(row.name, widget);
         if (!row.hint.empty()) {
             widget->setToolTip(qText(row.hint));
@@ -174,11 +176,6 @@ class Builder {
         const QRect place = qPlace(row.place);
         switch (row.kind) {
             case Kind::Pages: {
-                if (toolkit_) {
-                    if (QWidget* panel = toolkit_(row.name, window_)) {
-                        return panel;
-                    }
-                }
                 auto* pages = new QTabWidget(parent);
                 pages->setGeometry(place);
                 pages->setUsesScrollButtons(true);
@@ -321,15 +318,17 @@ class Builder {
         return false;
     }
 
-    // Lays the control over the blanks of its owner's caption, as this font draws them: one
-    // between words keeps a pixel off them on either side, one that opens the caption takes
-    // the blanks whole, from where the caption's text starts.
+    // Lays the control over the blanks of its owner's caption, as this font draws them. Blanks
+    // that open the caption are taken whole, from where its text starts; between words, an edit
+    // with its up-down keeps two pixels clear on either side, so that the arrows' frame does not
+    // touch them, and a control alone keeps one.
     void placeOverCaption(const Control& row) {
         auto* owner = qobject_cast<QAbstractButton*>(view_.widget(row.gap.owner));
         QWidget* widget = view_.widget(row.name);
         const QRect gap = captionGap(owner, row.gap.start, row.gap.length);
-        const int upDown = upDowns_[row.name].empty() ? 0 : kUpDownWidth;
-        const int inset = row.gap.start > 0 ? 1 : 0;
+        const bool withUpDown = !upDowns_[row.name].empty();
+        const int upDown = withUpDown ? kUpDownWidth : 0;
+        const int inset = row.gap.start == 0 ? 0 : (withUpDown ? 2 : 1);
         const int height = row.place.height;
         widget->setGeometry(gap.left() + inset, gap.center().y() - height / 2,
                             std::max(gap.width() - 2 * inset - upDown, kGapMinimumWidth), height);
@@ -430,16 +429,14 @@ class Builder {
     Form& form_;
     QWidget* window_;
     WidgetView& view_;
-    const ToolkitPanelFactory& toolkit_;
     std::unordered_map<std::string_view, std::vector<const Control*>> children_;
     std::unordered_map<std::string_view, std::vector<const Control*>> upDowns_;
 };
 
 }  // namespace
 
-void buildControls(Form& form, QWidget* window, WidgetView& view,
-                   const ToolkitPanelFactory& toolkitPanel) {
-    Builder(form, window, view, toolkitPanel).build("", window);
+void buildControls(Form& form, QWidget* window, WidgetView& view) {
+    Builder(form, window, view).build("", window);
 }
 
 }  // namespace korvalen

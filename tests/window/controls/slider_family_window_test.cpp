@@ -2,13 +2,19 @@
 #include <QSignalSpy>
 #include <QSlider>
 
-#include "controls/tag.h"
-#include "mp3/lame_panel.h"
 #include "sliders/slider_texts.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
 namespace {
+
+// A drag of the slider's thumb to the position: held down, the thumb raises the move a drag
+// raises, so that the slider's rule runs as for the user's drag.
+void dragSlider(QSlider* slider, int position) {
+    slider->setSliderDown(true);
+    slider->setSliderPosition(position);
+    slider->setSliderDown(false);
+}
 
 // One slider of the family as the user meets it.
 struct FamilyCase {
@@ -57,28 +63,17 @@ class SliderFamily : public test::GuiTest, public testing::WithParamInterface<Fa
     }
 
     // Runs the step-button handler of the panel that holds the button, as a click would: the
-    // form's rule for a panel built from the tables, or the MP3 panel's own.
+    // rule of the panel, built from the tables.
     void stepHandler(QAbstractButton* button) const {
         const std::string name = button->objectName().toStdString();
-        if (form->mainForm().binds(name, Event::Click)) {
-            return form->mainForm().userEvent(name, Event::Click);
-        }
-        for (QWidget* panel = button; panel != nullptr; panel = panel->parentWidget()) {
-            if (auto* lame = qobject_cast<LamePanel*>(panel)) {
-                return lame->SpeedButtonSpeed_minusClick(button);
-            }
-        }
-        ADD_FAILURE() << "no panel holds " << name;
+        ASSERT_NE(form->mainForm().find(name), nullptr) << "no panel holds " << name;
+        form->mainForm().userEvent(name, Event::Click);
     }
+
+    // Drags the thumb to the position, as the user does: the slider's rule runs.
+    void drag(int position) const { dragSlider(slider, position); }
 
     QString textAt(int position) const { return QString::fromStdString(GetParam().text(position)); }
-
-    // The user drags the thumb to the position, and the slider's change runs its rule.
-    void drag(int position) const {
-        slider->setSliderDown(true);
-        slider->setSliderPosition(position);
-        slider->setSliderDown(false);
-    }
 
     // Position, label and which step buttons are enabled, as one value to compare.
     std::tuple<int, QString, bool, bool> state() const {
@@ -162,41 +157,15 @@ INSTANTIATE_TEST_SUITE_P(SevenSliders, SliderFamily, testing::ValuesIn(kFamily),
 using SliderHandlers = test::GuiTest;
 
 TEST_F(SliderHandlers, TheCbrLabelTakesTheVersionChosenAtTheMomentOfTheChange) {
-    find<QComboBox>("ComboBoxLame")->setCurrentIndex(1);
+    pick("ComboBoxLame", 1);
     auto* slider = find<QSlider>("TrackBarCBR");
-    slider->setValue(1);
+    dragSlider(slider, 1);
     EXPECT_EQ(find<QLabel>("LabelCBR")->text(), " 16kbps");
     click("SpeedButtonCBR_minus");
     EXPECT_EQ(slider->value(), 0);
     EXPECT_EQ(find<QLabel>("LabelCBR")->text(), " 8kbps");
     EXPECT_FALSE(find<QWidget>("SpeedButtonCBR_minus")->isEnabled());
     EXPECT_TRUE(find<QWidget>("SpeedButtonCBR_plus")->isEnabled());
-}
-
-TEST_F(SliderHandlers, ASliderWithATagTheChangeHandlerDoesNotKnowIsLeftAlone) {
-    auto* slider = find<QSlider>("TrackBarSpeed");
-    setTag(slider, 9);
-    slider->setValue(0);
-    EXPECT_EQ(find<QLabel>("LabelLame_q")->text(), "標準(5)");
-    EXPECT_TRUE(find<QWidget>("SpeedButtonSpeed_minus")->isEnabled());
-}
-
-TEST_F(SliderHandlers, AStepButtonWithATagNoButtonCarriesMovesNothing) {
-    const char* const sliders[] = {"TrackBarCBR", "TrackBarSpeed", "TrackBarVBR"};
-    std::vector<int> before;
-    for (const char* name : sliders) {
-        before.push_back(find<QSlider>(name)->value());
-    }
-    auto* button = find<QAbstractButton>("SpeedButtonSpeed_plus");
-    for (const int tag : {-1, 14, 100}) {
-        setTag(button, tag);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    std::vector<int> after;
-    for (const char* name : sliders) {
-        after.push_back(find<QSlider>(name)->value());
-    }
-    EXPECT_EQ(after, before);
 }
 
 TEST_F(SliderHandlers, RealClicksOnTheStepButtonsMoveTheirOwnSliderOnly) {

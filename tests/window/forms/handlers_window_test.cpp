@@ -12,7 +12,6 @@
 
 #include "controls/speed_button.h"
 #include "controls/up_down.h"
-#include "panels/format_panel.h"
 #include "qt/application.h"
 #include "support/gui_fixture.h"
 #include "support/shell_words.h"

@@ -13,7 +13,6 @@
 #include <QToolButton>
 
 #include "forms/about_window.h"
-#include "panels/format_panel.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {

@@ -80,42 +80,60 @@ class RandomStates : public test::GuiTest {
         return QString::fromStdString(oddText(12));
     }
 
-    // Sets the panel's controls as the user does, so that their rules run: boxes and buttons
-    // clicked, sliders dragged, arrows of up-downs pressed. Only the edits take any text, as a
-    // paste would.
+    // Whether the user can reach the control: its page brought to the front, it shows and
+    // takes input.
+    bool reach(QWidget* control) const {
+        bringToFront(control);
+        return control->isVisibleTo(form.get()) && control->isEnabled();
+    }
+
+    // Sets the panel's controls as the user does, so that its rules run as they would: clicks,
+    // picks, drags, typing and arrow keys, each on a control the user can reach at that moment.
+    // The mode buttons come first, for they decide what else shows.
     void randomise(QWidget* panel) {
-        for (auto* box : panel->findChildren<QCheckBox*>()) {
-            if (box->isChecked() != (below(2) == 1)) {
-                box->click();
-            }
-        }
         std::map<QWidget*, std::vector<QRadioButton*>> groups;
         for (auto* button : panel->findChildren<QRadioButton*>()) {
             groups[button->parentWidget()].push_back(button);
         }
         for (auto& [parent, buttons] : groups) {
-            buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size())))]->click();
+            QRadioButton* button =
+                buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size())))];
+            if (reach(button)) {
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            }
         }
         for (auto* list : panel->findChildren<QComboBox*>()) {
-            const int index = below(list->count());
-            list->setCurrentIndex(index);
-            emit list->activated(index);
+            if (reach(list)) {
+                const int index = below(list->count());
+                list->setCurrentIndex(index);
+                emit list->activated(index);
+            }
+        }
+        for (auto* box : panel->findChildren<QCheckBox*>()) {
+            if (below(2) == 1 && reach(box)) {
+                QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            }
         }
         for (auto* slider : panel->findChildren<QSlider*>()) {
-            slider->setSliderDown(true);
-            slider->setSliderPosition(slider->minimum() +
-                                      below(slider->maximum() - slider->minimum() + 1));
-            slider->setSliderDown(false);
+            if (reach(slider)) {
+                slider->setSliderDown(true);
+                slider->setSliderPosition(slider->minimum() +
+                                          below(slider->maximum() - slider->minimum() + 1));
+                slider->setSliderDown(false);
+            }
         }
         for (auto* edit : panel->findChildren<QLineEdit*>()) {
-            edit->setText(editText());
+            // Pasted text takes no heed of the digits-only check that typing meets.
+            if (reach(edit)) {
+                edit->setFocus(Qt::TabFocusReason);
+                edit->selectAll();
+                edit->insert(editText());
+            }
         }
         // Now and then a click on an arrow, which runs the panel's rules.
         for (auto* upDown : panel->findChildren<UpDown*>()) {
-            if (below(3) == 0) {
-                QWidget* arrow =
-                    upDown->childAt(upDown->width() / 2, below(2) == 0 ? 2 : upDown->height() - 3);
-                QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+            if (below(3) == 0 && reach(upDown)) {
+                QTest::keyClick(upDown->associate(), below(2) == 0 ? Qt::Key_Down : Qt::Key_Up);
             }
         }
     }

@@ -241,5 +241,38 @@ TEST_F(BuiltFromTables, ALabelAnswersTheMouseComingOntoIt) {
     EXPECT_EQ(view.fontColour("LabelURL"), FontColour::LinkBlue);
 }
 
+// A page control inside a page, which the window leaves unnamed: its row's name is only the
+// key by which the rules reach it.
+constexpr Control kInnerPages[] = {
+    pages("Outer", "", {10, 10, 315, 353}),
+    page("Sheet", "Outer", "外"),
+    pages("Inner", "Sheet", {0, 0, 308, 326}).nameless(),
+    page("InnerOne", "Inner", "一"),
+    page("InnerTwo", "Inner", "二"),
+};
+
+class InnerPagesForm : public Form {
+  public:
+    InnerPagesForm(FormView& view, Seams& seams) : Form(view, seams) { addTable(kInnerPages); }
+};
+
+TEST(BuiltFromTablesUnnamed, AControlWithoutANameIsReachedByItsKeyOnly) {
+    QWidget window;
+    WidgetView view{&window, [] {}, [] {}};
+    test::ScriptedSeams seams;
+    InnerPagesForm form{view, seams};
+    buildControls(form, &window, view);
+    auto* inner = qobject_cast<QTabWidget*>(view.widget("Inner"));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_TRUE(inner->objectName().isEmpty());
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Inner")), nullptr);
+    EXPECT_EQ(inner->parentWidget(), window.findChild<QWidget*>(QStringLiteral("Sheet")));
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("InnerTwo")), inner->widget(1));
+    EXPECT_EQ(inner->tabText(1), "二");
+    view.setItemIndex("Inner", 1);
+    EXPECT_EQ(inner->currentIndex(), 1);
+    qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
 }  // namespace
 }  // namespace korvalen

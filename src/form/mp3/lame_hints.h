@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// The long hints of the MP3 panel's controls, which the panel gives them as it builds them:
-// what a mode or an option does, lines split by a line feed.
+// The long hints of the MP3 panel's controls, given to them by its table: what a mode or an
+// option does, lines split by a line feed.
 namespace korvalen::lame_hints {
 
 inline constexpr std::string_view RadioButtonCBR =

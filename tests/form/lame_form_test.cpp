@@ -1,0 +1,278 @@
+// The MP3 panel on its own, over a view held in memory: its table, its rules as they meet
+// senders and states that a person cannot make, and its line and batch window.
+#include "mp3/lame_form.h"
+
+#include <gtest/gtest.h>
+
+#include "mp3/lame_hints.h"
+#include "panels/format_panels.h"
+#include "sliders/slider_family.h"
+#include "support/composer_cases.h"
+#include "support/form/memory_view.h"
+#include "support/form/scripted_seams.h"
+
+namespace korvalen {
+namespace {
+
+constexpr Control kPanelArea[] = {pages("PageControlConfig", "", {322, 8, 314, 353})};
+
+// The sliders of the other panels that share the family's rules, for the rules to find.
+constexpr Control kOtherSliders[] = {
+    familySlider("TrackBarAAC", "", {8, 16, 284, 30}),
+    familyLabel("TrackBarAAC", "", {120, 57, 60, 13}),
+    stepButton("SpeedButtonAAC_left", "", {96, 52, 22, 22}),
+    stepButton("SpeedButtonAAC_right", "", {182, 52, 22, 22}),
+    familySlider("TrackBarNero", "", {8, 16, 284, 30}),
+    familyLabel("TrackBarNero", "", {120, 57, 60, 13}),
+    stepButton("SpeedButtonNero_minus", "", {96, 52, 22, 22}),
+    stepButton("SpeedButtonNero_plus", "", {182, 52, 22, 22}),
+};
+
+class LamePanelForm : public Form {
+  public:
+    LamePanelForm(FormView& view, Seams& seams) : Form(view, seams) {
+        addTable(kPanelArea);
+        addTable(kLamePanel.controls);
+        addBindings(kLamePanel.bindings);
+    }
+};
+
+class LameRules : public testing::Test {
+  protected:
+    LameRules() { view.load(form); }
+
+    // What the user does: a click that toggles a box or checks a radio button, a pick, a move.
+    void click(std::string_view name) {
+        const Kind kind = view.row(name).kind;
+        if (kind == Kind::RadioButton || kind == Kind::CheckBox) {
+            view.setChecked(name, kind == Kind::RadioButton || !view.checked(name));
+        }
+        form.userEvent(name, Event::Click);
+    }
+    void pick(std::string_view list, int index) {
+        view.setItemIndex(list, index);
+        form.userEvent(list, Event::Change);
+    }
+    void move(std::string_view slider, int position) {
+        view.setPosition(slider, position);
+        form.userEvent(slider, Event::Change);
+    }
+    std::string line(PathStyle style = PathStyle::Posix) const {
+        Job job = test::sampleJob(style);
+        return kLamePanel.composer(view, job)(0);
+    }
+
+    test::MemoryView view;
+    test::ScriptedSeams seams;
+    LamePanelForm form{view, seams};
+};
+
+TEST_F(LameRules, TheTableGivesRangesTagsAndBuddies) {
+    struct Range {
+        const char* name;
+        int min;
+        int max;
+        int position;
+        int tag;
+    };
+    for (const Range& r : {Range{"TrackBarCBR", 0, 13, 8, 0}, Range{"TrackBarSpeed", 0, 9, 5, 3},
+                           Range{"TrackBarVBR", 0, 9, 4, 4}, Range{"UpDown1", 8, 320, 128, 0},
+                           Range{"UpDownCBR", 8, 640, 8, 0}, Range{"UpDownATH", 0, 100, 0, 0}}) {
+        const Control& row = view.row(r.name);
+        EXPECT_EQ(std::tuple(row.min, row.max, view.position(r.name), row.tag),
+                  std::tuple(r.min, r.max, r.position, r.tag))
+            << r.name;
+    }
+    EXPECT_EQ(view.row("TrackBarCBR").pageSize, 1);
+    EXPECT_EQ(view.row("UpDown1").buddy, "EditABR");
+    EXPECT_EQ(view.row("UpDownCBR").buddy, "EditCBR_format");
+    EXPECT_EQ(view.row("UpDownATH").buddy, "EditATH");
+    EXPECT_EQ(view.row("RadioButtonCBR").tag, 0);
+    EXPECT_EQ(view.row("RadioButtonABR").tag, 1);
+    EXPECT_EQ(view.row("RadioButtonVBR").tag, 2);
+    int tag = 0;
+    for (const char* button :
+         {"SpeedButtonCBR_minus", "SpeedButtonCBR_plus", "SpeedButtonSpeed_minus",
+          "SpeedButtonSpeed_plus", "SpeedButtonVBR_minus", "SpeedButtonVBR_plus"}) {
+        EXPECT_EQ(view.row(button).tag, tag++) << button;
+    }
+    for (const char* edit : {"EditABR", "EditCBR_format", "EditATH"}) {
+        EXPECT_TRUE(view.row(edit).digitsOnly) << edit;
+    }
+    EXPECT_EQ(view.row("EditATH").gap.owner, "CheckBoxATHlower");
+    EXPECT_FALSE(view.row("CheckBoxPsy").tabStop) << "the ATH group covers it for good";
+    EXPECT_TRUE(view.row("GroupBox7").opaque);
+    EXPECT_TRUE(view.row("GroupBoxSpeed").opaque);
+}
+
+TEST_F(LameRules, TheThirdTabHoldsAnUnnamedPageControlOfThreePages) {
+    std::vector<std::string_view> tabs;
+    std::vector<std::string_view> inner;
+    for (const Control& row : kLamePanel.controls) {
+        if (row.kind == Kind::Page) {
+            (row.parent == "PageControlConfig" ? tabs : inner).push_back(row.name);
+        }
+    }
+    EXPECT_EQ(tabs, (std::vector<std::string_view>{"TabSheet1", "TabSheet2", "TabSheet4"}));
+    EXPECT_EQ(inner, (std::vector<std::string_view>{"TabSheet9", "TabSheet10", "TabSheet11"}));
+    const Control& options = view.row(view.row("TabSheet9").parent);
+    EXPECT_EQ(options.kind, Kind::Pages);
+    EXPECT_EQ(options.parent, "TabSheet4");
+    EXPECT_FALSE(options.named);
+    EXPECT_EQ(view.itemIndex(options.name), 0);
+}
+
+TEST_F(LameRules, AModeTagTheRuleDoesNotKnowChangesNothing) {
+    RadioButtonCBRClick(form, view.row("RadioButtonABR").tagged(3));
+    RadioButtonCBRClick(form, view.row("RadioButtonABR").tagged(-1));
+    EXPECT_TRUE(view.visible("GroupBoxCBR"));
+    EXPECT_FALSE(view.visible("GroupBoxABR"));
+    EXPECT_FALSE(view.visible("GroupBoxLimit"));
+    EXPECT_EQ(view.place("GroupBoxSpeed").top, 183);
+    EXPECT_EQ(view.place("GroupBoxMode").top, 81);
+    EXPECT_TRUE(view.enabled("CheckBoxCBR_format"));
+    EXPECT_TRUE(view.visibilityChanges.empty());
+}
+
+TEST_F(LameRules, TheCoveredSliderGroupLeavesTabsWayWhileCovered) {
+    EXPECT_TRUE(view.tabStops("GroupBoxCBR"));
+    click("CheckBoxCBR_format");
+    EXPECT_FALSE(view.tabStops("GroupBoxCBR"));
+    click("RadioButtonABR");
+    click("RadioButtonCBR");
+    EXPECT_EQ(view.place("GroupBoxSpeed").top, 95);
+    EXPECT_FALSE(view.tabStops("GroupBoxCBR")) << "covered again back in CBR";
+    click("CheckBoxCBR_format");
+    EXPECT_TRUE(view.tabStops("GroupBoxCBR"));
+}
+
+// A version change at an end of the CBR slider disables that end's button even when
+// something else had enabled it; elsewhere it leaves the buttons alone.
+TEST_F(LameRules, AVersionChangeAtAnEndDisablesThatEndsButtonWhateverItWas) {
+    move("TrackBarCBR", 0);
+    view.setEnabled("SpeedButtonCBR_minus", true);
+    pick("ComboBoxLame", 2);
+    EXPECT_EQ(view.text("LabelCBR"), " 8kbps");
+    EXPECT_FALSE(view.enabled("SpeedButtonCBR_minus"));
+    EXPECT_TRUE(view.enabled("SpeedButtonCBR_plus"));
+
+    move("TrackBarCBR", 5);
+    view.setEnabled("SpeedButtonCBR_minus", false);
+    pick("ComboBoxLame", 0);
+    EXPECT_EQ(view.text("LabelCBR"), " 80kbps");
+    EXPECT_FALSE(view.enabled("SpeedButtonCBR_minus")) << "left as it was";
+}
+
+TEST_F(LameRules, TheProgressBoxOfAnotherPanelGatesByTheMp3BoxAlone) {
+    click("CheckBoxCheck");
+    ASSERT_FALSE(view.enabled("CheckBoxNohist"));
+    const Control otherBox{.kind = Kind::CheckBox, .name = "CheckBoxAAC_Check"};
+    CheckBoxCheckClick(form, otherBox);
+    EXPECT_FALSE(view.enabled("CheckBoxNohist"));
+    view.setChecked("CheckBoxCheck", true);
+    CheckBoxCheckClick(form, otherBox);
+    EXPECT_TRUE(view.enabled("CheckBoxNohist"));
+}
+
+// Every rule of the panel, run again in a state the user set, leaves the line as it was: the
+// rules show, hide, move and enable, and the line reads values whatever is shown.
+class EveryRule : public LameRules, public testing::WithParamInterface<bool> {
+  protected:
+    EveryRule() { view.add(kOtherSliders); }
+
+    void runEveryRule() {
+        for (const char* mode : {"RadioButtonCBR", "RadioButtonABR", "RadioButtonVBR"}) {
+            RadioButtonCBRClick(form, view.row(mode));
+        }
+        RadioButtonCBRClick(form, view.row("RadioButtonCBR").tagged(7));
+        ComboBoxLameChange(form, view.row("ComboBoxLame"));
+        ComboBoxLame_reChange(form, view.row("ComboBoxLame_re"));
+        CheckBoxCBR_formatClick(form, view.row("CheckBoxCBR_format"));
+        CheckBoxATHlowerClick(form, view.row("CheckBoxATHlower"));
+        for (const char* slider : {"TrackBarCBR", "TrackBarSpeed", "TrackBarVBR"}) {
+            TrackBarCBRChange(form, view.row(slider));
+        }
+        const Control stranger{.name = "Stranger", .tag = 7};
+        TrackBarAACChange(form, stranger);
+        TrackBarNeroChange(form, stranger);
+        CheckBoxCheckClick(form, stranger);
+    }
+};
+
+TEST_P(EveryRule, ChangesNothingTheLineReads) {
+    const bool vbr = GetParam();
+    if (vbr) {
+        click("RadioButtonVBR");
+        pick("ComboBoxLame", 1);
+        pick("ComboBoxMax2", 9);
+        pick("ComboBoxMin2", 2);
+        click("CheckBoxLimitMin");
+        move("TrackBarVBR", 1);
+    } else {
+        click("CheckBoxCBR_format");
+        view.setText("EditCBR_format", "300");
+        pick("ComboBoxLame_re", 4);
+    }
+    click("CheckBoxATHlower");
+    view.setText("EditATH", "5");
+    click("CheckBoxNohist");
+    click("CheckBoxISO");
+    move("TrackBarSpeed", 2);
+    const std::string before = line();
+    ASSERT_NE(before.find(vbr ? " -V 1 --vbr-old -B 96 -b 24 -F --resample 24 -q 2 -m j "
+                              : " --freeformat -b 300 --resample 22.05 -q 2 -m j "),
+              std::string::npos)
+        << before;
+    runEveryRule();
+    EXPECT_EQ(line(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, EveryRule, testing::Bool(),
+                         [](const auto& row) { return row.param ? "VbrMpeg2" : "FreeFormatCbr"; });
+
+// The panel alone: its step buttons, its progress box, its hints and its composer, which
+// reads the job it is given.
+TEST_F(LameRules, ItsStepButtonsMoveTheSliderAndRewriteTheLabel) {
+    click("SpeedButtonCBR_plus");
+    EXPECT_EQ(view.position("TrackBarCBR"), 9);
+    EXPECT_EQ(view.text("LabelCBR"), "160kbps");
+    move("TrackBarCBR", 13);
+    EXPECT_EQ(view.text("LabelCBR"), "320kbps");
+    EXPECT_FALSE(view.enabled("SpeedButtonCBR_plus"));
+    click("SpeedButtonSpeed_minus");
+    EXPECT_EQ(view.text("LabelLame_q"), "     4");
+}
+
+TEST_F(LameRules, ItsProgressBoxGatesTheHistogramBoxAndChoosesTheWindow) {
+    EXPECT_EQ(kLamePanel.showCommand(view), ShowCommand::Normal);
+    click("CheckBoxCheck");
+    EXPECT_FALSE(view.enabled("CheckBoxNohist"));
+    EXPECT_EQ(kLamePanel.showCommand(view), ShowCommand::Minimized);
+    click("CheckBoxCheck");
+    EXPECT_TRUE(view.enabled("CheckBoxNohist"));
+    EXPECT_EQ(kLamePanel.showCommand(view), ShowCommand::Normal);
+}
+
+TEST_F(LameRules, ItsControlsCarryTheLongHints) {
+    EXPECT_EQ(view.hint("RadioButtonABR"), lame_hints::RadioButtonABR);
+    EXPECT_EQ(view.hint("ComboBoxDe_emphasis"), lame_hints::ComboBoxDe_emphasis);
+    EXPECT_EQ(view.hint("CheckBox_nores"), "生成されるデータの音質は低下します。");
+}
+
+TEST_F(LameRules, ItsComposerReadsTheJobItIsGiven) {
+    EXPECT_EQ(line(PathStyle::Windows), R"("C:\Tools\Codec\lame.exe" -b 128 -q 5 -m j -e n )"
+                                        R"(--replaygain-fast "C:\in\song.wav" "D:\out\song.mp3")");
+    Job job;
+    job.items = {"/m/one.wav", "/m/two.wav"};
+    job.outputFolder = "/out";
+    job.codecs.lame = "/c/lame";
+    job.style = PathStyle::Posix;
+    const LineComposer compose = kLamePanel.composer(view, job);
+    click("RadioButtonVBR");
+    EXPECT_EQ(compose(1), R"("/c/lame" -b 128 -q 5 -m j -e n --replaygain-fast )"
+                          R"("/m/two.wav" "/out/two.mp3")")
+        << "the controls are read once, when the composer is made";
+}
+
+}  // namespace
+}  // namespace korvalen
