@@ -13,7 +13,7 @@ namespace {
 class Mp3Panel : public test::WindowTest {
   public:
     Mp3Panel() {
-        addFiles({"/m/song.wav"});
+        addFiles({music("song.wav")});
         setOutputFolder("/out");
     }
 
@@ -36,8 +36,8 @@ class Mp3Panel : public test::WindowTest {
     std::string line() const { return form().ComposeLameCommand(0); }
     // The line with no encoder found, for the options between the two files.
     std::string lineWith(std::string_view options) const {
-        return "\"\"" + std::string(options) + " \"/m/song.wav\" \"" + joined("/out", "song.mp3") +
-               "\"";
+        return "\"\"" + std::string(options) + " \"" + music("song.wav") + "\" \"" +
+               joined("/out", "song.mp3") + "\"";
     }
     bool shown(std::string_view name) const { return window->visible(name); }
     int top(std::string_view name) const { return window->place(name).top; }
@@ -408,7 +408,8 @@ TEST_F(Mp3Panel, TheLineFollowsWhatTheUserSets) {
     installCodec("lame", "");
     form().SearchCodecs();
     const std::string head = "\"" + codecPath("lame") + "\"";
-    const std::string files = " \"/m/song.wav\" \"" + joined("/out", "song.mp3") + "\"";
+    const std::string files =
+        " \"" + music("song.wav") + "\" \"" + joined("/out", "song.mp3") + "\"";
     clickOn("RadioButtonVBR");
     pickIn("ComboBoxLame", 1);
     window->moveSlider("TrackBarVBR", 2);
