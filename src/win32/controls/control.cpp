@@ -80,8 +80,14 @@ Place Control::place() const {
 }
 
 void Control::setPlace(const Place& place) {
+    RECT old{};
+    ::GetWindowRect(hwnd_, &old);
+    ::MapWindowPoints(HWND_DESKTOP, parent_, reinterpret_cast<POINT*>(&old), 2);
     ::SetWindowPos(hwnd_, nullptr, px(place.left), px(place.top), px(place.width), px(place.height),
                    SWP_NOZORDER | SWP_NOACTIVATE);
+    // Its old place is painted again, siblings included: on screen under Wine a frame shown
+    // beneath a group that moved away kept the group's old picture there.
+    ::RedrawWindow(parent_, &old, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     onPlaced();
 }
 
