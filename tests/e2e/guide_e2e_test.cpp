@@ -62,7 +62,7 @@ std::set<std::string> picturesIn(const fs::path& folder) {
     return names;
 }
 
-// The README shows every picture of docs/images/, and the screenshot program draws each of
+// The README shows every picture of docs/images/, and the screenshot programs draw each of
 // them again, so that scripts/screenshots keeps them up to date.
 TEST(GuidePictures, AreAllShownAndAllDrawnByTheScreenshotProgram) {
     std::set<std::string> shown;
@@ -80,7 +80,14 @@ TEST(GuidePictures, AreAllShownAndAllDrawnByTheScreenshotProgram) {
         test::runCommand("QT_QPA_PLATFORM=offscreen " + test::shellWord(KORVALEN_SCREENSHOTS_FILE) +
                          " " + test::shellWord(drawn.path().string()));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(picturesIn(drawn.path()), kept);
+    // The Win32 window's pictures, windows-*.png, are drawn under Wine by its own program.
+    std::set<std::string> qtPictures;
+    for (const std::string& name : kept) {
+        if (!name.starts_with("windows-")) {
+            qtPictures.insert(name);
+        }
+    }
+    EXPECT_EQ(picturesIn(drawn.path()), qtPictures);
 }
 
 }  // namespace

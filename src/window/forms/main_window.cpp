@@ -46,6 +46,10 @@ MainWindow::~MainWindow() {
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
+QWidget* MainWindow::control(std::string_view name) const {
+    return view_.find(name);
+}
+
 QWidget* MainWindow::panelWidget(OutputFormat format) const {
     return view_.widget(panelPages(format));
 }

@@ -26,6 +26,8 @@ class MainWindow : public QWidget {
     const TMainForm& mainForm() const { return form_; }
     // The page control of a format's panel.
     QWidget* panelWidget(OutputFormat format) const;
+    // The control of a row of the tables, named or not; null for a name no row has.
+    QWidget* control(std::string_view name) const;
 
   private:
     void showAboutWindow();

@@ -380,7 +380,14 @@ class QtWindowDriver : public virtual WindowDriver {
         return texts;
     }
 
-    bool visible(std::string_view name) const override { return !widget(name)->isHidden(); }
+    // A page is visible while its tab shows, whichever page is in front.
+    bool visible(std::string_view name) const override {
+        QWidget* w = widget(name);
+        if (QTabWidget* pages = pagesOf(w)) {
+            return pages->isTabVisible(pages->indexOf(w));
+        }
+        return !w->isHidden();
+    }
     bool enabled(std::string_view name) const override { return widget(name)->isEnabled(); }
     Place place(std::string_view name) const override {
         const QRect g = widget(name)->geometry();
@@ -391,7 +398,8 @@ class QtWindowDriver : public virtual WindowDriver {
     }
 
     FontColour fontColour(std::string_view name) const override {
-        const QColor shown = widget(name)->palette().color(QPalette::WindowText);
+        // The colour the control was given, not the dimmed one a disabled control shows.
+        const QColor shown = widget(name)->palette().color(QPalette::Active, QPalette::WindowText);
         if (shown == QColor(0, 0, 255)) {
             return FontColour::LinkBlue;
         }
@@ -424,7 +432,14 @@ class QtWindowDriver : public virtual WindowDriver {
     }
 
   protected:
-    QWidget* find(std::string_view name) const { return window_->findChild<QWidget*>(qText(name)); }
+    // By its name, or by its key in the tables for a control the window leaves unnamed.
+    QWidget* find(std::string_view name) const {
+        if (auto* w = window_->findChild<QWidget*>(qText(name))) {
+            return w;
+        }
+        const auto* main = qobject_cast<const MainWindow*>(window_);
+        return main != nullptr ? main->control(name) : nullptr;
+    }
 
     QWidget* widget(std::string_view name) const {
         if (QWidget* w = find(name)) {
