@@ -43,7 +43,7 @@ constexpr std::string_view kFolders[] = {"C:\\出力", "D:\\音楽\\mp3"};
 // A panel in the manner of the window's: a page control with two sheets, a frame of radio
 // buttons laid over a group box, two groups in one place of which one is hidden, and the
 // input and output groups beside it.
-const ControlSpec kRows[] = {
+const ControlPlan kRows[] = {
     {.kind = Kind::GroupBox,
      .name = "GroupBox_input",
      .caption = "入力元",
@@ -288,7 +288,7 @@ class TableRow : public testing::TestWithParam<std::size_t> {
 Window* TableRow::window_ = nullptr;
 
 TEST_P(TableRow, ReadsBackFromTheSystemsControl) {
-    const ControlSpec& row = kRows[GetParam()];
+    const ControlPlan& row = kRows[GetParam()];
     Control* control = window_->find(row.name);
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(control->isVisible() == row.visible || row.kind == Kind::TabSheet);

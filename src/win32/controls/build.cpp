@@ -17,117 +17,117 @@
 namespace korvalen::win32 {
 namespace {
 
-const Parent& parentOf(Window& window, const ControlSpec& spec) {
-    if (spec.parent.empty()) {
+const Parent& parentOf(Window& window, const ControlPlan& plan) {
+    if (plan.parent.empty()) {
         return window;
     }
-    Control* control = window.find(spec.parent);
+    Control* control = window.find(plan.parent);
     if (auto* container = dynamic_cast<Container*>(control)) {
         return *container;
     }
-    throw std::invalid_argument("The parent " + std::string(spec.parent) + " of " +
-                                std::string(spec.name) + " is no container of the window " +
+    throw std::invalid_argument("The parent " + std::string(plan.parent) + " of " +
+                                std::string(plan.name) + " is no container of the window " +
                                 window.name());
 }
 
-std::vector<std::string> itemsOf(const ControlSpec& spec) {
-    return {spec.items.begin(), spec.items.end()};
+std::vector<std::string> itemsOf(const ControlPlan& plan) {
+    return {plan.items.begin(), plan.items.end()};
 }
 
-Control& build(Window& window, const ControlSpec& spec) {
-    std::string name(spec.name);
-    switch (spec.kind) {
+Control& build(Window& window, const ControlPlan& plan) {
+    std::string name(plan.name);
+    switch (plan.kind) {
         case Kind::GroupBox:
-            return window.add<Container>(parentOf(window, spec), name, spec.caption, spec.place);
+            return window.add<Container>(parentOf(window, plan), name, plan.caption, plan.place);
         case Kind::PageControl:
-            return window.add<PageControl>(parentOf(window, spec), name, spec.place);
+            return window.add<PageControl>(parentOf(window, plan), name, plan.place);
         case Kind::TabSheet: {
-            auto* pages = dynamic_cast<PageControl*>(window.find(spec.parent));
+            auto* pages = dynamic_cast<PageControl*>(window.find(plan.parent));
             if (pages == nullptr) {
                 throw std::invalid_argument("The tab sheet " + name + " has no page control " +
-                                            std::string(spec.parent));
+                                            std::string(plan.parent));
             }
-            return pages->addSheet(name, spec.caption);
+            return pages->addSheet(name, plan.caption);
         }
         case Kind::RadioButton:
-            return window.add<RadioButton>(parentOf(window, spec), name, spec.caption, spec.place,
-                                           spec.value != 0);
+            return window.add<RadioButton>(parentOf(window, plan), name, plan.caption, plan.place,
+                                           plan.value != 0);
         case Kind::CheckBox:
-            return window.add<CheckBox>(parentOf(window, spec), name, spec.caption, spec.place,
-                                        spec.value != 0);
+            return window.add<CheckBox>(parentOf(window, plan), name, plan.caption, plan.place,
+                                        plan.value != 0);
         case Kind::DropDownList:
-            return window.add<DropDownList>(parentOf(window, spec), name, itemsOf(spec), spec.value,
-                                            spec.place);
+            return window.add<DropDownList>(parentOf(window, plan), name, itemsOf(plan), plan.value,
+                                            plan.place);
         case Kind::ComboEdit:
-            return window.add<ComboEdit>(parentOf(window, spec), name, spec.caption, itemsOf(spec),
-                                         spec.place);
+            return window.add<ComboEdit>(parentOf(window, plan), name, plan.caption, itemsOf(plan),
+                                         plan.place);
         case Kind::TrackBar:
-            return window.add<TrackBar>(parentOf(window, spec), name, spec.min, spec.max,
-                                        spec.value, spec.place, spec.lineSize, spec.pageSize);
+            return window.add<TrackBar>(parentOf(window, plan), name, plan.min, plan.max,
+                                        plan.value, plan.place, plan.lineSize, plan.pageSize);
         case Kind::Edit: {
-            auto& edit = window.add<Edit>(parentOf(window, spec), name, spec.caption, spec.place,
-                                          spec.maxLength);
-            if (spec.digitsOnly) {
+            auto& edit = window.add<Edit>(parentOf(window, plan), name, plan.caption, plan.place,
+                                          plan.maxLength);
+            if (plan.digitsOnly) {
                 edit.setDigitsOnly();
             }
             return edit;
         }
         case Kind::UpDown: {
-            auto* edit = window.find<Edit>(spec.associate);
+            auto* edit = window.find<Edit>(plan.associate);
             if (edit == nullptr) {
                 throw std::invalid_argument("The up-down " + name + " has no edit " +
-                                            std::string(spec.associate));
+                                            std::string(plan.associate));
             }
-            auto& upDown = window.add<UpDown>(parentOf(window, spec), name, *edit, spec.min,
-                                              spec.max, spec.value);
-            upDown.setWrap(spec.wrap);
+            auto& upDown = window.add<UpDown>(parentOf(window, plan), name, *edit, plan.min,
+                                              plan.max, plan.value);
+            upDown.setWrap(plan.wrap);
             return upDown;
         }
         case Kind::Label: {
-            auto& label = window.add<Label>(parentOf(window, spec), name, spec.caption, spec.place,
-                                            spec.align, spec.autoSize);
-            label.setFontColour(spec.fontColour);
+            auto& label = window.add<Label>(parentOf(window, plan), name, plan.caption, plan.place,
+                                            plan.align, plan.autoSize);
+            label.setFontColour(plan.fontColour);
             return label;
         }
         case Kind::ListBox:
-            return window.add<ListBox>(parentOf(window, spec), name, spec.place, spec.multiSelect);
+            return window.add<ListBox>(parentOf(window, plan), name, plan.place, plan.multiSelect);
         case Kind::SpeedButton:
-            return window.add<SpeedButton>(parentOf(window, spec), name, spec.icon, spec.place,
-                                           spec.flat, spec.caption);
+            return window.add<SpeedButton>(parentOf(window, plan), name, plan.icon, plan.place,
+                                           plan.flat, plan.caption);
         case Kind::PushButton:
-            return window.add<PushButton>(parentOf(window, spec), name, spec.caption, spec.place);
+            return window.add<PushButton>(parentOf(window, plan), name, plan.caption, plan.place);
         case Kind::Bevel:
-            return window.add<Bevel>(parentOf(window, spec), name, spec.place, spec.vertical);
+            return window.add<Bevel>(parentOf(window, plan), name, plan.place, plan.vertical);
         case Kind::Picture:
-            return window.add<Picture>(parentOf(window, spec), name, spec.icon, spec.place);
+            return window.add<Picture>(parentOf(window, plan), name, plan.icon, plan.place);
     }
     throw std::invalid_argument("The control " + name + " is of no known kind");
 }
 
 }  // namespace
 
-Control& buildControl(Window& window, const ControlSpec& spec) {
-    if (window.find(spec.name) != nullptr) {
+Control& buildControl(Window& window, const ControlPlan& plan) {
+    if (window.find(plan.name) != nullptr) {
         throw std::invalid_argument("The window " + window.name() + " has a control " +
-                                    std::string(spec.name) + " already");
+                                    std::string(plan.name) + " already");
     }
-    Control& control = build(window, spec);
-    if (!spec.hint.empty()) {
-        control.setHint(spec.hint);
+    Control& control = build(window, plan);
+    if (!plan.hint.empty()) {
+        control.setHint(plan.hint);
     }
-    control.setTag(spec.tag);
-    if (!spec.enabled) {
+    control.setTag(plan.tag);
+    if (!plan.enabled) {
         control.setEnabled(false);
     }
-    if (!spec.visible) {
+    if (!plan.visible) {
         control.setVisible(false);
     }
     return control;
 }
 
-void buildControls(Window& window, std::span<const ControlSpec> specs) {
-    for (const ControlSpec& spec : specs) {
-        buildControl(window, spec);
+void buildControls(Window& window, std::span<const ControlPlan> plans) {
+    for (const ControlPlan& plan : plans) {
+        buildControl(window, plan);
     }
 }
 

@@ -32,7 +32,7 @@ enum class Kind {
 
 // One row of a window's table of controls: everything a control is built with. Texts are
 // UTF-8. What a kind does not use stays at its default.
-struct ControlSpec {
+struct ControlPlan {
     Kind kind = Kind::Label;
     std::string_view name = {};
     // The container the control is built into: a group box, a tab sheet, or for a tab sheet
@@ -80,9 +80,9 @@ struct ControlSpec {
 // hint, tag, visibility and enabled state. Its parent (and an up-down's edit) must be built
 // already; a name the window has already, or a parent it has not, throws
 // std::invalid_argument.
-Control& buildControl(Window& window, const ControlSpec& spec);
+Control& buildControl(Window& window, const ControlPlan& plan);
 
 // Builds the rows in order: the first at the bottom of the stack, the last on top.
-void buildControls(Window& window, std::span<const ControlSpec> specs);
+void buildControls(Window& window, std::span<const ControlPlan> plans);
 
 }  // namespace korvalen::win32

@@ -86,12 +86,12 @@ std::vector<std::string> SystemDialogs::openFiles(HWND owner, std::string_view f
         throw std::runtime_error("Cannot open the file dialog.");
     }
     const std::vector<std::pair<std::wstring, std::wstring>> pairs = filterPairs(filter);
-    std::vector<COMDLG_FILTERSPEC> specs;
+    std::vector<COMDLG_FILTERSPEC> fileTypes;
     for (const auto& [description, patterns] : pairs) {
-        specs.push_back({description.c_str(), patterns.c_str()});
+        fileTypes.push_back({description.c_str(), patterns.c_str()});
     }
-    if (!specs.empty()) {
-        dialog->SetFileTypes(static_cast<UINT>(specs.size()), specs.data());
+    if (!fileTypes.empty()) {
+        dialog->SetFileTypes(static_cast<UINT>(fileTypes.size()), fileTypes.data());
     }
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);

@@ -152,13 +152,13 @@ class Builder {
     }
 
     Control& make(const Row& row, std::string_view parent) {
-        ControlSpec spec = specOf(row);
+        ControlPlan plan = planOf(row);
         // An up-down's row names its edit, beside which it stands, in the edit's parent.
-        spec.parent = parent;
+        plan.parent = parent;
         if (!row.gap.owner.empty()) {
-            spec.place = overCaption(row);
+            plan.place = overCaption(row);
         }
-        Control& control = buildControl(window_, spec);
+        Control& control = buildControl(window_, plan);
         if (row.kind == FormKind::OptionFrame) {
             addOptionButtons(window_, row);
         }
@@ -262,8 +262,8 @@ class Builder {
 
 }  // namespace
 
-ControlSpec specOf(const Row& row) {
-    ControlSpec spec{
+ControlPlan planOf(const Row& row) {
+    ControlPlan plan{
         .kind = kKinds[static_cast<std::size_t>(row.kind)],
         .name = row.name,
         .parent = row.parent,
@@ -292,12 +292,12 @@ ControlSpec specOf(const Row& row) {
         .vertical = row.vertical,
     };
     if (row.kind == FormKind::CheckBox || row.kind == FormKind::RadioButton) {
-        spec.value = row.checked ? 1 : 0;
+        plan.value = row.checked ? 1 : 0;
     }
     if (row.kind == FormKind::OptionFrame) {
-        spec.items = {};
+        plan.items = {};
     }
-    return spec;
+    return plan;
 }
 
 korvalen::Kind formKind(const Control& control) {

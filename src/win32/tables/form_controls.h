@@ -14,7 +14,7 @@ class Window;
 
 // What a row of the form library's tables is built as here: the Win32 kind and everything
 // else the row says, in the terms of this front-end's controls.
-ControlSpec specOf(const korvalen::Control& row);
+ControlPlan planOf(const korvalen::Control& row);
 
 // The kind of form row a built control stands for.
 korvalen::Kind formKind(const Control& control);
