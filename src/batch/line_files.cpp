@@ -27,7 +27,11 @@ std::string folderOf(const std::string& path) {
 }
 
 std::string joined(const std::string& folder, const char* name) {
-    return folder == "/" ? "/" + std::string(name) : folder + "/" + name;
+    std::string path = folder;
+    if (path != "/") {
+        path += '/';
+    }
+    return path.append(name);
 }
 
 bool sameTime(const timespec& a, const timespec& b) {
