@@ -56,11 +56,6 @@ class DecodeRules : public testing::Test {
         view.load(form);
     }
 
-    // A click on a check box: it toggles, then its rule runs.
-    void click(std::string_view name) {
-        view.setChecked(name, !view.checked(name));
-        form.userEvent(name, Event::Click);
-    }
     std::string line(const char* item) {
         Job job = jobOf(item);
         return kDecodePanel.composer(view, job)(0);
@@ -69,6 +64,7 @@ class DecodeRules : public testing::Test {
     test::MemoryView view;
     test::ScriptedSeams seams;
     DecodeForm form;
+    test::UserInput user{view, form};
 };
 
 // Boxes checked (by the program too: the hidden ones cannot be clicked), an item, its line.
@@ -127,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Tabs, DecodeReader, testing::ValuesIn(kReaderCases),
 TEST_F(DecodeRules, OnlyTheProgressBoxOfTheLameTabChoosesTheBatchWindow) {
     EXPECT_TRUE(view.checked("CheckBoxDecode_check"));
     EXPECT_EQ(kDecodePanel.showCommand(view), ShowCommand::Normal);
-    click("CheckBoxWV_q_decode");
-    click("CheckBoxTTA_s_decode");
+    user.click("CheckBoxWV_q_decode");
+    user.click("CheckBoxTTA_s_decode");
     EXPECT_EQ(kDecodePanel.showCommand(view), ShowCommand::Normal);
-    click("CheckBoxDecode_check");
+    user.click("CheckBoxDecode_check");
     EXPECT_EQ(kDecodePanel.showCommand(view), ShowCommand::Minimized);
 }
 
@@ -149,8 +145,8 @@ TEST_F(DecodeRules, TheWavPackPagesOpenOnTheirSecondAndTheHiddenBoxesStayHidden)
 
 // Without the MP3 panel's rows, the progress box's rule finds nothing to set.
 TEST_F(DecodeRules, TheProgressBoxChangesNothingOnThisPanel) {
-    click("CheckBoxDecode_check");
-    click("CheckBoxDecode_check");
+    user.click("CheckBoxDecode_check");
+    user.click("CheckBoxDecode_check");
     EXPECT_TRUE(seams.messages.empty());
     EXPECT_TRUE(view.checked("CheckBoxDecode_check"));
 }
@@ -164,10 +160,10 @@ class DecodeBesideMp3 : public DecodeRules {
 // MP3 panel's own progress box does; its own mark counts for nothing there.
 TEST_F(DecodeBesideMp3, TheProgressBoxSetsTheHistogramBoxByTheMp3PanelsBox) {
     view.setEnabled("CheckBoxNohist", false);
-    click("CheckBoxDecode_check");
+    user.click("CheckBoxDecode_check");
     EXPECT_TRUE(view.enabled("CheckBoxNohist"));
     view.setChecked("CheckBoxCheck", false);
-    click("CheckBoxDecode_check");
+    user.click("CheckBoxDecode_check");
     EXPECT_FALSE(view.enabled("CheckBoxNohist"));
     EXPECT_TRUE(view.checked("CheckBoxDecode_check"));
 }

@@ -16,15 +16,6 @@ class FaacRules : public testing::Test {
   protected:
     FaacRules() { view.load(form); }
 
-    // A click as the user makes it: a check box toggles, a radio button becomes checked.
-    void click(std::string_view name) {
-        if (view.row(name).kind == Kind::CheckBox) {
-            view.setChecked(name, !view.checked(name));
-        } else {
-            view.setChecked(name, true);
-        }
-        form.userEvent(name, Event::Click);
-    }
     // What the mode buttons decide: which group shows and where the two groups below stand.
     std::tuple<bool, bool, int, int> layout() const {
         return {view.visible("GroupBoxAAC_VBR"), view.visible("GroupBoxAAC_ABR"),
@@ -35,20 +26,21 @@ class FaacRules : public testing::Test {
     test::ScriptedSeams seams;
     test::RecordingHost host{"/p/"};
     TMainForm form{view, seams, host};
+    test::UserInput user{view, form};
 };
 
 TEST_F(FaacRules, TheModeButtonsCarryTheTagsTheirRuleTellsThemApartBy) {
     EXPECT_EQ(form.control("RadioButtonAAC_vbr").tag, 0);
     EXPECT_EQ(form.control("RadioButtonAAC_abr").tag, 1);
     EXPECT_EQ(layout(), std::make_tuple(true, false, 159, 216));
-    click("RadioButtonAAC_abr");
+    user.click("RadioButtonAAC_abr");
     EXPECT_EQ(layout(), std::make_tuple(false, true, 132, 189));
-    click("RadioButtonAAC_vbr");
+    user.click("RadioButtonAAC_vbr");
     EXPECT_EQ(layout(), std::make_tuple(true, false, 159, 216));
 }
 
 TEST_F(FaacRules, AModeSenderWithATagOfNeitherButtonChangesNothing) {
-    click("RadioButtonAAC_abr");
+    user.click("RadioButtonAAC_abr");
     for (const int tag : {-1, 2, 7}) {
         RadioButtonAAC_vbrClick(form, form.control("RadioButtonAAC_vbr").tagged(tag));
         EXPECT_EQ(layout(), std::make_tuple(false, true, 132, 189)) << tag;
@@ -57,10 +49,10 @@ TEST_F(FaacRules, AModeSenderWithATagOfNeitherButtonChangesNothing) {
 
 TEST_F(FaacRules, TheVersionListFollowsItsBoxAndKeepsItsItem) {
     EXPECT_FALSE(view.enabled("ComboBoxMpeg"));
-    click("CheckBoxMpeg");
+    user.click("CheckBoxMpeg");
     EXPECT_TRUE(view.enabled("ComboBoxMpeg"));
     view.setItemIndex("ComboBoxMpeg", 1);
-    click("CheckBoxMpeg");
+    user.click("CheckBoxMpeg");
     EXPECT_FALSE(view.enabled("ComboBoxMpeg"));
     EXPECT_EQ(view.itemIndex("ComboBoxMpeg"), 1);
 }
@@ -81,23 +73,23 @@ TEST_F(FaacRules, TheLineReadsEveryControlWhateverIsShown) {
 
     view.setPosition("TrackBarAAC", 250);
     EXPECT_NE(panel.composer(view, job)(0).find(" -q 250 "), std::string::npos);
-    click("RadioButtonAAC_abr");
+    user.click("RadioButtonAAC_abr");
     view.setText("EditAAC_abr", "200");
     view.setItemIndex("ComboBoxBand", 1);
     view.setItemIndex("ComboBoxProfile", 2);
     view.setItemIndex("ComboBoxMpeg", 1);
-    click("CheckBoxTNS");
-    click("CheckBoxMidside");
-    click("RadioButtonAAC_nolong");
-    click("CheckBoxRAW");
-    click("CheckBoxAAC_Check");
+    user.click("CheckBoxTNS");
+    user.click("CheckBoxMidside");
+    user.click("RadioButtonAAC_nolong");
+    user.click("CheckBoxRAW");
+    user.click("CheckBoxAAC_Check");
     EXPECT_EQ(panel.composer(view, job)(0),
               R"("/c/faac" -b 200 -c 11000 --obj-type LTP --tns --no-midside --shortctl 2 -r )"
               R"("/m/b.c.wav" "/out/b.c.aac")")
         << "no version while its box is clear, whatever the list shows";
     EXPECT_EQ(panel.showCommand(view), ShowCommand::Minimized);
-    click("CheckBoxMpeg");
-    click("RadioButtonAAC_noshort");
+    user.click("CheckBoxMpeg");
+    user.click("RadioButtonAAC_noshort");
     EXPECT_EQ(panel.composer(view, job)(0),
               R"("/c/faac" -b 200 -c 11000 --obj-type LTP --mpeg-vers 4 --tns --no-midside )"
               R"(--shortctl 1 -r "/m/b.c.wav" "/out/b.c.aac")");

@@ -41,22 +41,6 @@ class LameRules : public testing::Test {
   protected:
     LameRules() { view.load(form); }
 
-    // What the user does: a click that toggles a box or checks a radio button, a pick, a move.
-    void click(std::string_view name) {
-        const Kind kind = view.row(name).kind;
-        if (kind == Kind::RadioButton || kind == Kind::CheckBox) {
-            view.setChecked(name, kind == Kind::RadioButton || !view.checked(name));
-        }
-        form.userEvent(name, Event::Click);
-    }
-    void pick(std::string_view list, int index) {
-        view.setItemIndex(list, index);
-        form.userEvent(list, Event::Change);
-    }
-    void move(std::string_view slider, int position) {
-        view.setPosition(slider, position);
-        form.userEvent(slider, Event::Change);
-    }
     std::string line(PathStyle style = PathStyle::Posix) const {
         Job job = test::sampleJob(style);
         return kLamePanel.composer(view, job)(0);
@@ -65,6 +49,7 @@ class LameRules : public testing::Test {
     test::MemoryView view;
     test::ScriptedSeams seams;
     LamePanelForm form{view, seams};
+    test::UserInput user{view, form};
 };
 
 TEST_F(LameRules, TheTableGivesRangesTagsAndBuddies) {
@@ -136,35 +121,35 @@ TEST_F(LameRules, AModeTagTheRuleDoesNotKnowChangesNothing) {
 
 TEST_F(LameRules, TheCoveredSliderGroupLeavesTabsWayWhileCovered) {
     EXPECT_TRUE(view.tabStops("GroupBoxCBR"));
-    click("CheckBoxCBR_format");
+    user.click("CheckBoxCBR_format");
     EXPECT_FALSE(view.tabStops("GroupBoxCBR"));
-    click("RadioButtonABR");
-    click("RadioButtonCBR");
+    user.click("RadioButtonABR");
+    user.click("RadioButtonCBR");
     EXPECT_EQ(view.place("GroupBoxSpeed").top, 95);
     EXPECT_FALSE(view.tabStops("GroupBoxCBR")) << "covered again back in CBR";
-    click("CheckBoxCBR_format");
+    user.click("CheckBoxCBR_format");
     EXPECT_TRUE(view.tabStops("GroupBoxCBR"));
 }
 
 // A version change at an end of the CBR slider disables that end's button even when
 // something else had enabled it; elsewhere it leaves the buttons alone.
 TEST_F(LameRules, AVersionChangeAtAnEndDisablesThatEndsButtonWhateverItWas) {
-    move("TrackBarCBR", 0);
+    user.move("TrackBarCBR", 0);
     view.setEnabled("SpeedButtonCBR_minus", true);
-    pick("ComboBoxLame", 2);
+    user.pick("ComboBoxLame", 2);
     EXPECT_EQ(view.text("LabelCBR"), " 8kbps");
     EXPECT_FALSE(view.enabled("SpeedButtonCBR_minus"));
     EXPECT_TRUE(view.enabled("SpeedButtonCBR_plus"));
 
-    move("TrackBarCBR", 5);
+    user.move("TrackBarCBR", 5);
     view.setEnabled("SpeedButtonCBR_minus", false);
-    pick("ComboBoxLame", 0);
+    user.pick("ComboBoxLame", 0);
     EXPECT_EQ(view.text("LabelCBR"), " 80kbps");
     EXPECT_FALSE(view.enabled("SpeedButtonCBR_minus")) << "left as it was";
 }
 
 TEST_F(LameRules, TheProgressBoxOfAnotherPanelGatesByTheMp3BoxAlone) {
-    click("CheckBoxCheck");
+    user.click("CheckBoxCheck");
     ASSERT_FALSE(view.enabled("CheckBoxNohist"));
     const Control otherBox{.kind = Kind::CheckBox, .name = "CheckBoxAAC_Check"};
     CheckBoxCheckClick(form, otherBox);
@@ -202,22 +187,22 @@ class EveryRule : public LameRules, public testing::WithParamInterface<bool> {
 TEST_P(EveryRule, ChangesNothingTheLineReads) {
     const bool vbr = GetParam();
     if (vbr) {
-        click("RadioButtonVBR");
-        pick("ComboBoxLame", 1);
-        pick("ComboBoxMax2", 9);
-        pick("ComboBoxMin2", 2);
-        click("CheckBoxLimitMin");
-        move("TrackBarVBR", 1);
+        user.click("RadioButtonVBR");
+        user.pick("ComboBoxLame", 1);
+        user.pick("ComboBoxMax2", 9);
+        user.pick("ComboBoxMin2", 2);
+        user.click("CheckBoxLimitMin");
+        user.move("TrackBarVBR", 1);
     } else {
-        click("CheckBoxCBR_format");
+        user.click("CheckBoxCBR_format");
         view.setText("EditCBR_format", "300");
-        pick("ComboBoxLame_re", 4);
+        user.pick("ComboBoxLame_re", 4);
     }
-    click("CheckBoxATHlower");
+    user.click("CheckBoxATHlower");
     view.setText("EditATH", "5");
-    click("CheckBoxNohist");
-    click("CheckBoxISO");
-    move("TrackBarSpeed", 2);
+    user.click("CheckBoxNohist");
+    user.click("CheckBoxISO");
+    user.move("TrackBarSpeed", 2);
     const std::string before = line();
     ASSERT_NE(before.find(vbr ? " -V 1 --vbr-old -B 96 -b 24 -F --resample 24 -q 2 -m j "
                               : " --freeformat -b 300 --resample 22.05 -q 2 -m j "),
@@ -233,22 +218,22 @@ INSTANTIATE_TEST_SUITE_P(States, EveryRule, testing::Bool(),
 // The panel alone: its step buttons, its progress box, its hints and its composer, which
 // reads the job it is given.
 TEST_F(LameRules, ItsStepButtonsMoveTheSliderAndRewriteTheLabel) {
-    click("SpeedButtonCBR_plus");
+    user.click("SpeedButtonCBR_plus");
     EXPECT_EQ(view.position("TrackBarCBR"), 9);
     EXPECT_EQ(view.text("LabelCBR"), "160kbps");
-    move("TrackBarCBR", 13);
+    user.move("TrackBarCBR", 13);
     EXPECT_EQ(view.text("LabelCBR"), "320kbps");
     EXPECT_FALSE(view.enabled("SpeedButtonCBR_plus"));
-    click("SpeedButtonSpeed_minus");
+    user.click("SpeedButtonSpeed_minus");
     EXPECT_EQ(view.text("LabelLame_q"), "     4");
 }
 
 TEST_F(LameRules, ItsProgressBoxGatesTheHistogramBoxAndChoosesTheWindow) {
     EXPECT_EQ(kLamePanel.showCommand(view), ShowCommand::Normal);
-    click("CheckBoxCheck");
+    user.click("CheckBoxCheck");
     EXPECT_FALSE(view.enabled("CheckBoxNohist"));
     EXPECT_EQ(kLamePanel.showCommand(view), ShowCommand::Minimized);
-    click("CheckBoxCheck");
+    user.click("CheckBoxCheck");
     EXPECT_TRUE(view.enabled("CheckBoxNohist"));
     EXPECT_EQ(kLamePanel.showCommand(view), ShowCommand::Normal);
 }
@@ -268,7 +253,7 @@ TEST_F(LameRules, ItsComposerReadsTheJobItIsGiven) {
     job.codecs.lame = "/c/lame";
     job.style = PathStyle::Posix;
     const LineComposer compose = kLamePanel.composer(view, job);
-    click("RadioButtonVBR");
+    user.click("RadioButtonVBR");
     EXPECT_EQ(compose(1), R"("/c/lame" -b 128 -q 5 -m j -e n --replaygain-fast )"
                           R"("/m/two.wav" "/out/two.mp3")")
         << "the controls are read once, when the composer is made";

@@ -17,15 +17,6 @@ class NeroRules : public testing::Test {
   protected:
     NeroRules() { view.load(form); }
 
-    // A click as the user makes it: a check box toggles, a radio button becomes checked.
-    void click(std::string_view name) {
-        if (view.row(name).kind == Kind::CheckBox) {
-            view.setChecked(name, !view.checked(name));
-        } else {
-            view.setChecked(name, true);
-        }
-        form.userEvent(name, Event::Click);
-    }
     // Typed (or pasted) into the visible quality.
     void typeQuality(std::string_view text) {
         view.setText("EditNeroVBR_true", text);
@@ -41,6 +32,7 @@ class NeroRules : public testing::Test {
     test::ScriptedSeams seams;
     test::RecordingHost host{"/p/"};
     TMainForm form{view, seams, host};
+    test::UserInput user{view, form};
 };
 
 struct ModeCase {
@@ -63,8 +55,8 @@ class NeroModes : public NeroRules, public testing::WithParamInterface<ModeCase>
 // the same.
 TEST_P(NeroModes, ShowTheirGroupsAndMoveTheGroupsBelow) {
     const ModeCase& c = GetParam();
-    click(c.from);
-    click(c.button);
+    user.click(c.from);
+    user.click(c.button);
     EXPECT_EQ(view.visible("GroupBoxNeroQuality"), c.qualityShown);
     EXPECT_EQ(view.visible("GroupBoxNeroABRCBR"), !c.qualityShown);
     EXPECT_EQ(view.place("GroupBoxNeroProfile").top, c.profileTop);
@@ -87,19 +79,19 @@ TEST_F(NeroRules, TheModeButtonsCarryTheirTagsWhichTheRuleDoesNotRead) {
     EXPECT_EQ(form.control("RadioButtonNeroV").tag, 0);
     EXPECT_EQ(form.control("RadioButtonNeroA").tag, 1);
     EXPECT_EQ(form.control("RadioButtonNeroC").tag, 1);
-    click("RadioButtonNeroC");
+    user.click("RadioButtonNeroC");
     RadioButtonNeroVClick(form, form.control("RadioButtonNeroA"));
     EXPECT_FALSE(view.visible("GroupBoxNero2pass")) << "CBR is checked, whoever sent the click";
 }
 
 TEST_F(NeroRules, ThePeriodControlsFollowTheTwoPassBoxAndKeepTheirState) {
-    click("RadioButtonNeroA");
-    click("CheckBoxNero2pass");
+    user.click("RadioButtonNeroA");
+    user.click("CheckBoxNero2pass");
     EXPECT_TRUE(view.enabled("CheckBoxNero2pass2"));
     EXPECT_TRUE(view.enabled("EditNero2pass"));
-    click("CheckBoxNero2pass2");
+    user.click("CheckBoxNero2pass2");
     view.setText("EditNero2pass", "500");
-    click("CheckBoxNero2pass");
+    user.click("CheckBoxNero2pass");
     EXPECT_FALSE(view.enabled("CheckBoxNero2pass2"));
     EXPECT_FALSE(view.enabled("EditNero2pass"));
     EXPECT_TRUE(view.checked("CheckBoxNero2pass2"));
@@ -213,28 +205,28 @@ TEST_F(NeroRules, TheLineReadsEveryControlAndSetsTheEncoderOfTheChosenBuild) {
     EXPECT_EQ(panel.showCommand(view), ShowCommand::Normal);
 
     view.setItemIndex("RadioGroupNero", 1);
-    click("RadioButtonNeroA");
+    user.click("RadioButtonNeroA");
     view.setPosition("TrackBarNero", 96);
-    click("CheckBoxNero2pass");
-    click("CheckBoxNero2pass2");
+    user.click("CheckBoxNero2pass");
+    user.click("CheckBoxNero2pass2");
     view.setText("EditNero2pass", "");
     view.setItemIndex("ComboBoxNeroProfile", 2);
-    click("CheckBoxNeroHint");
-    click("CheckBoxNeroWav");
-    click("CheckBoxNeroCheck");
+    user.click("CheckBoxNeroHint");
+    user.click("CheckBoxNeroWav");
+    user.click("CheckBoxNeroCheck");
     EXPECT_EQ(panel.composer(view, job)(0),
               R"("/p/Codec/neroAacEnc" -br 96000 -2pass -2passperiod 0 -he -hinttrack )"
               R"(-ignorelength -if "/m/b.c.wav" -of "/out/b.c.mp4")");
     EXPECT_EQ(job.codecs.neroEnc, "/p/Codec/neroAacEnc");
     EXPECT_EQ(panel.showCommand(view), ShowCommand::Minimized);
 
-    click("RadioButtonNeroC");
+    user.click("RadioButtonNeroC");
     EXPECT_EQ(panel.composer(view, job)(0),
               R"("/p/Codec/neroAacEnc" -cbr 96000 -he -hinttrack -ignorelength )"
               R"(-if "/m/b.c.wav" -of "/out/b.c.mp4")")
         << "the 2-pass boxes checked in ABR are not read in CBR";
     typeQuality("0.7");
-    click("RadioButtonNeroV");
+    user.click("RadioButtonNeroV");
     EXPECT_EQ(panel.composer(view, job)(0),
               R"("/p/Codec/neroAacEnc" -q 0.7 -he -hinttrack -ignorelength )"
               R"(-if "/m/b.c.wav" -of "/out/b.c.mp4")")

@@ -69,16 +69,10 @@ class FamilyRules : public testing::Test {
   protected:
     FamilyRules() { view.load(form); }
 
-    // The user moves the slider (a drag, a key): the position changes, then its rule runs.
-    void move(std::string_view slider, int position) {
-        view.setPosition(slider, position);
-        form.userEvent(slider, Event::Change);
-    }
-    void click(std::string_view name) { form.userEvent(name, Event::Click); }
-
     test::MemoryView view;
     test::ScriptedSeams seams;
     FamilyForm form{view, seams};
+    test::UserInput user{view, form};
 };
 
 class EachSlider : public FamilyRules, public testing::WithParamInterface<SliderFamilyRow> {
@@ -100,29 +94,29 @@ TEST_P(EachSlider, StartsInsideItsRangeWithItsTextAndBothButtonsEnabled) {
 TEST_P(EachSlider, TheMinusButtonStepsOneDownToTheMinimumThenIsDisabled) {
     const SliderFamilyRow& row = GetParam();
     for (int expected = row.position - 1; expected >= row.min; --expected) {
-        click(row.minus);
+        user.click(row.minus);
         ASSERT_EQ(state(), std::make_tuple(expected, textAt(expected), expected > row.min, true));
     }
     // A step beyond the end moves nothing and keeps the buttons as they are.
-    click(row.minus);
+    user.click(row.minus);
     EXPECT_EQ(state(), std::make_tuple(row.min, textAt(row.min), false, true));
 }
 
 TEST_P(EachSlider, ThePlusButtonStepsOneUpToTheMaximumThenIsDisabled) {
     const SliderFamilyRow& row = GetParam();
     for (int expected = row.position + 1; expected <= row.max; ++expected) {
-        click(row.plus);
+        user.click(row.plus);
         ASSERT_EQ(state(), std::make_tuple(expected, textAt(expected), true, expected < row.max));
     }
 }
 
 TEST_P(EachSlider, AMoveFromOneEndToTheOtherSetsTheLabelAndBothButtons) {
     const SliderFamilyRow& row = GetParam();
-    move(row.slider, row.min);
+    user.move(row.slider, row.min);
     EXPECT_EQ(state(), std::make_tuple(row.min, textAt(row.min), false, true));
-    move(row.slider, row.max);
+    user.move(row.slider, row.max);
     EXPECT_EQ(state(), std::make_tuple(row.max, textAt(row.max), true, false));
-    move(row.slider, row.min);
+    user.move(row.slider, row.min);
     EXPECT_EQ(state(), std::make_tuple(row.min, textAt(row.min), false, true));
 }
 
@@ -131,20 +125,20 @@ INSTANTIATE_TEST_SUITE_P(SevenSliders, EachSlider, testing::ValuesIn(kSliderFami
 
 TEST_F(FamilyRules, TheCbrLabelTakesTheVersionChosenAtTheMomentOfTheChange) {
     view.setItemIndex("ComboBoxLame", 1);
-    move("TrackBarCBR", 1);
+    user.move("TrackBarCBR", 1);
     EXPECT_EQ(view.text("LabelCBR"), " 16kbps");
-    click("SpeedButtonCBR_minus");
+    user.click("SpeedButtonCBR_minus");
     EXPECT_EQ(view.position("TrackBarCBR"), 0);
     EXPECT_EQ(view.text("LabelCBR"), " 8kbps");
     EXPECT_FALSE(view.enabled("SpeedButtonCBR_minus"));
     EXPECT_TRUE(view.enabled("SpeedButtonCBR_plus"));
     view.setItemIndex("ComboBoxLame", 0);
-    move("TrackBarCBR", 8);
+    user.move("TrackBarCBR", 8);
     EXPECT_EQ(view.text("LabelCBR"), "128kbps");
 }
 
 TEST_F(FamilyRules, TheAacStepOfOneRewritesItsLabelWhileItsKeysMoveByTen) {
-    click("SpeedButtonAAC_right");
+    user.click("SpeedButtonAAC_right");
     EXPECT_EQ(view.position("TrackBarAAC"), 101);
     EXPECT_EQ(view.text("LabelAAC"), "101");
     EXPECT_EQ(view.row("TrackBarAAC").lineSize, 10);
@@ -174,9 +168,9 @@ TEST_F(FamilyRules, ASenderWithATagTheRulesDoNotKnowChangesNothing) {
 }
 
 TEST_F(FamilyRules, StepButtonsMoveOnlyTheirOwnSlider) {
-    click("SpeedButtonSpeed_plus");
-    click("SpeedButtonCBR_plus");
-    click("SpeedButtonCBR_plus");
+    user.click("SpeedButtonSpeed_plus");
+    user.click("SpeedButtonCBR_plus");
+    user.click("SpeedButtonCBR_plus");
     EXPECT_EQ(view.position("TrackBarSpeed"), 6);
     EXPECT_EQ(view.text("LabelLame_q"), "     6");
     EXPECT_EQ(view.position("TrackBarCBR"), 10);

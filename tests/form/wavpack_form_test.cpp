@@ -25,30 +25,7 @@ class WavPackForm : public Form {
     }
 };
 
-// What the user does to the panel: the control changes, then its rule runs.
-struct User {
-    test::MemoryView& view;
-    Form& form;
-
-    // A check box toggles; a radio button is checked; a button is pressed.
-    void click(std::string_view name) const {
-        const Kind kind = view.row(name).kind;
-        if (kind == Kind::CheckBox || kind == Kind::RadioButton) {
-            view.setChecked(name, kind == Kind::RadioButton || !view.checked(name));
-        }
-        form.userEvent(name, Event::Click);
-    }
-    void move(std::string_view slider, int position) const {
-        view.setPosition(slider, position);
-        form.userEvent(slider, Event::Change);
-    }
-    void pick(std::string_view list, int index) const {
-        view.setItemIndex(list, index);
-        form.userEvent(list, Event::Change);
-    }
-    // Typing into an edit that has no rule of its own.
-    void type(std::string_view edit, std::string_view text) const { view.setText(edit, text); }
-};
+using User = test::UserInput;
 
 class WavPackRules : public testing::Test {
   protected:

@@ -240,4 +240,27 @@ void MemoryView::runPending() {
     }
 }
 
+void UserInput::click(std::string_view name) const {
+    const Kind kind = view_.row(name).kind;
+    if (kind == Kind::RadioButton || kind == Kind::CheckBox) {
+        view_.setChecked(name, kind == Kind::RadioButton || !view_.checked(name));
+    }
+    form_.userEvent(name, Event::Click);
+}
+
+void UserInput::pick(std::string_view list, int index) const {
+    view_.setItemIndex(list, index);
+    form_.userEvent(list, Event::Change);
+}
+
+void UserInput::move(std::string_view slider, int position) const {
+    view_.setPosition(slider, position);
+    form_.userEvent(slider, Event::Change);
+}
+
+void UserInput::type(std::string_view edit, std::string_view text) const {
+    view_.setText(edit, text);
+    form_.userEvent(edit, Event::Change);
+}
+
 }  // namespace korvalen::test

@@ -94,4 +94,24 @@ class MemoryView : public FormView {
     std::map<std::string, State, std::less<>> controls_;
 };
 
+// What a user's actions do to a form held in memory: the control changes as a toolkit changes
+// it, then the rule bound to the action runs.
+class UserInput {
+  public:
+    UserInput(MemoryView& view, Form& form) : view_(view), form_(form) {}
+
+    // A check box toggles and a radio button becomes checked; other controls are only clicked.
+    void click(std::string_view name) const;
+    // Picks the item of a list.
+    void pick(std::string_view list, int index) const;
+    // Moves a slider to the position.
+    void move(std::string_view slider, int position) const;
+    // Types (or pastes) the text into an edit.
+    void type(std::string_view edit, std::string_view text) const;
+
+  private:
+    MemoryView& view_;
+    Form& form_;
+};
+
 }  // namespace korvalen::test
