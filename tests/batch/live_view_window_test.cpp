@@ -4,18 +4,14 @@
 // and with KORVALEN_SCREENSHOT set the screen is saved there as a PNG file to look at, with
 // the progress bar and the running lines below it.
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
-#include "platform/host.h"
-#include "platform/places.h"
 #include "runner_process.h"
 #include "support/own_display.h"
 #include "support/temp_dir.h"
@@ -49,38 +45,16 @@ TEST(LiveViewWindow, UnderAJapaneseLocaleShowsTheRunningLinesAndTheirProgress) {
     }
     fs::create_directories(dir.path() / "mp3");
     const fs::path batch = dir.write("temp.sh", text);
-    const char* path = std::getenv("PATH");
-    const std::vector<std::string> command = posixLaunchCommand(
-        batch.string(), test::fileArgument("korvalen-batch", KORVALEN_BATCH_FILE),
-        ShowCommand::Normal, true, [&](std::string_view name) {
-            return findOnPath(name, path == nullptr ? "" : path, [](const std::string& file) {
-                return ::access(file.c_str(), X_OK) == 0;
-            });
-        });
-    const pid_t terminal = test::startProgram(command,
-                                              {{"DISPLAY", display.name()},
-                                               {"LANG", "ja_JP.UTF-8"},
-                                               {"LC_ALL", ""},
-                                               {"LC_CTYPE", ""},
-                                               {"KORVALEN_JOBS", "2"}},
-                                              dir.path());
+    const pid_t terminal = display.startTerminal(
+        batch, test::fileArgument("korvalen-batch", KORVALEN_BATCH_FILE), dir.path());
     for (const auto& input : slow) {
         ASSERT_TRUE(input->feed()) << "lame did not open its input";
     }
-    const std::string x = "DISPLAY=" + display.name() + " ";
-    std::string window;
-    for (int wait = 0; wait < 300 && window.empty(); ++wait) {
-        std::this_thread::sleep_for(100ms);
-        window = shellOutput(x + "xdotool search --name '^Korvalen 1/3' 2>/dev/null");
-        window = window.substr(0, window.find('\n'));
-    }
-    ASSERT_FALSE(window.empty()) << "no window titled \"Korvalen 1/3\" while two lines run: "
-                                 << shellOutput(x + "xwininfo -root -tree | grep -v 'has no name'");
+    ASSERT_FALSE(display.waitForWindow("^Korvalen 1/3").empty())
+        << "no window titled \"Korvalen 1/3\" while two lines run: " << display.namedWindows();
     // The running lines have run a second or two when the screen is taken.
     std::this_thread::sleep_for(2500ms);
-    if (const char* shot = std::getenv("KORVALEN_SCREENSHOT"); shot != nullptr && *shot != '\0') {
-        shellOutput(x + "import -window root '" + std::string(shot) + "'");
-    }
+    display.saveScreenIfAsked();
     for (const auto& input : slow) {
         input->finish();
     }

@@ -8,7 +8,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
+
+#include "platform/host.h"
+#include "platform/places.h"
 
 namespace korvalen::test {
 
@@ -87,6 +91,51 @@ OwnDisplay::OwnDisplay(int first) {
 
 OwnDisplay::~OwnDisplay() {
     stopProgram(server_);
+}
+
+pid_t OwnDisplay::startTerminal(const fs::path& batch, const std::string& runner,
+                                const fs::path& folder) const {
+    const char* path = std::getenv("PATH");
+    const std::vector<std::string> command = posixLaunchCommand(
+        batch.string(), runner, ShowCommand::Normal, true, [&](std::string_view program) {
+            return findOnPath(program, path == nullptr ? "" : path, [](const std::string& file) {
+                return ::access(file.c_str(), X_OK) == 0;
+            });
+        });
+    if (command.size() <= 2) {
+        throw std::runtime_error("no terminal found on the PATH");
+    }
+    return startProgram(command,
+                        {{"DISPLAY", name_},
+                         {"LANG", "ja_JP.UTF-8"},
+                         {"LC_ALL", ""},
+                         {"LC_CTYPE", ""},
+                         {"KORVALEN_JOBS", "2"}},
+                        folder);
+}
+
+std::string OwnDisplay::waitForWindow(const std::string& titlePattern) const {
+    std::string window;
+    for (int wait = 0; wait < 300 && window.empty(); ++wait) {
+        std::this_thread::sleep_for(100ms);
+        window = output("xdotool search --name '" + titlePattern + "' 2>/dev/null");
+        window = window.substr(0, window.find('\n'));
+    }
+    return window;
+}
+
+std::string OwnDisplay::namedWindows() const {
+    return output("xwininfo -root -tree | grep -v 'has no name'");
+}
+
+std::string OwnDisplay::output(const std::string& command) const {
+    return shellOutput("DISPLAY=" + name_ + " " + command);
+}
+
+void OwnDisplay::saveScreenIfAsked() const {
+    if (const char* shot = std::getenv("KORVALEN_SCREENSHOT"); shot != nullptr && *shot != '\0') {
+        output("import -window root '" + std::string(shot) + "'");
+    }
 }
 
 }  // namespace korvalen::test

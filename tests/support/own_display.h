@@ -47,6 +47,20 @@ class OwnDisplay {
     // ":N"; empty when no server could be started.
     const std::string& name() const { return name_; }
 
+    // Starts the terminal that Convert opens on the batch (the runner given), on this server
+    // under a Japanese locale with two lines at once, in the folder.
+    pid_t startTerminal(const std::filesystem::path& batch, const std::string& runner,
+                        const std::filesystem::path& folder) const;
+    // The first window whose title matches the pattern (a regular expression), waited for up
+    // to 30 seconds; empty when none shows.
+    std::string waitForWindow(const std::string& titlePattern) const;
+    // The windows on the server that have a name, for a failure's message.
+    std::string namedWindows() const;
+    // What the shell command prints, run with DISPLAY set to this server.
+    std::string output(const std::string& command) const;
+    // Saves the screen as a PNG file where KORVALEN_SCREENSHOT says, when it is set.
+    void saveScreenIfAsked() const;
+
   private:
     std::string name_;
     pid_t server_ = -1;

@@ -2,17 +2,12 @@
 // under a Japanese locale (the ctest entry terminal_window_as_user runs it so): its columns are
 // as wide as a Latin font makes them, and its title tells how the batch went. With
 // KORVALEN_SCREENSHOT set, the screen is saved there as a PNG file to look at.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
-#include "platform/host.h"
-#include "platform/places.h"
 #include "support/own_display.h"
 #include "support/temp_dir.h"
 
@@ -34,36 +29,14 @@ TEST(TerminalWindow, UnderAJapaneseLocaleHasLatinColumnsAndTellsTheBatchInItsTit
                                      "\"/bin/true\" \"/in/01 朝.wav\" \"/out/01 朝.mp3\"\n"
                                      "\"/bin/true\" \"/in/02 昼.wav\" \"/out/02 昼.mp3\"\n"
                                      "\"/bin/false\" \"/in/03 夜.wav\" \"/out/03 夜.mp3\"\n");
-    const char* path = std::getenv("PATH");
-    const std::vector<std::string> command = posixLaunchCommand(
-        batch.string(), test::fileArgument("korvalen-batch", KORVALEN_BATCH_FILE),
-        ShowCommand::Normal, true, [&](std::string_view name) {
-            return findOnPath(name, path == nullptr ? "" : path, [](const std::string& file) {
-                return ::access(file.c_str(), X_OK) == 0;
-            });
-        });
-    ASSERT_GT(command.size(), 2u);
-    const pid_t terminal = test::startProgram(command,
-                                              {{"DISPLAY", display.name()},
-                                               {"LANG", "ja_JP.UTF-8"},
-                                               {"LC_ALL", ""},
-                                               {"LC_CTYPE", ""},
-                                               {"KORVALEN_JOBS", "2"}},
-                                              dir.path());
-    const std::string x = "DISPLAY=" + display.name() + " ";
-    std::string window;
-    for (int wait = 0; wait < 300 && window.empty(); ++wait) {
-        std::this_thread::sleep_for(100ms);
-        window = shellOutput(x + "xdotool search --name '^Korvalen 3/3, 1 failed$' 2>/dev/null");
-        window = window.substr(0, window.find('\n'));
-    }
+    const pid_t terminal = display.startTerminal(
+        batch, test::fileArgument("korvalen-batch", KORVALEN_BATCH_FILE), dir.path());
+    const std::string window = display.waitForWindow("^Korvalen 3/3, 1 failed$");
     ASSERT_FALSE(window.empty()) << "no window titled \"Korvalen 3/3, 1 failed\": "
-                                 << shellOutput(x + "xwininfo -root -tree | grep -v 'has no name'");
+                                 << display.namedWindows();
     std::this_thread::sleep_for(500ms);
-    if (const char* shot = std::getenv("KORVALEN_SCREENSHOT"); shot != nullptr && *shot != '\0') {
-        shellOutput(x + "import -window root '" + std::string(shot) + "'");
-    }
-    const std::string info = shellOutput(x + "xwininfo -id " + window);
+    display.saveScreenIfAsked();
+    const std::string info = display.output("xwininfo -id " + window);
     const std::size_t at = info.find("Width: ");
     ASSERT_NE(at, std::string::npos) << info;
     // 80 columns of a Latin monospaced font at 11 points; a CJK font made it 1,270 pixels.
