@@ -28,29 +28,12 @@ class NeroPanel : public test::WindowTest {
     }
 };
 
-struct ControlCase {
-    const char* name;
-    Kind kind;
-    const char* caption;
-    bool visible;
-    int top;  // -1 where the test looks at no Top
-};
-
-void PrintTo(const ControlCase& c, std::ostream* out) {
-    *out << c.name;
-}
+using ControlCase = test::ControlStart;
 
 class NeroPanelControls : public NeroPanel, public testing::WithParamInterface<ControlCase> {};
 
 TEST_P(NeroPanelControls, StartWithTheirKindCaptionVisibilityAndTop) {
-    const ControlCase& c = GetParam();
-    window->showPage(c.name);
-    EXPECT_EQ(window->kind(c.name), c.kind);
-    EXPECT_EQ(window->text(c.name), c.caption);
-    EXPECT_EQ(window->visible(c.name), c.visible);
-    if (c.top >= 0) {
-        EXPECT_EQ(window->place(c.name).top, c.top);
-    }
+    expectStart(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -56,4 +56,18 @@ std::string WindowTest::batchOf(const Strings& lines) {
     return korvalen::batchText(lines, hostPathStyle());
 }
 
+void PrintTo(const ControlStart& row, std::ostream* out) {
+    *out << row.name;
+}
+
+void WindowTest::expectStart(const ControlStart& row) const {
+    window->showPage(row.name);
+    EXPECT_EQ(window->kind(row.name), row.kind);
+    EXPECT_EQ(window->text(row.name), row.caption);
+    EXPECT_EQ(window->visible(row.name), row.visible);
+    if (row.top >= 0) {
+        EXPECT_EQ(window->place(row.name).top, row.top);
+    }
+}
+
 }  // namespace korvalen::test

@@ -16,6 +16,18 @@ namespace korvalen::test {
 
 using Strings = std::vector<std::string>;
 
+// A control of a panel as the window opens: its kind, its caption, whether it shows, and its
+// Top where the test names one (-1 where it names none).
+struct ControlStart {
+    const char* name;
+    Kind kind;
+    const char* caption;
+    bool visible;
+    int top;
+};
+
+void PrintTo(const ControlStart& row, std::ostream* out);
+
 // The main window over a program folder of its own, with a host that records the launch and
 // dialogs answered from the test's script, driven by control name. Written for no toolkit in
 // particular: each toolkit's test program runs it on its own window.
@@ -24,6 +36,8 @@ class WindowTest : public testing::Test {
     WindowTest();
 
     void click(std::string_view name) const { window->click(name); }
+    // Checks that the control starts as the row says, its page shown.
+    void expectStart(const ControlStart& row) const;
     void pickFormat(OutputFormat format) const;
     // Confirms the file-open dialog with these files and presses the add button.
     void addFiles(Strings files);
