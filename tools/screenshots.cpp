@@ -21,42 +21,13 @@
 #include "platform/host.h"
 #include "qt/application.h"
 #include "qt/seams.h"
+#include "shots.h"
 
 namespace korvalen {
 namespace {
 
-// What a picture shows: a tab sheet of a format's panel (the sheet's page controls brought
-// to the front), or one of the three whole views.
-enum class View { Panel, MainWindow, CodecPanel, AboutWindow };
-struct Shot {
-    const char* file;
-    View view;
-    OutputFormat format;
-    const char* sheet;
-};
-
-constexpr Shot kShots[] = {
-    {"main-window.png", View::MainWindow, OutputFormat::Mp3, "TabSheet1"},
-    {"about-window.png", View::AboutWindow, OutputFormat::Mp3, "TabSheet1"},
-    {"codec-panel.png", View::CodecPanel, OutputFormat::Mp3, nullptr},
-    {"panel-mp3-basic.png", View::Panel, OutputFormat::Mp3, "TabSheet1"},
-    {"panel-mp3-quality.png", View::Panel, OutputFormat::Mp3, "TabSheet2"},
-    {"panel-mp3-options-advanced.png", View::Panel, OutputFormat::Mp3, "TabSheet9"},
-    {"panel-mp3-options-header.png", View::Panel, OutputFormat::Mp3, "TabSheet10"},
-    {"panel-mp3-options-other.png", View::Panel, OutputFormat::Mp3, "TabSheet11"},
-    {"panel-faac-basic.png", View::Panel, OutputFormat::Faac, "TabSheet5"},
-    {"panel-faac-options.png", View::Panel, OutputFormat::Faac, "TabSheet7"},
-    {"panel-nero-basic.png", View::Panel, OutputFormat::Nero, "TabSheet19"},
-    {"panel-nero-options.png", View::Panel, OutputFormat::Nero, "TabSheet20"},
-    {"panel-wavpack-basic.png", View::Panel, OutputFormat::WavPack, "TabSheet12"},
-    {"panel-wavpack-quality.png", View::Panel, OutputFormat::WavPack, "TabSheet13"},
-    {"panel-wavpack-options.png", View::Panel, OutputFormat::WavPack, "TabSheet15"},
-    {"panel-tta.png", View::Panel, OutputFormat::Tta, "TabSheet17"},
-    {"panel-decode-lame.png", View::Panel, OutputFormat::Wav, "TabSheet8"},
-    {"panel-decode-wavpack-advanced.png", View::Panel, OutputFormat::Wav, "TabSheet6"},
-    {"panel-decode-wavpack-operation.png", View::Panel, OutputFormat::Wav, "TabSheet14"},
-    {"panel-decode-tta.png", View::Panel, OutputFormat::Wav, "TabSheet18"},
-};
+using shots::Shot;
+using shots::View;
 
 // A system where Debian's lame and wavpack are installed and nothing else: the encoders come
 // from the PATH, and no Codec folder holds any.
@@ -173,8 +144,8 @@ int main(int argc, char** argv) {
     }
 
     int failures = 0;
-    for (const korvalen::Shot& shot : korvalen::kShots) {
-        const QString path = folder.filePath(QString::fromLatin1(shot.file));
+    for (const korvalen::shots::Shot& shot : korvalen::shots::kShots) {
+        const QString path = folder.filePath(QString::fromLatin1(shot.name) + ".png");
         if (!korvalen::draw(form, shot).save(path)) {
             std::fprintf(stderr, "korvalen_screenshots: cannot write %s\n", qPrintable(path));
             ++failures;

@@ -21,6 +21,7 @@
 #include "platform/host.h"
 #include "platform/shell.h"
 #include "platform/win32_text.h"
+#include "shots.h"
 #include "tables/window_seams.h"
 
 namespace korvalen::win32 {
@@ -28,38 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a picture shows: a tab sheet of a format's panel (the sheet's page controls brought
-// to the front), or one of the three whole views.
-enum class View { Panel, MainWindow, CodecPanel, AboutWindow };
-struct Shot {
-    const char* file;
-    View view;
-    OutputFormat format;
-    const char* sheet;
-};
-
-constexpr Shot kShots[] = {
-    {"windows-main-window.bmp", View::MainWindow, OutputFormat::Mp3, nullptr},
-    {"windows-about-window.bmp", View::AboutWindow, OutputFormat::Mp3, nullptr},
-    {"windows-codec-panel.bmp", View::CodecPanel, OutputFormat::Mp3, nullptr},
-    {"windows-panel-mp3-basic.bmp", View::Panel, OutputFormat::Mp3, "TabSheet1"},
-    {"windows-panel-mp3-quality.bmp", View::Panel, OutputFormat::Mp3, "TabSheet2"},
-    {"windows-panel-mp3-options-advanced.bmp", View::Panel, OutputFormat::Mp3, "TabSheet9"},
-    {"windows-panel-mp3-options-header.bmp", View::Panel, OutputFormat::Mp3, "TabSheet10"},
-    {"windows-panel-mp3-options-other.bmp", View::Panel, OutputFormat::Mp3, "TabSheet11"},
-    {"windows-panel-faac-basic.bmp", View::Panel, OutputFormat::Faac, "TabSheet5"},
-    {"windows-panel-faac-options.bmp", View::Panel, OutputFormat::Faac, "TabSheet7"},
-    {"windows-panel-nero-basic.bmp", View::Panel, OutputFormat::Nero, "TabSheet19"},
-    {"windows-panel-nero-options.bmp", View::Panel, OutputFormat::Nero, "TabSheet20"},
-    {"windows-panel-wavpack-basic.bmp", View::Panel, OutputFormat::WavPack, "TabSheet12"},
-    {"windows-panel-wavpack-quality.bmp", View::Panel, OutputFormat::WavPack, "TabSheet13"},
-    {"windows-panel-wavpack-options.bmp", View::Panel, OutputFormat::WavPack, "TabSheet15"},
-    {"windows-panel-tta.bmp", View::Panel, OutputFormat::Tta, "TabSheet17"},
-    {"windows-panel-decode-lame.bmp", View::Panel, OutputFormat::Wav, "TabSheet8"},
-    {"windows-panel-decode-wavpack-advanced.bmp", View::Panel, OutputFormat::Wav, "TabSheet6"},
-    {"windows-panel-decode-wavpack-operation.bmp", View::Panel, OutputFormat::Wav, "TabSheet14"},
-    {"windows-panel-decode-tta.bmp", View::Panel, OutputFormat::Wav, "TabSheet18"},
-};
+using shots::Shot;
+using shots::View;
 
 // The page control of each format's panel, in the order of the formats.
 constexpr const char* kPanelPages[] = {"PageControlConfig", "PageControlAAC", "PageControlNero",
@@ -244,14 +215,15 @@ int wmain(int argc, wchar_t** argv) {
     win32::settle();
 
     int failures = 0;
-    for (const win32::Shot& shot : win32::kShots) {
-        if (shot.view == win32::View::Panel && panelForm(shot.format) == nullptr) {
+    for (const shots::Shot& shot : shots::kShots) {
+        const std::string file = "windows-" + std::string(shot.name) + ".bmp";
+        if (shot.view == shots::View::Panel && panelForm(shot.format) == nullptr) {
             std::fprintf(stderr, "korvalen_screenshots: %s: the panel is not on the window yet\n",
-                         shot.file);
+                         file.c_str());
             continue;
         }
-        if (!win32::draw(main, seams, shot, folder / shot.file)) {
-            std::fprintf(stderr, "korvalen_screenshots: cannot write %s\n", shot.file);
+        if (!win32::draw(main, seams, shot, folder / file)) {
+            std::fprintf(stderr, "korvalen_screenshots: cannot write %s\n", file.c_str());
             ++failures;
         }
     }
