@@ -1,6 +1,8 @@
 #include "batch_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -209,6 +211,97 @@ bool shellParses(const std::string& text) {
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::optional<std::string> shellSyntaxError(std::string_view text) {
+    std::string input(text);
+    input.erase(std::remove(input.begin(), input.end(), '\0'), input.end());
+    // A socket for the text, so that a shell that stops reading early raises no SIGPIPE.
+    int feed[2];
+    int said[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, feed) != 0) {
+        return std::nullopt;
+    }
+    if (::pipe2(said, O_CLOEXEC) != 0) {
+        ::close(feed[0]);
+        ::close(feed[1]);
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(feed[1], STDIN_FILENO);
+        if (devNull >= 0) {
+            ::dup2(devNull, STDOUT_FILENO);
+        }
+        ::dup2(said[1], STDERR_FILENO);
+        ::execl("/bin/sh", "sh", "-n", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(feed[1]);
+    ::close(said[1]);
+    if (child < 0) {
+        ::close(feed[0]);
+        ::close(said[0]);
+        return std::nullopt;
+    }
+    std::string message;
+    std::size_t sent = 0;
+    bool feeding = true;
+    if (input.empty()) {
+        ::close(feed[0]);
+        feeding = false;
+    }
+    while (true) {
+        pollfd fds[2] = {{said[0], POLLIN, 0}, {feeding ? feed[0] : -1, POLLOUT, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        if (feeding && fds[1].revents != 0) {
+            const ssize_t n = ::send(feed[0], input.data() + sent, input.size() - sent,
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                sent += static_cast<std::size_t>(n);
+            }
+            if ((n < 0 && errno != EINTR && errno != EAGAIN) || sent == input.size()) {
+                ::close(feed[0]);
+                feeding = false;
+            }
+        }
+        if (fds[0].revents != 0) {
+            char buffer[4096];
+            const ssize_t n = ::read(said[0], buffer, sizeof buffer);
+            if (n > 0) {
+                message.append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                break;
+            }
+        }
+    }
+    if (feeding) {
+        ::close(feed[0]);
+    }
+    ::close(said[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) &&
+        (WEXITSTATUS(status) == 0 || (WEXITSTATUS(status) == 127 && message.empty()))) {
+        return std::nullopt;
+    }
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) {
+        message.pop_back();
+    }
+    message.erase(0, message.find_last_of('\n') + 1);
+    if (message.empty()) {
+        message = WIFEXITED(status)
+                      ? "sh -n ended with status " + std::to_string(WEXITSTATUS(status))
+                      : "sh -n ended by a signal";
+    }
+    return message;
 }
 
 std::vector<std::string> filesOf(const std::vector<std::string>& words,

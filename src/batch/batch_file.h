@@ -35,6 +35,11 @@ using IsWholeCommand = std::function<bool(const std::string& text)>;
 // /bin/sh -n on the text: true when the shell parses it to its end.
 bool shellParses(const std::string& text);
 
+// One /bin/sh -n over a whole batch, read from its standard input (a batch may be longer than
+// one argument can be): nullopt when the shell parses it to its end, else what the shell said
+// (its last line), or its exit status when it said nothing. nullopt too when it cannot be run.
+std::optional<std::string> shellSyntaxError(std::string_view text);
+
 // The commands of a batch file's text, in order: one per line, where a line ends at a line
 // break outside quotes (a quoted name may hold a line break). Lines holding only blanks or a
 // comment are skipped, and NUL bytes are dropped, as the shell does. A line that readWords

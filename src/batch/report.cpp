@@ -39,6 +39,16 @@ std::string fileNoteText(const FileNote& file) {
     return "kept, may be incomplete (it existed before): " + printable(file.path);
 }
 
+// "900 bytes", "3.0 MB".
+std::string sizeText(std::uint64_t bytes) {
+    if (bytes < 1000 * 1000) {
+        return std::to_string(bytes) + " bytes";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
+    return text;
+}
+
 }  // namespace
 
 std::string outcomeText(const Outcome& outcome) {
@@ -53,7 +63,39 @@ std::string outcomeText(const Outcome& outcome) {
     if (outcome.signal != 0) {
         return "failed (signal " + std::to_string(outcome.signal) + ")";
     }
+    if (outcome.fault && outcome.status == 0) {
+        switch (outcome.fault->kind) {
+            case LineFault::Kind::DiskFull:
+                return "failed (disk full)";
+            case LineFault::Kind::Missing:
+                return "failed (no output)";
+            case LineFault::Kind::Empty:
+                return "failed (empty)";
+            case LineFault::Kind::WavSizes:
+                return "failed (cut short)";
+            case LineFault::Kind::TooLong:
+                return "failed (too long)";
+        }
+    }
     return "failed (status " + std::to_string(outcome.status) + ")";
+}
+
+std::string faultText(const LineFault& fault) {
+    const std::string path = printable(fault.path);
+    switch (fault.kind) {
+        case LineFault::Kind::DiskFull:
+            return "the disk is full: " + path;
+        case LineFault::Kind::Missing:
+            return "the output was not made: " + path;
+        case LineFault::Kind::Empty:
+            return "the output is empty: " + path;
+        case LineFault::Kind::WavSizes:
+            return "the output is not whole: the header of " + path + " gives " +
+                   sizeText(fault.promised) + ", the file holds " + sizeText(fault.actual);
+        case LineFault::Kind::TooLong:
+            break;
+    }
+    return "the line is too long for the system (argument list too long)";
 }
 
 std::string durationText(double seconds) {
@@ -82,6 +124,11 @@ std::string runningLine(std::size_t number, std::size_t total, std::string_view 
     const int room = width - displayWidth(start) - kTimeColumns;
     return start + padRight(fitWidth(label, room), room) +
            padLeft(clockText(seconds), kTimeColumns);
+}
+
+std::string unreadableBatchText(std::string_view batchPath, std::string_view shellSaid) {
+    return "korvalen-batch: sh cannot read \"" + printable(batchPath) +
+           "\", nothing was run: " + printable(shellSaid);
 }
 
 std::string leftRunningLine(std::size_t number, std::size_t total, std::string_view label,
@@ -244,6 +291,9 @@ std::vector<std::string> summaryLines(const std::vector<LineResult>& unsuccessfu
             outcome);
         const std::string indent(static_cast<std::size_t>(displayWidth(number)), ' ');
         const int room = width - displayWidth(indent);
+        if (result.outcome.fault) {
+            lines.push_back(indent + faultText(*result.outcome.fault));
+        }
         const std::vector<std::string> output = outputLines(result.output, 1);
         if (!output.empty() && result.outcome.kind != Outcome::Kind::Interrupted) {
             lines.push_back(indent + fitWidth(output.back(), room));

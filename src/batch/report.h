@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "line_files.h"
+#include "output_check.h"
 
 namespace korvalen::batch {
 
@@ -17,6 +18,9 @@ struct Outcome {
     enum class Kind { Ok, Failed, Interrupted } kind = Kind::Ok;
     int status = 0;  // the exit status of a failed line, when it exited
     int signal = 0;  // the signal that ended a failed line, when one did
+    // Why a failed line failed beyond its status: its outputs are not whole, or it could not
+    // be started.
+    std::optional<LineFault> fault;
 };
 
 // A line that has ended, as the display shows it.
@@ -30,8 +34,13 @@ struct LineResult {
     std::vector<FileNote> files;
 };
 
-// "ok", "failed (status 1)", "failed (signal 11)" or "interrupted".
+// "ok", "failed (status 1)", "failed (signal 11)" or "interrupted"; a line that exited with
+// status 0 but failed for a fault, "failed (disk full)", "failed (no output)" and the like.
 std::string outcomeText(const Outcome& outcome);
+
+// The fault in a sentence: "the disk is full: /out/c.wav", "the output is cut short: the
+// header of /out/c.wav gives 52.9 MB, the file holds 3.0 MB".
+std::string faultText(const LineFault& fault);
 
 // The line shown as a line ends, width columns at most:
 // "[ 3/16] ok                  01 朝.wav                                 1.2 s".
@@ -41,6 +50,10 @@ std::string resultLine(const LineResult& result, std::size_t total, int width);
 // "[ 3/16] running             01 朝.wav                                  0:42".
 std::string runningLine(std::size_t number, std::size_t total, std::string_view label,
                         double seconds, int width);
+
+// Why the batch is not run at all: the shell cannot read it, with what the shell said:
+// "korvalen-batch: sh cannot read "temp.sh", nothing was run: sh: 201: Syntax error: …".
+std::string unreadableBatchText(std::string_view batchPath, std::string_view shellSaid);
 
 // The line shown when a line's own process has ended but processes it started still run, with
 // the names of their programs:
@@ -90,8 +103,8 @@ std::vector<std::string> outputLines(std::string_view output, std::size_t maxLin
 std::vector<std::string> failureLines(const KeptOutput& output, int width);
 
 // The summary after the last line: the counts and total time, then each line that did not
-// succeed with its outcome, the last line of its output (none for a line that was stopped) and
-// what became of its files, width columns at most.
+// succeed with its outcome, its fault, the last line of its output (none for a line that was
+// stopped) and what became of its files, width columns at most.
 std::vector<std::string> summaryLines(const std::vector<LineResult>& unsuccessful,
                                       std::size_t total, std::size_t succeeded,
                                       std::size_t notStarted, double seconds, int width);

@@ -23,6 +23,7 @@
 #include "kept_output.h"
 #include "line_files.h"
 #include "line_process.h"
+#include "output_check.h"
 #include "process_tree.h"
 #include "report.h"
 #include "scheduler.h"
@@ -47,6 +48,8 @@ struct Running {
     bool handedTerminal = false;
     // Its files as they were when it started.
     LineFiles files;
+    // What tells at its end whether its outputs are whole.
+    LineOutputs outputs;
     // What the keeper reported when the line's own process ended.
     std::optional<KeeperReport> ownEnd;
 };
@@ -207,6 +210,7 @@ class Batch {
     void ownEnd(Slot& slot, const KeeperReport& report);
     void reap();
     void end(Slot& slot, int status);
+    void checkOutputs(const Running& running, int status, Outcome& outcome) const;
     void interrupt(int signal);
     void signalAll(int signal);
     bool straysRun();
@@ -364,6 +368,7 @@ bool Batch::start(std::size_t line) {
     // The files are noted before the line can touch them.
     Running running;
     running.files = LineFiles(commands_[line].files, watch_);
+    running.outputs = LineOutputs(commands_[line].files);
     const auto number = static_cast<std::uint32_t>(line);
     if (::write(slot->commands, &number, sizeof number) != sizeof number) {
         if (slot->handOver) {
@@ -554,6 +559,9 @@ void Batch::end(Slot& slot, int status) {
             result.outcome.signal = WTERMSIG(status);
         }
     }
+    if (result.outcome.kind != Outcome::Kind::Interrupted) {
+        checkOutputs(running, status, result.outcome);
+    }
     // Before a later line that shares a file may start.
     if (result.outcome.kind == Outcome::Kind::Ok) {
         running.files.release(watch_);
@@ -569,6 +577,9 @@ void Batch::end(Slot& slot, int status) {
 
     const int width = display_.width();
     std::vector<std::string> shown{resultLine(result, commands_.size(), width)};
+    if (result.outcome.fault) {
+        shown.push_back("    " + faultText(*result.outcome.fault));
+    }
     // A line that was stopped shows no output: what it wrote was cut short.
     if (result.outcome.kind == Outcome::Kind::Failed && !live_) {
         const std::vector<std::string> output = failureLines(running.output, width);
@@ -584,6 +595,19 @@ void Batch::end(Slot& slot, int status) {
                             ? std::string()
                             : last.back();
         unsuccessful_.push_back(std::move(result));
+    }
+}
+
+// A line is ok only when its outputs are whole; one that could not be started because it is
+// too long says so.
+void Batch::checkOutputs(const Running& running, int status, Outcome& outcome) const {
+    if (std::optional<LineFault> fault = running.outputs.fault(outcome.kind == Outcome::Kind::Ok)) {
+        outcome.kind = Outcome::Kind::Failed;
+        outcome.fault = std::move(fault);
+    } else if (outcome.kind == Outcome::Kind::Failed && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 127 &&
+               tooLongToStart({}, commands_[running.line].text, environment_)) {
+        outcome.fault = LineFault{LineFault::Kind::TooLong, {}, 0, 0};
     }
 }
 
@@ -853,7 +877,23 @@ int runBatch(const RunOptions& options) {
     }
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
-    std::vector<Command> commands = readBatch(*text, folder);
+    // A batch that cannot be read as plain lines is checked once, whole, before anything
+    // starts: a compound command left open would otherwise be looked for line by line.
+    std::optional<std::string> syntaxError;
+    bool checked = false;
+    const IsWholeCommand isWhole = [&](const std::string& command) {
+        if (!checked) {
+            checked = true;
+            syntaxError = shellSyntaxError(*text);
+        }
+        return syntaxError.has_value() || shellParses(command);
+    };
+    std::vector<Command> commands = readBatch(*text, folder, isWhole);
+    if (syntaxError) {
+        writeAll(options.err, unreadableBatchText(options.batchPath, *syntaxError) + "\n");
+        waitForEnter(options.in, options.out);
+        return 2;
+    }
     if (commands.empty()) {
         writeAll(options.out, "No lines to run in \"" + printable(options.batchPath) + "\".\n");
         return 0;

@@ -116,16 +116,16 @@ TEST(ResultLine, ShowsNumberOutcomeNameAndTimeIn79Columns) {
     result.seconds = 1.24;
     EXPECT_EQ(resultLine(result, 16, 79), "[ 3/16] ok" + std::string(18, ' ') + "01 朝.wav" +
                                               std::string(31, ' ') + "      1.2 s");
-    result.outcome = {Outcome::Kind::Failed, 127, 0};
+    result.outcome = {Outcome::Kind::Failed, 127, 0, {}};
     result.label = std::string(40, 'x') + "表" + std::string(40, 'y') + ".wav";
     result.seconds = 75;
     const std::string line = resultLine(result, 2000, 79);
     EXPECT_EQ(displayWidth(line), 79) << line;
     EXPECT_EQ(line.rfind("[   3/2000] failed (status 127) xxxx", 0), 0u) << line;
     EXPECT_NE(line.find("yyy.wav 1 min 15 s"), std::string::npos) << line;
-    result.outcome = {Outcome::Kind::Interrupted, 0, 0};
+    result.outcome = {Outcome::Kind::Interrupted, 0, 0, {}};
     EXPECT_EQ(resultLine(result, 9, 79).substr(0, 18), "[3/9] interrupted ");
-    EXPECT_EQ(outcomeText({Outcome::Kind::Failed, 0, 11}), "failed (signal 11)");
+    EXPECT_EQ(outcomeText({Outcome::Kind::Failed, 0, 11, {}}), "failed (signal 11)");
 }
 
 // The bar and the title at points of a batch of 16 lines.
@@ -353,12 +353,12 @@ TEST(Summary, NamesEachLineThatFailedWithItsLastMessageAndWhatBecameOfItsFiles) 
     LineResult missing;
     missing.number = 2;
     missing.label = "02 昼.wav";
-    missing.outcome = {Outcome::Kind::Failed, 1, 0};
+    missing.outcome = {Outcome::Kind::Failed, 1, 0, {}};
     missing.output = "lame: encoding\nCan't init outfile '/nope/02 昼.mp3'\n";
     LineResult stopped;
     stopped.number = 12;
     stopped.label = "12 夜.wav";
-    stopped.outcome = {Outcome::Kind::Interrupted, 0, 0};
+    stopped.outcome = {Outcome::Kind::Interrupted, 0, 0, {}};
     stopped.output = "Encoding 12 夜.wav\n  1250/9190   (14%)|    0:00/    0:03|\x1b[K\x1b[A\n";
     stopped.files = {{FileNote::Kind::Removed, "/music/out/12 夜.mp3", {}},
                      {FileNote::Kind::MayBeIncomplete, "/music/out/12 夜.wv", {}},

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -303,6 +304,34 @@ TEST_F(Runner, ALineItCannotReadRunsAlone) {
     EXPECT_LT(span("u").second, span("c").first);
     EXPECT_LT(span("u").second, span("d").first);
     EXPECT_EQ(mostAtOnce(), 2u) << "a with b, then c with d";
+}
+
+// 200 lines after an if that is never closed: one sh -n over the whole batch says so at once,
+// and nothing runs, where sh -n on each line joined to the next ones would take minutes.
+TEST_F(Runner, ABatchTheShellCannotReadFailsAtOnceWithTheShellsMessage) {
+    std::vector<std::string> lines{"if [ -e " + quoted((dir_.path() / "in/a.wav").string()) +
+                                   " ]; then"};
+    for (int k = 0; k < 200; ++k) {
+        lines.push_back(line("n" + std::to_string(k), 0, {"/out/" + std::to_string(k) + ".mp3"}) +
+                        " | cat");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const RunnerResult result = run(lines);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 5) << "one sh -n, not one per line";
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "korvalen-batch: sh cannot read \"" + (dir_.path() / "temp.sh").string() +
+                              "\", nothing was run: sh: 202: Syntax error: end of file unexpected "
+                              "(expecting \"fi\")\n");
+    EXPECT_EQ(starts(), std::vector<std::string>{});
+}
+
+TEST_F(Runner, ALoopOverSeveralLinesTheShellReadsStillRuns) {
+    const RunnerResult result = run({"for n in x y; do", quoted(standIn_.string()) + " \"$n\" 0 0",
+                                     "done", line("a", 0, {"/out/a.mp3"}) + " | cat"});
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(starts(), (std::vector<std::string>{"x", "y", "a"}));
 }
 
 TEST_F(Runner, WithOneJobRunsInOrderWithTheEncodersOwnOutputLive) {
