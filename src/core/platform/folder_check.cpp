@@ -40,6 +40,9 @@ std::string reason(std::string_view subject, std::string_view path, const Folder
             text += "他のユーザーも書き込める (権限 " + std::string(mode) + ") ";
             break;
         }
+        case FolderFault::SystemFolder:
+            text += itself ? "はシステムのフォルダの中にある" : " がシステムのフォルダの中にある";
+            break;
         case FolderFault::Unreadable:
             text += itself ? "を" : " を";
             text += "調べられない (" + check.reason + ") ";

@@ -13,6 +13,7 @@ enum class FolderFault {
     OtherOwner,      // `at` belongs to another user
     OthersMayWrite,  // others than the user may write into `at`
     Unreadable,      // `at` cannot be looked at; `reason` says why
+    SystemFolder,    // `at` lies in a folder of the system's or in the program's prefix
 };
 
 // What is looked at: a folder the program writes into and runs from, a folder above one, or

@@ -159,6 +159,26 @@ std::string SystemHost::batchFolder() {
     for (struct stat info{}; ::stat(existing.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);) {
         existing = existing.substr(0, std::max<std::size_t>(existing.rfind('/'), 1));
     }
+    // Nor in the system's folders or the program's prefix, where a HOME of root's may lead.
+    const std::string prefix = forTheSystem ? installPrefix(programFolder_) : std::string();
+    const auto refuseSystemPlace = [&](const std::string& path) {
+        char* real = ::realpath(path.c_str(), nullptr);
+        if (real == nullptr) {
+            return;
+        }
+        const std::string resolved = real;
+        std::free(real);
+        char* realPrefix = prefix.empty() ? nullptr : ::realpath(prefix.c_str(), nullptr);
+        const std::string resolvedPrefix = realPrefix != nullptr ? realPrefix : prefix;
+        std::free(realPrefix);
+        if (isSystemPlace(resolved, resolvedPrefix)) {
+            FolderCheck check;
+            check.fault = FolderFault::SystemFolder;
+            check.at = resolved;
+            throw UnsafeFolderError(batchFolderRefusal(named, check));
+        }
+    };
+    refuseSystemPlace(existing);
     if (existing != named) {
         if (const FolderCheck above = checkUserPath(existing, PathKind::Above); !above.ok()) {
             throw UnsafeFolderError(batchFolderRefusal(named, above));
@@ -167,6 +187,7 @@ std::string SystemHost::batchFolder() {
     if (const int error = makeFolders(folder); error != 0) {
         throw FileWriteError("Cannot create folder \"" + named + "\". " + systemReason(error));
     }
+    refuseSystemPlace(named);
     if (const FolderCheck check = checkUserPath(named, PathKind::Folder); !check.ok()) {
         throw UnsafeFolderError(batchFolderRefusal(named, check));
     }

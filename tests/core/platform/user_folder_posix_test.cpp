@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/host.h"
+#include "platform/places.h"
 #include "support/environment.h"
 #include "support/temp_dir.h"
 
@@ -168,6 +169,88 @@ TEST_F(SystemInstall, MakesNothingBelowAFolderThatOthersMayWrite) {
                       "open\" に他のユーザーも書き込める (権限 0777) ため、変換を中止しました。");
     }
     EXPECT_FALSE(fs::exists(home.path() / "open/korvalen"));
+}
+
+}  // namespace
+}  // namespace korvalen
+
+namespace korvalen {
+namespace {
+
+// A HOME or XDG_DATA_HOME of root's that leads into the system's folders or the program's
+// prefix is refused like any unsafe folder, before anything is made there.
+struct SystemPlace {
+    const char* name;
+    const char* variable;
+    // The value, from the test's folders: a program folder (the prefix) and a scratch folder.
+    std::string (*value)(const fs::path& program, const fs::path& scratch);
+    // The folder named in the message as the one at fault.
+    std::string (*at)(const fs::path& program);
+};
+
+class UserFolderInASystemPlace : public testing::TestWithParam<SystemPlace> {
+  protected:
+    void SetUp() override {
+        program.write(std::string(kSystemInstallMarker), "");
+        environment.set("HOME", home.path().string());
+        environment.set("XDG_DATA_HOME", std::nullopt);
+    }
+
+    test::TempDir program;
+    test::TempDir home;
+    test::TempDir scratch;
+    test::ScopedEnvironment environment;
+    SystemHost host{program.folder()};
+};
+
+TEST_P(UserFolderInASystemPlace, IsRefusedForRootTooAndNothingIsMade) {
+    const SystemPlace& row = GetParam();
+    environment.set(row.variable, row.value(program.path(), scratch.path()));
+    const std::string folder = host.userFolder();
+    const std::string named = folder.substr(0, folder.size() - 1);
+    try {
+        host.batchFolder();
+        ADD_FAILURE() << named << " lies in a folder of the system's";
+    } catch (const UnsafeFolderError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "フォルダ \"" + named + "\" は、\"" + row.at(program.path()) +
+                      "\" がシステムのフォルダの中にあるため、変換を中止しました。");
+    }
+    EXPECT_FALSE(fs::exists(named));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchFolder, UserFolderInASystemPlace,
+    testing::Values(
+        SystemPlace{"HomeBelowUsrLib", "HOME",
+                    [](const fs::path&, const fs::path&) {
+                        return std::string("/usr/lib/korvalen-no-such-home");
+                    },
+                    [](const fs::path&) { return std::string("/usr/lib"); }},
+        SystemPlace{"DataHomeInEtc", "XDG_DATA_HOME",
+                    [](const fs::path&, const fs::path&) { return std::string("/etc"); },
+                    [](const fs::path&) { return std::string("/etc"); }},
+        SystemPlace{"DataHomeALinkToUsrShare", "XDG_DATA_HOME",
+                    [](const fs::path&, const fs::path& scratch) {
+                        fs::create_directory_symlink("/usr/share", scratch / "data");
+                        return (scratch / "data").string();
+                    },
+                    [](const fs::path&) { return std::string("/usr/share"); }},
+        SystemPlace{"DataHomeInTheProgramsPrefix", "XDG_DATA_HOME",
+                    [](const fs::path& program, const fs::path&) {
+                        fs::create_directory(program / "share");
+                        return (program / "share").string();
+                    },
+                    [](const fs::path& program) { return (program / "share").string(); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(InstallPrefix, IsTheFolderAboveLibKorvalenOrTheProgramFolder) {
+    EXPECT_EQ(installPrefix("/usr/lib/korvalen/"), "/usr");
+    EXPECT_EQ(installPrefix("/opt/korvalen/lib/korvalen/"), "/opt/korvalen");
+    EXPECT_EQ(installPrefix("/opt/korvalen/"), "/opt/korvalen");
+    EXPECT_FALSE(isSystemPlace("/usrlocal/x", ""));
+    EXPECT_FALSE(isSystemPlace("/home/a", "/"));
+    EXPECT_TRUE(isSystemPlace("/opt/korvalen", "/opt/korvalen"));
 }
 
 }  // namespace
