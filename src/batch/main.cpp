@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "report.h"
 #include "runner.h"
 
 int main(int argc, char** argv) {
@@ -18,9 +19,7 @@ int main(int argc, char** argv) {
         if (const auto asked = parseJobs(jobs)) {
             options.jobs = *asked;
         } else {
-            const std::string notice = "korvalen-batch: KORVALEN_JOBS=\"" + std::string(jobs) +
-                                       "\" is not a whole number from 1 to 1024; running " +
-                                       std::to_string(options.jobs) + " at once\n";
+            const std::string notice = invalidJobsText(jobs, options.jobs) + "\n";
             [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, notice.data(), notice.size());
         }
     }

@@ -126,6 +126,31 @@ std::string runningLine(std::size_t number, std::size_t total, std::string_view 
            padLeft(clockText(seconds), kTimeColumns);
 }
 
+std::string invalidJobsText(std::string_view value, std::size_t jobs) {
+    std::string shown;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '"' || c == '\\') {
+            shown += '\\';
+            shown += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return "korvalen-batch: KORVALEN_JOBS=\"" + printable(shown) +
+           "\" is not a whole number from 1 to 1024; running " + std::to_string(jobs) + " at once";
+}
+
 std::string unreadableBatchText(std::string_view batchPath, std::string_view shellSaid) {
     return "korvalen-batch: sh cannot read \"" + printable(batchPath) +
            "\", nothing was run: " + printable(shellSaid);

@@ -51,6 +51,10 @@ std::string resultLine(const LineResult& result, std::size_t total, int width);
 std::string runningLine(std::size_t number, std::size_t total, std::string_view label,
                         double seconds, int width);
 
+// The notice for a KORVALEN_JOBS value that is not a whole number from 1 to 1024, with the
+// value's control characters, quotes and backslashes shown as C escapes ("\x1b", "\n").
+std::string invalidJobsText(std::string_view value, std::size_t jobs);
+
 // Why the batch is not run at all: the shell cannot read it, with what the shell said:
 // "korvalen-batch: sh cannot read "temp.sh", nothing was run: sh: 201: Syntax error: …".
 std::string unreadableBatchText(std::string_view batchPath, std::string_view shellSaid);

@@ -689,6 +689,7 @@ TEST_F(Runner, AnEmptyBatchHasNothingToDo) {
 struct BadJobs {
     const char* name;
     const char* value;
+    const char* shown;  // the value as the notice shows it
 };
 
 class InvalidJobs : public Runner, public testing::WithParamInterface<BadJobs> {};
@@ -698,16 +699,20 @@ TEST_P(InvalidJobs, AreIgnoredWithANotice) {
         run({line("a", 0.3, {"/out/a.mp3"}), line("b", 0.3, {"/out/b.mp3"})},
             {{"KORVALEN_JOBS", GetParam().value}});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.err, "korvalen-batch: KORVALEN_JOBS=\"" + std::string(GetParam().value) +
+    EXPECT_EQ(result.err, "korvalen-batch: KORVALEN_JOBS=\"" + std::string(GetParam().shown) +
                               "\" is not a whole number from 1 to 1024; running " +
                               std::to_string(usableProcessors()) + " at once\n");
     EXPECT_EQ(mostAtOnce(), std::min<std::size_t>(usableProcessors(), 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runner, InvalidJobs,
-                         testing::Values(BadJobs{"Zero", "0"}, BadJobs{"Negative", "-2"},
-                                         BadJobs{"Word", "all"}, BadJobs{"Trailing", "2x"},
-                                         BadJobs{"Blank", " 2"}, BadJobs{"TooMany", "5000"}),
+                         testing::Values(BadJobs{"Zero", "0", "0"}, BadJobs{"Negative", "-2", "-2"},
+                                         BadJobs{"Word", "all", "all"},
+                                         BadJobs{"Trailing", "2x", "2x"},
+                                         BadJobs{"Blank", " 2", " 2"},
+                                         BadJobs{"TooMany", "5000", "5000"},
+                                         BadJobs{"ControlCharacters", "2\x1b]0;owned\x07\r\n\"\\",
+                                                 "2\\x1b]0;owned\\x07\\r\\n\\\"\\\\"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // Real encoders on WAV files of our own.
