@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 // File names are bytes: a file manager sends each in the drag's URL list percent-encoded as it
 // is, UTF-8 or not. Folders that cannot be opened, and files in them, are left out, each
-// dropped item counted once.
+// dropped item counted once; a drag of only such items is taken so that the drop says why.
 struct DiskDropCase {
     const char* name;
     std::vector<std::string> dropped;  // below the test's folder, as bytes
@@ -66,7 +66,8 @@ TEST_P(DropsOnDisk, AddWhatCanBeOpenedAsItsBytesAndCountEachItemLeftOutOnce) {
     const DiskDropCase& c = GetParam();
     const test::DropAnswer answer = dropBytes(c.dropped);
     EXPECT_EQ(answer.takenWhileOver, c.taken);
-    EXPECT_EQ(answer.dropped, c.taken);
+    // A drop that adds nothing is taken only to say why.
+    EXPECT_EQ(answer.dropped, c.taken && !c.added.empty());
     std::vector<std::string> added;
     for (const std::string& file : c.added) {
         added.push_back(bytesAt(file));
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {"bytes/cafe.wav", "bytes/caf\xe9.wav"},
                      0},
-        DiskDropCase{"AFolderThatCanBeListedButNotEntered", {"listed"}, false, {}, 0, true},
+        DiskDropCase{"AFolderThatCanBeListedButNotEntered", {"listed"}, true, {}, 1, true},
         DiskDropCase{"AFolderThatCanBeListedButNotEnteredAmongOthers",
                      {"listed", "music/01.wav"},
                      true,

@@ -6,6 +6,11 @@
 
 #include <filesystem>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "codecs/codec_discovery.h"
 #include "job/batch.h"
 #include "support/form/memory_view.h"
@@ -311,6 +316,47 @@ TEST_F(DropRules, RefuseWhatAddsNothingAndChangeNothing) {
         seams.messages[0].text,
         "3個の項目を追加しませんでした。\n追加できるのはWAVファイルと、それを含むフォルダです。");
 }
+
+#ifndef _WIN32
+// What a user who may not read them drops: taken, so that the drop says why nothing was added,
+// in place of the list of what can be added.
+TEST_F(DropRules, SayWhenWhatWasLeftOutCannotBeRead) {
+    files.write("closed/a.wav", "RIFF");
+    fs::permissions(files.path() / "closed", fs::perms::none);
+    const auto dropAsAUser = [&](const Strings& dropped) {
+        int channel[2];
+        EXPECT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(channel[0]);
+            test::giveUpPrivileges();
+            std::string said = form.ListBox_inputDragOver(dropped) ? "taken\n" : "refused\n";
+            form.ListBox_inputDragDrop(dropped);
+            view.runPending();
+            for (const auto& message : seams.messages) {
+                said += message.text;
+            }
+            const ssize_t written = ::write(channel[1], said.data(), said.size());
+            ::_exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
+        }
+        ::close(channel[1]);
+        std::string said;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+            said.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(channel[0]);
+        ::waitpid(child, nullptr, 0);
+        return said;
+    };
+    EXPECT_EQ(dropAsAUser({at("closed")}),
+              "taken\n1個の項目を追加しませんでした。\n読み取れないファイルまたはフォルダです。");
+    EXPECT_EQ(
+        dropAsAUser({at("closed"), at("music/notes.txt"), at("music/01.wav")}),
+        "taken\n2個の項目を追加しませんでした。\nそのうち1個は読み取れないファイルまたはフォルダ"
+        "です。追加できるのはWAVファイルと、それを含むフォルダです。");
+}
+#endif
 
 TEST_F(DropRules, WhileDecodingTakeTheCompressedFilesIntoTheDecodeList) {
     pickFormat(OutputFormat::Wav);

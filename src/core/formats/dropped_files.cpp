@@ -128,11 +128,14 @@ DroppedFiles collectDroppedFiles(const std::vector<std::string>& paths,
         const fs::path path = fromUtf8(text);
         std::error_code error;
         const fs::file_status status = fs::status(path, error);
+        bool unreadable = false;
         if (fs::is_directory(status) && listable(path)) {
             std::vector<fs::path> found;
             walk(path, [&](const fs::path& entry, bool file) {
                 if (adding(entry, file, patterns)) {
                     found.push_back(entry);
+                } else if (file && matching(entry, patterns)) {
+                    unreadable = true;
                 }
                 return true;
             });
@@ -143,11 +146,16 @@ DroppedFiles collectDroppedFiles(const std::vector<std::string>& paths,
             if (!found.empty()) {
                 continue;
             }
+        } else if (fs::is_directory(status)) {
+            unreadable = true;
         } else if (adding(path, fs::is_regular_file(status), patterns)) {
             result.files.push_back(text);
             continue;
+        } else if (fs::is_regular_file(status) && matching(path, patterns)) {
+            unreadable = true;
         }
         ++result.leftOut;
+        result.unreadable += unreadable ? 1 : 0;
     }
     return result;
 }
@@ -162,6 +170,11 @@ bool dropWouldAdd(const std::vector<std::string>& paths, const std::vector<std::
         if (adding(path, fs::is_regular_file(status), patterns)) {
             return true;
         }
+        // What cannot be read is taken, so that the drop can say so.
+        if ((fs::is_regular_file(status) && matching(path, patterns)) ||
+            (fs::is_directory(status) && !listable(path))) {
+            return true;
+        }
         if (fs::is_directory(status)) {
             folders.push_back(path);
         }
@@ -170,7 +183,7 @@ bool dropWouldAdd(const std::vector<std::string>& paths, const std::vector<std::
     bool found = false;
     for (const fs::path& folder : folders) {
         walk(folder, [&](const fs::path& entry, bool file) {
-            found = adding(entry, file, patterns);
+            found = file && matching(entry, patterns);
             return !found && ++looked < lookLimit;
         });
         if (found || looked >= lookLimit) {

@@ -22,6 +22,10 @@ struct DroppedFiles {
     // or cannot be opened, a folder with no such file under it or that cannot be listed, a
     // path that is gone or is neither a file nor a folder.
     std::size_t leftOut = 0;
+    // Of those left out, the ones that hold what would be added but cannot be read: a file that
+    // matches a pattern but cannot be opened, a folder that cannot be listed, or whose files
+    // that match cannot be opened.
+    std::size_t unreadable = 0;
 };
 
 // The files that dropped paths (full paths) add: each dropped file that matches one of the
@@ -32,10 +36,11 @@ struct DroppedFiles {
 DroppedFiles collectDroppedFiles(const std::vector<std::string>& paths,
                                  const std::vector<std::string>& patterns);
 
-// Whether a drop of the paths would add at least one file, decided while the drag is still
-// over the list. Folders are looked into for at most lookLimit entries in all; a folder not
-// looked through within them counts as adding, so that a drag is refused only when nothing
-// dropped can be added.
+// Whether a drop of the paths is taken, decided while the drag is still over the list: when it
+// would add at least one file, or holds an item that cannot be read (the drop then says why).
+// Folders are looked into for at most lookLimit entries in all; a folder not looked through
+// within them counts as adding, so that a drag is refused only when nothing dropped can be
+// added.
 bool dropWouldAdd(const std::vector<std::string>& paths, const std::vector<std::string>& patterns,
                   std::size_t lookLimit);
 

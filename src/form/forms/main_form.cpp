@@ -27,10 +27,18 @@ constexpr InputFiles kWavFiles{"wavファイル (*.wav)|*.wav", "WAVファイル
 constexpr InputFiles kCompressedFiles{"MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;",
                                       "MP3・MP4・WV・TTAファイル"};
 
-// Said after a drop that left items out: how many, and what can be dropped.
-std::string leftOutMessage(std::size_t count, std::string_view kind) {
-    return std::to_string(count) + "個の項目を追加しませんでした。\n追加できるのは" +
-           std::string(kind) + "と、それを含むフォルダです。";
+// Said after a drop that left items out: how many, of those how many could not be read, and
+// what can be dropped when others were left out for what they are.
+std::string leftOutMessage(std::size_t count, std::size_t unreadable, std::string_view kind) {
+    std::string text = std::to_string(count) + "個の項目を追加しませんでした。\n";
+    if (unreadable == count) {
+        return text + "読み取れないファイルまたはフォルダです。";
+    }
+    if (unreadable > 0) {
+        text += "そのうち" + std::to_string(unreadable) +
+                "個は読み取れないファイルまたはフォルダです。";
+    }
+    return text + "追加できるのは" + std::string(kind) + "と、それを含むフォルダです。";
 }
 // How many entries of dropped folders are looked at while a drag is over the list.
 constexpr std::size_t kDragLookEntries = 1000;
@@ -304,8 +312,8 @@ bool TMainForm::ListBox_inputDragDrop(const std::vector<std::string>& paths) {
     view().addItems(currentList(), std::move(dropped.files));
     if (dropped.leftOut > 0) {
         // After the drop has ended: the program that the files came from waits for its end.
-        view().runLater(
-            [this, text = leftOutMessage(dropped.leftOut, files.kind)] { seams().message(text); });
+        view().runLater([this, text = leftOutMessage(dropped.leftOut, dropped.unreadable,
+                                                     files.kind)] { seams().message(text); });
     }
     return added;
 }

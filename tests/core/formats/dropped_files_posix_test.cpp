@@ -56,13 +56,17 @@ std::string dropped(const std::vector<std::string>& paths) {
     for (const std::string& file : result.files) {
         text += file + "\n";
     }
-    return text + "left out " + std::to_string(result.leftOut) + ", taken " +
-           (dropWouldAdd(paths, {"*.wav"}, 1000) ? "yes" : "no");
+    text += "left out " + std::to_string(result.leftOut);
+    if (result.unreadable > 0) {
+        text += " (" + std::to_string(result.unreadable) + " unreadable)";
+    }
+    return text + ", taken " + (dropWouldAdd(paths, {"*.wav"}, 1000) ? "yes" : "no");
 }
 
 // What cannot be opened is left out: a folder that may not be listed, or that may be listed but
 // not entered (its files then cannot be opened), and a file that may not be read. Each dropped
-// item that adds nothing counts once.
+// item that adds nothing counts once, and those that cannot be read are told apart and taken,
+// so that the drop says why they add nothing.
 struct RightsCase {
     const char* name;
     std::vector<std::string> dropped;  // below the test's folder
@@ -76,8 +80,9 @@ void PrintTo(const RightsCase& c, std::ostream* out) {
 class DroppedWithoutRights : public testing::TestWithParam<RightsCase> {
   protected:
     void SetUp() override {
-        for (const char* file : {"album/01.wav", "album/locked/02.wav", "album/listed/03.wav",
-                                 "locked/04.wav", "listed/05.wav", "m/secret.wav", "m/a.wav"}) {
+        for (const char* file :
+             {"album/01.wav", "album/locked/02.wav", "album/listed/03.wav", "locked/04.wav",
+              "listed/05.wav", "m/secret.wav", "m/a.wav", "docs/readme.txt"}) {
             dir.write(file, "RIFF");
         }
         for (const char* folder : {"album/locked", "locked"}) {
@@ -108,16 +113,22 @@ TEST_P(DroppedWithoutRights, LeaveOutWhatCannotBeOpenedAndCountEachDroppedItemOn
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, DroppedWithoutRights,
-    testing::Values(RightsCase{"AFolderHoldingFoldersThatCannotBeEntered",
-                               {"album"},
-                               "{}/album/01.wav\nleft out 0, taken yes"},
-                    RightsCase{"AFolderThatMayNotBeListed", {"locked"}, "left out 1, taken no"},
-                    RightsCase{
-                        "AFolderThatMayBeListedButNotEntered", {"listed"}, "left out 1, taken no"},
-                    RightsCase{"AFileThatMayNotBeRead", {"m/secret.wav"}, "left out 1, taken no"},
-                    RightsCase{"EachAmongOthers",
-                               {"locked", "m/a.wav", "listed", "m/secret.wav"},
-                               "{}/m/a.wav\nleft out 3, taken yes"}),
+    testing::Values(
+        RightsCase{"AFolderHoldingFoldersThatCannotBeEntered",
+                   {"album"},
+                   "{}/album/01.wav\nleft out 0, taken yes"},
+        RightsCase{"AFolderThatMayNotBeListed", {"locked"}, "left out 1 (1 unreadable), taken yes"},
+        RightsCase{"AFolderThatMayBeListedButNotEntered",
+                   {"listed"},
+                   "left out 1 (1 unreadable), taken yes"},
+        RightsCase{
+            "AFileThatMayNotBeRead", {"m/secret.wav"}, "left out 1 (1 unreadable), taken yes"},
+        RightsCase{"AFolderHoldingNoneToAddBesideOneThatMayNotBeRead",
+                   {"m/secret.wav", "docs"},
+                   "left out 2 (1 unreadable), taken yes"},
+        RightsCase{"EachAmongOthers",
+                   {"locked", "m/a.wav", "listed", "m/secret.wav"},
+                   "{}/m/a.wav\nleft out 3 (3 unreadable), taken yes"}),
     [](const auto& row) { return row.param.name; });
 
 }  // namespace
