@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "composition.h"
+
 namespace korvalen::batch {
 namespace {
 
@@ -43,7 +45,6 @@ class InUtf8 {
 };
 
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr std::string_view kReplacementBytes = "\uFFFD";
 
 // Decodes the character at at and moves past it; bytes that are not UTF-8 give U+FFFD and move
 // one byte. Runs in the UTF-8 locale.
@@ -77,6 +78,24 @@ int columnsIn(char32_t c) {
     return columns < 0 ? 1 : columns;
 }
 
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 // The characters of a printable text, each with its bytes.
 struct Piece {
     std::string_view bytes;
@@ -106,16 +125,18 @@ std::string printable(std::string_view utf8) {
         return std::string(utf8);
     }
     const InUtf8 locale;
+    std::u32string characters;
+    characters.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t c = decode(utf8, at);
+        characters.push_back(isControl(c) ? kReplacement : c);
+    }
+    // A name written decomposed (NFD, as macOS writes them) is shown composed.
+    composeInPlace(characters);
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t at = 0; at < utf8.size();) {
-        const std::size_t start = at;
-        const char32_t c = decode(utf8, at);
-        if (c == kReplacement || isControl(c)) {
-            out += kReplacementBytes;
-        } else {
-            out += utf8.substr(start, at - start);
-        }
+    for (const char32_t c : characters) {
+        appendUtf8(out, c);
     }
     return out;
 }

@@ -13,7 +13,8 @@ int columnsOf(char32_t character);
 
 // The UTF-8 text fit to be written to a terminal: control characters (a line break or an
 // escape in a file name) and bytes that are not UTF-8 become U+FFFD, so the text can neither
-// move the cursor nor change the terminal.
+// move the cursor nor change the terminal; combining marks are composed onto the character
+// before them where NFC would (see composeInPlace), as a terminal's fonts may drop them.
 std::string printable(std::string_view utf8);
 
 // The columns the printable text takes.

@@ -95,6 +95,34 @@ TEST(TextWidth, ControlCharactersAndBrokenBytesCannotReachTheTerminal) {
     EXPECT_EQ(printable("朝 🎵"), "朝 🎵");
 }
 
+// Names written decomposed (NFD, as macOS writes them) are shown composed: a terminal's fonts
+// may drop a combining mark, which turns ポスト into ホスト.
+struct Decomposed {
+    const char* name;
+    const char* text;
+    const char* shown;
+};
+
+class DecomposedNames : public testing::TestWithParam<Decomposed> {};
+
+TEST_P(DecomposedNames, AreShownComposedInTheSameColumns) {
+    const Decomposed& row = GetParam();
+    EXPECT_EQ(printable(row.text), row.shown);
+    EXPECT_EQ(displayWidth(printable(row.text)), displayWidth(row.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextWidth, DecomposedNames,
+    testing::Values(Decomposed{"KatakanaSemiVoiced", "\u30DB\u309A\u30B9\u30C8.wav", "ポスト.wav"},
+                    Decomposed{"HiraganaVoiced", "\u304B\u3099\u3064\u3053\u3046", "がつこう"},
+                    Decomposed{"KatakanaVu", "\u30A6\u3099", "ヴ"},
+                    Decomposed{"AMarkThatComposesWithNothingStays", "\u30A2\u3099", "\u30A2\u3099"},
+                    Decomposed{"LatinAccents", "Cafe\u0301 Mu\u0308ller", "Café Müller"},
+                    Decomposed{"TwoMarksInTurn", "Vie\u0323\u0302t", "Việt"},
+                    Decomposed{"ComposedAlready", "ポスト", "ポスト"},
+                    Decomposed{"AMarkAfterAControlCharacter", "\x1b\u0301", "\uFFFD\u0301"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST(TextWidth, ALongNameIsShortenedInTheMiddleToTheWidth) {
     EXPECT_EQ(fitWidth("short.wav", 20), "short.wav");
     EXPECT_EQ(fitWidth("abcdefghijklmnopqrstuvwxyz.wav", 11), "abcde…z.wav");

@@ -640,6 +640,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(Runner, ShowsADecomposedNameComposedAndHandsItsBytesOnAsTheyAre) {
+    const std::string decomposed = "\u30DB\u309A\u30B9\u30C8";
+    const RunnerResult result = run({line(decomposed, 0, {"/in/" + decomposed + ".wav"})});
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_NE(result.out.find("[1/1] ok                  ポスト.wav"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.out.find("\u309A"), std::string::npos) << result.out;
+    EXPECT_EQ(starts(), std::vector<std::string>{decomposed})
+        << "the line's words keep their bytes";
+}
+
 TEST_F(Runner, SaysAllIsWellAndExitsWithZero) {
     const RunnerResult result =
         run({line("a", 0, {"/out/a.mp3"}), "", "  ", line("b", 0, {"/out/b.mp3"})});
