@@ -94,7 +94,7 @@ OwnDisplay::~OwnDisplay() {
 }
 
 pid_t OwnDisplay::startTerminal(const fs::path& batch, const std::string& runner,
-                                const fs::path& folder) const {
+                                const fs::path& folder, const std::string& locale) const {
     const char* path = std::getenv("PATH");
     const std::vector<std::string> command = posixLaunchCommand(
         batch.string(), runner, ShowCommand::Normal, true, [&](std::string_view program) {
@@ -107,7 +107,7 @@ pid_t OwnDisplay::startTerminal(const fs::path& batch, const std::string& runner
     }
     return startProgram(command,
                         {{"DISPLAY", name_},
-                         {"LANG", "ja_JP.UTF-8"},
+                         {"LANG", locale},
                          {"LC_ALL", ""},
                          {"LC_CTYPE", ""},
                          {"KORVALEN_JOBS", "2"}},

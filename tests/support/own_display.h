@@ -48,9 +48,10 @@ class OwnDisplay {
     const std::string& name() const { return name_; }
 
     // Starts the terminal that Convert opens on the batch (the runner given), on this server
-    // under a Japanese locale with two lines at once, in the folder.
+    // under the locale (LANG, LC_ALL and LC_CTYPE unset) with two lines at once, in the folder.
     pid_t startTerminal(const std::filesystem::path& batch, const std::string& runner,
-                        const std::filesystem::path& folder) const;
+                        const std::filesystem::path& folder,
+                        const std::string& locale = "ja_JP.UTF-8") const;
     // The first window whose title matches the pattern (a regular expression), waited for up
     // to 30 seconds; empty when none shows.
     std::string waitForWindow(const std::string& titlePattern) const;

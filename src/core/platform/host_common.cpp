@@ -68,8 +68,10 @@ std::vector<std::string> posixLaunchCommand(
                 if (show == ShowCommand::Minimized) {
                     command.emplace_back("-iconic");
                 }
-                // Its default fonts lack the Japanese glyphs that file names hold.
-                command.insert(command.end(), {"-u8", "-fa", std::string(kXtermFont), "-fd",
+                // UTF-8 whatever the locale (+lc: under C, POSIX or a locale that is not
+                // installed, -u8 alone does not take), and fonts with the Japanese glyphs that
+                // file names hold, which its default fonts lack.
+                command.insert(command.end(), {"+lc", "-u8", "-fa", std::string(kXtermFont), "-fd",
                                                std::string(kXtermWideFont), "-fs", "11"});
             }
             command.emplace_back(terminal.runOption);

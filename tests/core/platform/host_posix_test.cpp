@@ -92,13 +92,14 @@ Command launchWith(std::map<std::string, std::string> installed, ShowCommand sho
     });
 }
 
-// What xterm is given besides: UTF-8, and a font with the Japanese glyphs for wide characters.
+// What xterm is given besides: UTF-8 whatever the locale, and a font with the Japanese glyphs
+// for wide characters.
 Command xtermWith(const std::string& program, std::initializer_list<std::string> before = {}) {
     Command command{program};
     command.insert(command.end(), before);
     command.insert(command.end(),
-                   {"-u8", "-fa", "Monospace:lang=en", "-fd", "Noto Sans Mono CJK JP", "-fs", "11",
-                    "-e", "/p/korvalen-batch", "/p/temp.sh"});
+                   {"+lc", "-u8", "-fa", "Monospace:lang=en", "-fd", "Noto Sans Mono CJK JP", "-fs",
+                    "11", "-e", "/p/korvalen-batch", "/p/temp.sh"});
     return command;
 }
 

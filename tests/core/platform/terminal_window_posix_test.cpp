@@ -1,6 +1,7 @@
 // The terminal that Convert opens, on an X server of the test's own, as a user who is not root
-// under a Japanese locale (the ctest entry terminal_window_as_user runs it so): its columns are
-// as wide as a Latin font makes them, and its title tells how the batch went. With
+// (the ctest entry terminal_window_as_user runs it so), under a Japanese locale and under locales
+// that are not UTF-8: its columns are as wide as a Latin font makes them, and its title tells
+// how the batch went. With
 // KORVALEN_SCREENSHOT set, the screen is saved there as a PNG file to look at.
 #include <gtest/gtest.h>
 
@@ -17,20 +18,32 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-TEST(TerminalWindow, UnderAJapaneseLocaleHasLatinColumnsAndTellsTheBatchInItsTitle) {
+// The locale the terminal starts under: xterm shows UTF-8 under each, also where the locale
+// is not UTF-8 or not installed.
+struct Locale {
+    const char* name;
+    const char* lang;
+};
+
+class TerminalWindow : public testing::TestWithParam<Locale> {};
+
+TEST_P(TerminalWindow, HasLatinColumnsAndTellsTheBatchInItsTitle) {
     using test::shellOutput;
     ASSERT_FALSE(shellOutput("command -v xterm Xvfb xdotool xwininfo").empty())
         << "xterm, Xvfb, xdotool and x11-utils must be installed (scripts/test installs them)";
     const test::OwnDisplay display(150);
     ASSERT_FALSE(display.name().empty()) << "no X server could be started";
     test::TempDir dir;
-    // The last line fails, so that the window stays open on the summary.
-    const fs::path batch = dir.write("temp.sh",
-                                     "\"/bin/true\" \"/in/01 朝.wav\" \"/out/01 朝.mp3\"\n"
-                                     "\"/bin/true\" \"/in/02 昼.wav\" \"/out/02 昼.mp3\"\n"
-                                     "\"/bin/false\" \"/in/03 夜.wav\" \"/out/03 夜.mp3\"\n");
-    const pid_t terminal = display.startTerminal(
-        batch, test::fileArgument("korvalen-batch", KORVALEN_BATCH_FILE), dir.path());
+    // The last line fails, so that the window stays open on the summary. The second name is
+    // written decomposed (NFD), as macOS writes names: ポスト.
+    const fs::path batch =
+        dir.write("temp.sh",
+                  "\"/bin/true\" \"/in/01 朝.wav\" \"/out/01 朝.mp3\"\n"
+                  "\"/bin/true\" \"/in/02 \u30DB\u309A\u30B9\u30C8.wav\" \"/out/02 昼.mp3\"\n"
+                  "\"/bin/false\" \"/in/03 夜.wav\" \"/out/03 夜.mp3\"\n");
+    const pid_t terminal =
+        display.startTerminal(batch, test::fileArgument("korvalen-batch", KORVALEN_BATCH_FILE),
+                              dir.path(), GetParam().lang);
     const std::string window = display.waitForWindow("^Korvalen 3/3, 1 failed$");
     ASSERT_FALSE(window.empty()) << "no window titled \"Korvalen 3/3, 1 failed\": "
                                  << display.namedWindows();
@@ -44,6 +57,12 @@ TEST(TerminalWindow, UnderAJapaneseLocaleHasLatinColumnsAndTellsTheBatchInItsTit
     EXPECT_GT(std::stoi(info.substr(at + 7)), 400) << info;
     test::stopProgram(terminal);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, TerminalWindow,
+                         testing::Values(Locale{"Japanese", "ja_JP.UTF-8"}, Locale{"C", "C"},
+                                         Locale{"Posix", "POSIX"},
+                                         Locale{"NotInstalled", "ja_JP.eucJP"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvalen
