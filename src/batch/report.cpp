@@ -106,6 +106,18 @@ std::string leftRunningLine(std::size_t number, std::size_t total, std::string_v
                     width);
 }
 
+std::string heldLine(std::size_t number, std::size_t total, std::string_view label,
+                     std::string_view file, int width) {
+    return fitWidth(numberText(number, total) + " " + printable(label) + " waits: another runner",
+                    width) +
+           " is using " + printable(file);
+}
+
+std::string alreadyRunningText(std::string_view batchPath) {
+    return "korvalen-batch: \"" + printable(batchPath) +
+           "\" is already running in another window; this one does nothing.\n";
+}
+
 std::string clockText(double seconds) {
     const long whole = std::max(0L, static_cast<long>(seconds + 0.5));
     char text[32];

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "batch_file.h"
+#include "claims.h"
 #include "display.h"
 #include "kept_output.h"
 #include "line_files.h"
@@ -35,6 +36,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How often a line whose file another runner holds is tried again.
+constexpr std::chrono::milliseconds kHeldRetry{200};
+
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -45,8 +49,9 @@ struct Running {
     KeptOutput output;
     Clock::time_point start;
     bool handedTerminal = false;
-    // Its files as they were when it started.
+    // Its files as they were when it started, and its hold on them against other runners.
     LineFiles files;
+    FileClaims claims;
     // What the keeper reported when the line's own process ended.
     std::optional<KeeperReport> ownEnd;
 };
@@ -109,7 +114,7 @@ class Batch {
         : options_(options),
           commands_(std::move(commands)),
           weights_(weightsOf(commands_)),
-          scheduler_(needsOf(commands_, weights_), options.jobs, options.jobs > 1),
+          scheduler_(needsOf(commands_, weights_, folding_), options.jobs, options.jobs > 1),
           live_(options.jobs <= 1),
           display_(options.out, !live_),
           before_(filesOf(commands_)),
@@ -185,20 +190,46 @@ class Batch {
         return files;
     }
 
+    // A line holds its files by name and by what they are (see identityKeys), so that two
+    // names of one file on a folder that folds case, or through a bind mount, meet.
     static std::vector<Needs> needsOf(const std::vector<Command>& commands,
-                                      const std::vector<std::uint64_t>& weights) {
+                                      const std::vector<std::uint64_t>& weights,
+                                      CaseFolding& folding) {
         std::vector<Needs> needs;
         needs.reserve(commands.size());
         for (std::size_t k = 0; k < commands.size(); ++k) {
             needs.push_back({commands[k].claims, !commands[k].words.has_value(), weights[k]});
+            for (const std::string& file : claimedFiles(commands[k])) {
+                for (std::string& key : identityKeys(file, folding)) {
+                    needs.back().files.push_back(std::move(key));
+                }
+            }
         }
         return needs;
     }
 
+    // The files a line holds: those it names and where their links lead.
+    static std::vector<std::string> claimedFiles(const Command& command) {
+        std::vector<std::string> files;
+        files.reserve(command.files.size() * 2);
+        for (const std::string& file : command.files) {
+            files.push_back(file);
+            std::string target = followLinks(file);
+            if (target != file) {
+                files.push_back(std::move(target));
+            }
+        }
+        return files;
+    }
+
+    // How a line's start went.
+    enum class Start { Started, NoResources, Held, Interrupted };
+
     Slot* idleSlot();
     bool startKeeper(Slot& slot);
     void closeSlot(Slot& slot);
-    bool start(std::size_t line);
+    Start start(std::size_t line);
+    bool signalPending() const;
     void startLines();
     void noticeWaiting(int error);
     void readCaptures(const std::vector<pollfd>& fds);
@@ -219,6 +250,7 @@ class Batch {
     std::vector<Command> commands_;
     std::vector<LineCommand> lines_;
     std::vector<std::uint64_t> weights_;
+    CaseFolding folding_;
     Scheduler scheduler_;
     bool live_;
     Display display_;
@@ -258,6 +290,8 @@ class Batch {
     bool retryNoticed_ = false;
     termios terminalModes_{};
     bool echoNoted_ = false;
+    // The lines that were told to wait for another runner's line.
+    std::vector<bool> heldNoticed_ = std::vector<bool>(commands_.size());
 };
 
 Slot* Batch::idleSlot() {
@@ -351,10 +385,26 @@ void Batch::closeSlot(Slot& slot) {
     slot.commands = slot.capture = -1;
 }
 
-bool Batch::start(std::size_t line) {
+bool Batch::signalPending() const {
+    pollfd fd{signals_.readEnd(), POLLIN, 0};
+    return ::poll(&fd, 1, 0) > 0;
+}
+
+Batch::Start Batch::start(std::size_t line) {
+    // Another runner's line on one of the files goes first.
+    FileClaims claims;
+    if (const std::optional<std::string> held =
+            claims.take(claimedFiles(commands_[line]), folding_)) {
+        if (!heldNoticed_[line]) {
+            heldNoticed_[line] = true;
+            display_.lines({heldLine(line + 1, commands_.size(), commands_[line].label, *held,
+                                     display_.width())});
+        }
+        return Start::Held;
+    }
     Slot* slot = idleSlot();
     if (slot == nullptr) {
-        return false;
+        return Start::NoResources;
     }
     if (slot->handOver) {
         // The line's group gets the terminal, and the terminal's modes are kept to be put back.
@@ -363,20 +413,22 @@ bool Batch::start(std::size_t line) {
     }
     // The files are noted before the line can touch them.
     Running running;
-    running.files = LineFiles(commands_[line].files, watch_);
+    running.files = LineFiles(commands_[line].files, watch_, [this] { return signalPending(); });
     const auto number = static_cast<std::uint32_t>(line);
-    if (::write(slot->commands, &number, sizeof number) != sizeof number) {
+    const bool interrupted = !running.files.complete();
+    if (interrupted || ::write(slot->commands, &number, sizeof number) != sizeof number) {
         if (slot->handOver) {
             ::tcsetpgrp(options_.in, ::getpgrp());
         }
         running.files.release(watch_);
-        return false;
+        return interrupted ? Start::Interrupted : Start::NoResources;
     }
+    running.claims = std::move(claims);
     running.line = line;
     running.handedTerminal = slot->handOver;
     running.start = Clock::now();
     slot->running = std::move(running);
-    return true;
+    return Start::Started;
 }
 
 void Batch::noticeWaiting(int error) {
@@ -392,10 +444,24 @@ void Batch::startLines() {
         return;
     }
     retryAt_.reset();
+    scheduler_.putBackAside();
+    bool held = false;
     while (const std::optional<std::size_t> line = scheduler_.next()) {
-        if (start(*line)) {
+        const Start how = start(*line);
+        if (how == Start::Started) {
             retryDelay_ = options_.retryDelay;
             continue;
+        }
+        if (how == Start::Held) {
+            // Others may start meanwhile; this one is tried again shortly.
+            scheduler_.setAside(*line);
+            held = true;
+            continue;
+        }
+        if (how == Start::Interrupted) {
+            // The signal is taken in by the loop.
+            scheduler_.putBack(*line);
+            return;
         }
         // Resource limits pass: the line waits in its place and is tried again.
         const int error = errno;
@@ -406,6 +472,9 @@ void Batch::startLines() {
         retryAt_ = Clock::now() + retryDelay_;
         retryDelay_ *= 2;
         return;
+    }
+    if (held) {
+        retryAt_ = Clock::now() + kHeldRetry;
     }
 }
 
@@ -857,6 +926,13 @@ int runBatch(const RunOptions& options) {
     if (commands.empty()) {
         writeAll(options.out, "No lines to run in \"" + printable(options.batchPath) + "\".\n");
         return 0;
+    }
+    // Pressing Convert twice starts a second runner on the same batch: it leaves it alone.
+    Lock batchLock;
+    if (!batchLock.take("batch", *text + '\0' + folder.string())) {
+        writeAll(options.err, alreadyRunningText(options.batchPath));
+        waitForEnter(options.in, options.out);
+        return 2;
     }
     const SavedTitle title(options.out);
     int status = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace korvalen::batch {
 
@@ -13,6 +14,7 @@ Scheduler::Scheduler(const std::vector<Needs>& lines, std::size_t limit, bool lo
       alone_(lines.size()),
       started_(lines.size()),
       ended_(lines.size()),
+      aside_(lines.size()),
       files_(lines.size()),
       blocked_(lines.size()),
       waiting_(lines.size()) {
@@ -69,8 +71,8 @@ std::optional<std::size_t> Scheduler::next() {
     if (!ready_.empty()) {
         line = ready_.begin()->second;
         ready_.erase(ready_.begin());
-    } else if (barrier_ < alone_.size() && !started_[barrier_] && running_ == 0 &&
-               firstUnfinished_ == barrier_) {
+    } else if (barrier_ < alone_.size() && !started_[barrier_] && !aside_[barrier_] &&
+               running_ == 0 && firstUnfinished_ == barrier_) {
         line = barrier_;
     } else {
         return std::nullopt;
@@ -86,6 +88,21 @@ void Scheduler::putBack(std::size_t line) {
     --running_;
     ++waiting_;
     becameFree(line);
+}
+
+void Scheduler::setAside(std::size_t line) {
+    started_[line] = false;
+    --running_;
+    ++waiting_;
+    aside_[line] = true;
+    setAside_.push_back(line);
+}
+
+void Scheduler::putBackAside() {
+    for (const std::size_t line : std::exchange(setAside_, {})) {
+        aside_[line] = false;
+        becameFree(line);
+    }
 }
 
 void Scheduler::finish(std::size_t line) {

@@ -33,6 +33,11 @@ class Scheduler {
     std::optional<std::size_t> next();
     // A line that could not be started after all waits again, in its place.
     void putBack(std::size_t line);
+    // A line that cannot start for a reason outside the batch waits, in its place, but is not
+    // offered again until the lines set aside are put back.
+    void setAside(std::size_t line);
+    // The lines set aside may be offered again.
+    void putBackAside();
     // A running line has ended.
     void finish(std::size_t line);
     // No further line starts.
@@ -56,6 +61,8 @@ class Scheduler {
     std::vector<bool> alone_;
     std::vector<bool> started_;
     std::vector<bool> ended_;
+    std::vector<bool> aside_;
+    std::vector<std::size_t> setAside_;
     std::vector<std::vector<std::size_t>> files_;  // the file numbers of each line
     // For each file number, the lines holding it that have not ended, in batch order.
     std::vector<std::deque<std::size_t>> holders_;
