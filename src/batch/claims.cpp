@@ -110,14 +110,12 @@ bool CaseFolding::folds(const std::string& folder, dev_t device, ino_t inode) {
     if (fd < 0) {
         return true;
     }
-    struct stat made {};
-    struct stat other {};
-    const bool known = ::fstat(fd, &made) == 0;
     ::close(fd);
-    const bool same = ::lstat((stem + "-aB").c_str(), &other) == 0 && other.st_dev == made.st_dev &&
-                      other.st_ino == made.st_ino;
+    // The name is this process's own: found under the other spelling, it is the same file
+    // (a FUSE file system may give each spelling an inode of its own).
+    struct stat other {};
+    found->second = ::lstat((stem + "-aB").c_str(), &other) == 0;
     ::unlink(upper.c_str());
-    found->second = !known || same;
     return found->second;
 }
 

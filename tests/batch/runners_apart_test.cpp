@@ -1,0 +1,236 @@
+// Runners that share nothing by accident: two runners on one batch or on one file, files known
+// by what they are on folders that fold case or are reached twice, and a line of very many
+// files read in time, with real runners, stand-ins, links and mounts.
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "claims.h"
+#include "runner_process.h"
+#include "support/temp_dir.h"
+
+namespace korvalen::batch {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using test::Environment;
+
+// A folder with stand-ins: `standin NAME SECONDS FILES...` records "start NAME" and "end NAME"
+// around a sleep and only names its files; `writer FILE` writes "part " into it, sleeps a
+// second and adds "whole".
+class RunnersApart : public testing::Test {
+  protected:
+    RunnersApart() {
+        standIn_ = dir_.write("bin/standin", "#!/bin/sh\nprintf 'start %s\\n' \"$1\" >> '" +
+                                                 log().string() +
+                                                 "'\nsleep \"$2\"\nprintf 'end %s\\n' \"$1\" >> '" +
+                                                 log().string() + "'\n");
+        writer_ = dir_.write(
+            "bin/writer", "#!/bin/sh\nprintf 'part ' > \"$1\"; sleep 1; printf whole >> \"$1\"\n");
+        fs::permissions(standIn_, fs::perms::owner_all);
+        fs::permissions(writer_, fs::perms::owner_all);
+    }
+
+    fs::path log() const { return dir_.path() / "log"; }
+
+    std::string standIn(const std::string& name, double seconds,
+                        const std::vector<fs::path>& files) const {
+        std::string text = standIn_.string() + " " + name + " " + std::to_string(seconds);
+        for (const fs::path& file : files) {
+            text += " '" + file.string() + "'";
+        }
+        return text;
+    }
+
+    // Where in the log a stand-in started and ended.
+    std::pair<std::size_t, std::size_t> span(const std::string& name) const {
+        std::ifstream in(log());
+        std::pair<std::size_t, std::size_t> span{~0UL, ~0UL};
+        std::size_t k = 0;
+        for (std::string entry; std::getline(in, entry); ++k) {
+            if (entry == "start " + name) {
+                span.first = k;
+            } else if (entry == "end " + name) {
+                span.second = k;
+            }
+        }
+        return span;
+    }
+
+    test::TempDir dir_;
+    fs::path standIn_;
+    fs::path writer_;
+};
+
+TEST_F(RunnersApart, ASecondRunnerOnTheSameBatchSaysSoAndTouchesNothing) {
+    fs::create_directories(dir_.path() / "out");
+    const fs::path batch = dir_.write(
+        "temp.sh", writer_.string() + " out/a.mp3\n" + writer_.string() + " out/b.mp3\n");
+    const Environment jobs{{"KORVALEN_JOBS", "2"}};
+    test::Terminal first({batch.string()}, jobs, dir_.path());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    test::Terminal second({batch.string()}, jobs, dir_.path());
+    EXPECT_TRUE(second.waitFor("is already running in another window", std::chrono::seconds(10)))
+        << second.output();
+    // The user stops the second window.
+    second.close();
+    EXPECT_TRUE(second.exitCode().has_value());
+    ASSERT_TRUE(first.waitFor("All 2 lines ok")) << first.output();
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(test::readFile(dir_.path() / "out/a.mp3"), "part whole");
+    EXPECT_EQ(test::readFile(dir_.path() / "out/b.mp3"), "part whole");
+}
+
+TEST_F(RunnersApart, TwoBatchesThatShareAFileTakeTurnsAndTheSecondSaysItWaits) {
+    const fs::path shared = dir_.path() / "out/a.mp3";
+    fs::create_directories(shared.parent_path());
+    const fs::path one = dir_.write("one.sh", standIn("one", 1.0, {"in/1.wav", shared}) + "\n");
+    const fs::path two = dir_.write(
+        "two.sh", standIn("two", 0.2, {"in/2.wav", shared}) + "\n" +
+                      standIn("other", 0.2, {"in/3.wav", dir_.path() / "out/c.mp3"}) + "\n");
+    test::Terminal first({one.string()}, {{"KORVALEN_JOBS", "2"}}, dir_.path());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    test::Terminal second({two.string()}, {{"KORVALEN_JOBS", "2"}}, dir_.path());
+    EXPECT_TRUE(second.waitFor("waits: another runner is using " + shared.string()))
+        << second.output();
+    ASSERT_TRUE(second.waitFor("All 2 lines ok")) << second.output();
+    ASSERT_TRUE(first.waitFor("All 1 line ok")) << first.output();
+    EXPECT_LT(span("one").second, span("two").first) << test::readFile(log());
+    EXPECT_LT(span("other").first, span("one").second) << "a line of other files does not wait";
+}
+
+struct Folding {
+    const char* name;
+    const char* given;
+    const char* folded;
+};
+
+void PrintTo(const Folding& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CaseFoldingRule : public testing::TestWithParam<Folding> {};
+
+TEST_P(CaseFoldingRule, MakesNamesThatDifferInCaseOnlyOne) {
+    EXPECT_EQ(CaseFolding::folded(GetParam().given), GetParam().folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, CaseFoldingRule,
+    testing::Values(Folding{"Ascii", "Track 01.MP3", "track 01.mp3"},
+                    Folding{"LatinLetters", "\xC3\x89t\xC3\xA9.mp3", "\xC3\xA9t\xC3\xA9.mp3"},
+                    Folding{"Greek", "\xCE\xA3\xCE\xBF.mp3", "\xCF\x83\xCE\xBF.mp3"},
+                    Folding{"FullWidthLetters", "\xEF\xBC\xA1.wav", "\xEF\xBD\x81.wav"},
+                    Folding{"KanaStayAsTheyAre", "\xE3\x83\x9D.wav", "\xE3\x83\x9D.wav"},
+                    Folding{"BytesThatAreNoCharacterStay", "A\xFF\xC3.wav", "a\xFF\xC3.wav"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A FAT image mounted through FUSE: a folder that folds case, as a USB stick's does.
+class FatFolder {
+  public:
+    explicit FatFolder(const fs::path& where)
+        : image_(where / "stick.img"), mount_(where / "stick") {
+        fs::create_directories(mount_);
+        const std::string make = "mkfs.fat -C '" + image_.string() + "' 4096 >/dev/null 2>&1";
+        const std::string mount =
+            "fusefat -o rw+ '" + image_.string() + "' '" + mount_.string() + "' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) {
+            why_ = "mkfs.fat (dosfstools) cannot make a FAT image here";
+        } else if (std::system(mount.c_str()) != 0) {
+            why_ = "fusefat cannot mount a FAT image here (FUSE forbidden or fusefat missing)";
+        }
+    }
+    ~FatFolder() {
+        if (why_.empty()) {
+            const std::string unmount = "fusermount -u '" + mount_.string() +
+                                        "' 2>/dev/null || umount '" + mount_.string() + "'";
+            [[maybe_unused]] const int status = std::system(unmount.c_str());
+        }
+    }
+    FatFolder(const FatFolder&) = delete;
+    FatFolder& operator=(const FatFolder&) = delete;
+
+    // Empty when the folder is mounted, else why not.
+    const std::string& whyNot() const { return why_; }
+    const fs::path& path() const { return mount_; }
+
+  private:
+    fs::path image_;
+    fs::path mount_;
+    std::string why_;
+};
+
+TEST_F(RunnersApart, OnAFolderThatFoldsCaseTwoSpellingsOfOneNameNeverRunAtOnce) {
+    const FatFolder stick(dir_.path());
+    if (!stick.whyNot().empty()) {
+        GTEST_SKIP() << stick.whyNot();
+    }
+    CaseFolding folding;
+    struct stat info {};
+    ASSERT_EQ(::stat(stick.path().c_str(), &info), 0);
+    EXPECT_TRUE(folding.folds(stick.path(), info.st_dev, info.st_ino));
+    ASSERT_EQ(::stat(dir_.path().c_str(), &info), 0);
+    EXPECT_FALSE(folding.folds(dir_.path(), info.st_dev, info.st_ino));
+    EXPECT_TRUE(fs::is_empty(stick.path())) << "the probe leaves nothing behind";
+
+    const fs::path batch = dir_.write(
+        "temp.sh", standIn("upper", 0.6, {"in/a.wav", stick.path() / "Track.mp3"}) + "\n" +
+                       standIn("lower", 0.2, {"in/b.wav", stick.path() / "track.mp3"}) + "\n" +
+                       standIn("other", 0.2, {"in/c.wav", stick.path() / "other.mp3"}) + "\n");
+    const test::RunnerResult result =
+        test::runRunner({batch.string()}, {{"KORVALEN_JOBS", "3"}}, dir_.path());
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_LT(span("upper").second, span("lower").first) << test::readFile(log());
+    EXPECT_LT(span("other").first, span("upper").second) << test::readFile(log());
+}
+
+// The same folder mounted a second time: only root may mount it.
+class BindMount {
+  public:
+    BindMount(const fs::path& from, const fs::path& to) : to_(to) {
+        fs::create_directories(to);
+        mounted_ =
+            ::geteuid() == 0 && ::mount(from.c_str(), to.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~BindMount() {
+        if (mounted_) {
+            ::umount2(to_.c_str(), MNT_DETACH);
+        }
+    }
+    BindMount(const BindMount&) = delete;
+    BindMount& operator=(const BindMount&) = delete;
+    bool mounted() const { return mounted_; }
+
+  private:
+    fs::path to_;
+    bool mounted_ = false;
+};
+
+TEST_F(RunnersApart, OneFolderThroughABindMountIsOneFolder) {
+    fs::create_directories(dir_.path() / "out");
+    const BindMount again(dir_.path() / "out", dir_.path() / "out2");
+    if (!again.mounted()) {
+        GTEST_SKIP() << "a bind mount needs root and a system that allows it";
+    }
+    const fs::path batch = dir_.write(
+        "temp.sh", standIn("first", 0.6, {"in/a.wav", dir_.path() / "out/x.mp3"}) + "\n" +
+                       standIn("second", 0.2, {"in/b.wav", dir_.path() / "out2/x.mp3"}) + "\n");
+    const test::RunnerResult result =
+        test::runRunner({batch.string()}, {{"KORVALEN_JOBS", "2"}}, dir_.path());
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_LT(span("first").second, span("second").first) << test::readFile(log());
+}
+
+}  // namespace
+}  // namespace korvalen::batch
