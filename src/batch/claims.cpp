@@ -154,17 +154,23 @@ std::string CaseFolding::folded(std::string_view name) {
     return text;
 }
 
-std::vector<std::string> identityKeys(const std::string& path, CaseFolding& folding) {
+std::vector<std::string> identityKeys(const std::string& path, CaseFolding& folding,
+                                      FolderKeys& folders) {
     std::vector<std::string> keys;
     const std::string folder = folderOf(path);
+    const auto [found, added] = folders.emplace(folder, std::pair<std::string, bool>());
     struct stat info {};
-    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        const std::string name = nameOf(path);
-        keys.push_back(
-            "name " + std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + " " +
-            (folding.folds(folder, info.st_dev, info.st_ino) ? CaseFolding::folded(name) : name));
-    } else {
+    if (added && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        found->second = {
+            "name " + std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + " ",
+            folding.folds(folder, info.st_dev, info.st_ino)};
+    }
+    const auto& [start, folds] = found->second;
+    if (start.empty()) {
         keys.push_back("path " + path);
+    } else {
+        const std::string name = nameOf(path);
+        keys.push_back(start + (folds ? CaseFolding::folded(name) : name));
     }
     if (::stat(path.c_str(), &info) == 0) {
         keys.push_back("inode " + std::to_string(info.st_dev) + " " + std::to_string(info.st_ino));
@@ -232,15 +238,19 @@ std::optional<std::string> FileClaims::take(const std::vector<std::string>& file
                                             CaseFolding& folding) {
     release();
     std::vector<std::pair<std::string, const std::string*>> keys;
-    std::set<std::string> seen;
-    for (const std::string& file : files) {
-        for (std::string& key : identityKeys(file, folding)) {
-            if (seen.insert(key).second) {
-                keys.emplace_back(std::move(key), &file);
+    // Each file has a key at least: the keys of very many need not be known.
+    if (files.size() <= kMostKeys) {
+        std::set<std::string> seen;
+        FolderKeys folders;
+        for (const std::string& file : files) {
+            for (std::string& key : identityKeys(file, folding, folders)) {
+                if (seen.insert(key).second) {
+                    keys.emplace_back(std::move(key), &file);
+                }
             }
         }
     }
-    const bool many = keys.size() > kMostKeys;
+    const bool many = files.size() > kMostKeys || keys.size() > kMostKeys;
     Lock all;
     if (!all.take("all", "", !many)) {
         return files.empty() ? std::string() : files.front();

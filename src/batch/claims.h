@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,10 +32,16 @@ class CaseFolding {
     std::map<std::pair<dev_t, ino_t>, bool> known_;
 };
 
+// What identityKeys learnt of each folder, so that it asks once for the files of one folder:
+// the start of the key of a name in it, and whether it folds case; empty for a folder that is
+// missing.
+using FolderKeys = std::unordered_map<std::string, std::pair<std::string, bool>>;
+
 // The keys under which a file is one and the same however it is named: its folder's device
 // and inode with its name (folded where that folder folds case), and for a file that exists
 // its own device and inode. A name whose folder is missing is its path.
-std::vector<std::string> identityKeys(const std::string& path, CaseFolding& folding);
+std::vector<std::string> identityKeys(const std::string& path, CaseFolding& folding,
+                                      FolderKeys& folders);
 
 // An advisory lock held by this process, in the lock folder, under a name made from a key;
 // several runners taking one key exclude each other. The lock file goes when it is let go.

@@ -113,12 +113,18 @@ ExistedBefore::ExistedBefore(const std::vector<std::vector<std::string>>& namedF
     std::set<std::string> folders;
     for (const std::vector<std::string>& files : namedFiles) {
         for (const std::string& file : files) {
-            for (const std::string& name : {file, followLinks(file)}) {
-                struct stat info {};
-                if (::lstat(name.c_str(), &info) == 0) {
-                    names_.insert(name);
+            struct stat info {};
+            const bool exists = ::lstat(file.c_str(), &info) == 0;
+            if (exists) {
+                names_.insert(file);
+            }
+            folders.insert(folderOf(file));
+            if (exists && S_ISLNK(info.st_mode)) {
+                const std::string target = followLinks(file);
+                if (::lstat(target.c_str(), &info) == 0) {
+                    names_.insert(target);
                 }
-                folders.insert(folderOf(name));
+                folders.insert(folderOf(target));
             }
         }
     }
@@ -147,8 +153,8 @@ LineFiles::LineFiles(const std::vector<std::string>& files, WriteWatch& watch,
             complete_ = false;
             return;
         }
-        note(file, false, watch);
-        const std::string target = followLinks(file);
+        const std::string target =
+            note(file, false, watch) == Noted::NoLink ? file : followLinks(file);
         note(target, false, watch);
         const std::size_t slash = target.find_last_of('/');
         const std::size_t dot = target.find_last_of('.');
@@ -189,23 +195,28 @@ std::shared_ptr<LineFiles::Folder> LineFiles::hold(const std::string& folder) {
     return found->second;
 }
 
-void LineFiles::note(const std::string& path, bool beside, WriteWatch& watch) {
+LineFiles::Noted LineFiles::note(const std::string& path, bool beside, WriteWatch& watch) {
     if (!noted_.insert(path).second) {
-        return;
+        return Noted::Before;
     }
     File file;
     file.path = path;
     file.beside = beside;
     struct stat link {};
     file.existed = ::lstat(path.c_str(), &link) == 0;
-    if (file.existed && ::stat(path.c_str(), &file.was) == 0 && S_ISREG(file.was.st_mode) &&
-        !beside) {
+    const bool isLink = file.existed && S_ISLNK(link.st_mode);
+    if (file.existed && !isLink) {
+        file.was = link;
+    }
+    if (file.existed && (!isLink || ::stat(path.c_str(), &file.was) == 0) &&
+        S_ISREG(file.was.st_mode) && !beside) {
         file.watch = watch.add(path);
     }
     if (!file.existed) {
         file.folder = hold(folderOf(path));
     }
     files_.push_back(std::move(file));
+    return isLink ? Noted::Link : Noted::NoLink;
 }
 
 std::vector<FileNote> LineFiles::takeBack(const ExistedBefore& before, WriteWatch& watch) {
@@ -226,8 +237,8 @@ std::vector<FileNote> LineFiles::takeBack(const ExistedBefore& before, WriteWatc
         if (::lstat(file.path.c_str(), &link) != 0) {
             continue;
         }
-        struct stat now {};
-        const bool reached = ::stat(file.path.c_str(), &now) == 0;
+        struct stat now = link;
+        const bool reached = !S_ISLNK(link.st_mode) || ::stat(file.path.c_str(), &now) == 0;
         if (file.existed || before.contains(file.path)) {
             if (reached && (!file.existed || watch.written(file.watch) ||
                             (S_ISREG(file.was.st_mode) && changed(file.was, now)))) {

@@ -108,7 +108,9 @@ class LineFiles {
         // A name an encoder may write beside a named file: taken back, never named.
         bool beside = false;
     };
-    void note(const std::string& path, bool beside, WriteWatch& watch);
+    // Whether a name noted is a symbolic link, or was noted before.
+    enum class Noted { NoLink, Link, Before };
+    Noted note(const std::string& path, bool beside, WriteWatch& watch);
     std::shared_ptr<Folder> hold(const std::string& folder);
 
     std::vector<File> files_;

@@ -114,7 +114,9 @@ class Batch {
         : options_(options),
           commands_(std::move(commands)),
           weights_(weightsOf(commands_)),
-          scheduler_(needsOf(commands_, weights_, folding_), options.jobs, options.jobs > 1),
+          claimed_(claimedFilesOf(commands_)),
+          scheduler_(needsOf(commands_, claimed_, weights_, folding_), options.jobs,
+                     options.jobs > 1),
           live_(options.jobs <= 1),
           display_(options.out, !live_),
           before_(filesOf(commands_)),
@@ -193,14 +195,16 @@ class Batch {
     // A line holds its files by name and by what they are (see identityKeys), so that two
     // names of one file on a folder that folds case, or through a bind mount, meet.
     static std::vector<Needs> needsOf(const std::vector<Command>& commands,
+                                      const std::vector<std::vector<std::string>>& claimed,
                                       const std::vector<std::uint64_t>& weights,
                                       CaseFolding& folding) {
         std::vector<Needs> needs;
         needs.reserve(commands.size());
+        FolderKeys folders;
         for (std::size_t k = 0; k < commands.size(); ++k) {
             needs.push_back({commands[k].claims, !commands[k].words.has_value(), weights[k]});
-            for (const std::string& file : claimedFiles(commands[k])) {
-                for (std::string& key : identityKeys(file, folding)) {
+            for (const std::string& file : claimed[k]) {
+                for (std::string& key : identityKeys(file, folding, folders)) {
                     needs.back().files.push_back(std::move(key));
                 }
             }
@@ -208,18 +212,23 @@ class Batch {
         return needs;
     }
 
-    // The files a line holds: those it names and where their links lead.
-    static std::vector<std::string> claimedFiles(const Command& command) {
-        std::vector<std::string> files;
-        files.reserve(command.files.size() * 2);
-        for (const std::string& file : command.files) {
-            files.push_back(file);
-            std::string target = followLinks(file);
-            if (target != file) {
-                files.push_back(std::move(target));
+    // The files each line holds: those it names and where their links lead.
+    static std::vector<std::vector<std::string>> claimedFilesOf(
+        const std::vector<Command>& commands) {
+        std::vector<std::vector<std::string>> claimed;
+        claimed.reserve(commands.size());
+        for (const Command& command : commands) {
+            std::vector<std::string>& files = claimed.emplace_back();
+            files.reserve(command.files.size());
+            for (const std::string& file : command.files) {
+                files.push_back(file);
+                struct stat info {};
+                if (::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+                    files.push_back(followLinks(file));
+                }
             }
         }
-        return files;
+        return claimed;
     }
 
     // How a line's start went.
@@ -251,6 +260,7 @@ class Batch {
     std::vector<LineCommand> lines_;
     std::vector<std::uint64_t> weights_;
     CaseFolding folding_;
+    std::vector<std::vector<std::string>> claimed_;
     Scheduler scheduler_;
     bool live_;
     Display display_;
@@ -393,8 +403,7 @@ bool Batch::signalPending() const {
 Batch::Start Batch::start(std::size_t line) {
     // Another runner's line on one of the files goes first.
     FileClaims claims;
-    if (const std::optional<std::string> held =
-            claims.take(claimedFiles(commands_[line]), folding_)) {
+    if (const std::optional<std::string> held = claims.take(claimed_[line], folding_)) {
         if (!heldNoticed_[line]) {
             heldNoticed_[line] = true;
             display_.lines({heldLine(line + 1, commands_.size(), commands_[line].label, *held,

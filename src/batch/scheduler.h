@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -63,9 +62,10 @@ class Scheduler {
     std::vector<bool> ended_;
     std::vector<bool> aside_;
     std::vector<std::size_t> setAside_;
-    std::vector<std::vector<std::size_t>> files_;  // the file numbers of each line
-    // For each file number, the lines holding it that have not ended, in batch order.
-    std::vector<std::deque<std::size_t>> holders_;
+    // For each line and each of its files, the next line that holds the file, or kNone: the
+    // lines that hold a file end in batch order.
+    static constexpr std::size_t kNone = ~std::size_t{0};
+    std::vector<std::vector<std::size_t>> nextHolder_;
     // For each line, the files it holds where an earlier line comes first.
     std::vector<std::size_t> blocked_;
     // The lines that may start, by rank: the largest weight first with longestFirst, then

@@ -1,6 +1,7 @@
 // Runners that share nothing by accident: two runners on one batch or on one file, files known
 // by what they are on folders that fold case or are reached twice, and a line of very many
 // files read in time, with real runners, stand-ins, links and mounts.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -230,6 +231,93 @@ TEST_F(RunnersApart, OneFolderThroughABindMountIsOneFolder) {
         test::runRunner({batch.string()}, {{"KORVALEN_JOBS", "2"}}, dir_.path());
     EXPECT_EQ(result.exitCode, 0) << result.out;
     EXPECT_LT(span("first").second, span("second").first) << test::readFile(log());
+}
+
+// A batch whose second line names count files; its first line makes the file started and
+// ends at once.
+std::string manyWordsBatch(const fs::path& folder, std::size_t count) {
+    std::string text = "/bin/sh -c 'touch \"$1\"' sh " + (folder / "started").string() + "\n";
+    text += "/bin/true";
+    for (std::size_t k = 0; k < count; ++k) {
+        text += " out/f" + std::to_string(k) + ".mp3";
+    }
+    return text + "\n";
+}
+
+// Starts korvalen-batch on the batch in the folder, its input /dev/null and its outputs into
+// the file named (/dev/null by default).
+pid_t startRunner(const fs::path& batch, const fs::path& folder,
+                  const fs::path& output = "/dev/null") {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int devNull = ::open("/dev/null", O_RDWR);
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(devNull, 0);
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        ::setenv("KORVALEN_JOBS", "1", 1);
+        if (::chdir(folder.c_str()) == 0) {
+            ::execl(KORVALEN_BATCH_FILE, KORVALEN_BATCH_FILE, batch.c_str(),
+                    static_cast<char*>(nullptr));
+        }
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// The processor time the runner spent on a batch of a line of count files.
+double secondsForWords(const fs::path& folder, std::size_t count) {
+    fs::create_directories(folder / "out");
+    const fs::path batch = folder / "temp.sh";
+    std::ofstream(batch) << manyWordsBatch(folder, count);
+    const pid_t pid = startRunner(batch, folder);
+    rusage usage{};
+    int status = 0;
+    ::wait4(pid, &status, 0, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+TEST(ManyFileWords, CostInProportionToTheLinesLength) {
+    const test::TempDir dir;
+    const double small = secondsForWords(dir.path() / "small", 4000);
+    const double large = secondsForWords(dir.path() / "large", 40000);
+    // Ten times the words: about ten times the work, never a hundred.
+    EXPECT_LT(large, 25 * std::max(small, 0.05)) << small << " s for 4,000 words";
+}
+
+TEST(ManyFileWords, SigtermIsAnsweredWhileTheFilesOfALineAreNoted) {
+    const test::TempDir dir;
+    fs::create_directories(dir.path() / "out");
+    const fs::path batch = dir.path() / "temp.sh";
+    std::ofstream(batch) << manyWordsBatch(dir.path(), 120000);
+    const fs::path output = dir.path() / "output";
+    const pid_t pid = startRunner(batch, dir.path(), output);
+    const auto deadline = Clock::now() + std::chrono::seconds(120);
+    while (!fs::exists(dir.path() / "started") && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(fs::exists(dir.path() / "started"));
+    // The runner now notes the second line's files.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::kill(pid, SIGTERM);
+    const auto sent = Clock::now();
+    // The answer: the lines are stopped and the summary says what was not started.
+    while (test::readFile(output).find(" not started") == std::string::npos &&
+           Clock::now() < sent + std::chrono::seconds(30)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - sent).count();
+    while (::waitpid(pid, nullptr, WNOHANG) == 0 &&
+           Clock::now() < sent + std::chrono::seconds(40)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (::kill(pid, SIGKILL) == 0) {
+        ::waitpid(pid, nullptr, 0);
+    }
+    EXPECT_LT(seconds, 0.5) << test::readFile(output);
 }
 
 }  // namespace
