@@ -36,6 +36,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long the processes of a line whose keeper was killed get to go, after SIGKILL.
+constexpr std::chrono::milliseconds kKilledKeepersLine{2000};
+
 // How often a line whose file another runner holds is tried again.
 constexpr std::chrono::milliseconds kHeldRetry{200};
 
@@ -247,6 +250,7 @@ class Batch {
     void ownEnd(Slot& slot, const KeeperReport& report);
     void reap();
     void end(Slot& slot, int status);
+    void endLeftOfKilledKeeper();
     void interrupt(int signal);
     void signalAll(int signal);
     bool straysRun();
@@ -582,6 +586,7 @@ void Batch::reap() {
             slot.keeper = -1;
             closeSlot(slot);
             if (slot.running) {
+                endLeftOfKilledKeeper();
                 for (const pid_t pid : descendantsOf(::getpid())) {
                     if (std::none_of(slots_.begin(), slots_.end(),
                                      [&](const Slot& s) { return s.keeper == pid; })) {
@@ -591,6 +596,36 @@ void Batch::reap() {
                 end(slot, status);
             }
         }
+    }
+}
+
+void Batch::endLeftOfKilledKeeper() {
+    // A keeper was killed: its line goes with it, before anything of the line is taken back
+    // or a line of the same file starts. Its processes came to the runner.
+    const auto deadline = Clock::now() + kKilledKeepersLine;
+    while (Clock::now() < deadline) {
+        bool left = false;
+        // Not the other keepers, nor what their lines run.
+        std::vector<pid_t> others;
+        for (const Slot& other : slots_) {
+            if (other.keeper > 0) {
+                others.push_back(other.keeper);
+                const std::vector<pid_t> below = descendantsOf(other.keeper);
+                others.insert(others.end(), below.begin(), below.end());
+            }
+        }
+        for (const pid_t pid : descendantsOf(::getpid())) {
+            if (std::find(others.begin(), others.end(), pid) != others.end()) {
+                continue;
+            }
+            left = true;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, WNOHANG);
+        }
+        if (!left) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 

@@ -320,5 +320,37 @@ TEST(ManyFileWords, SigtermIsAnsweredWhileTheFilesOfALineAreNoted) {
     EXPECT_LT(seconds, 0.5) << test::readFile(output);
 }
 
+TEST_F(RunnersApart, AKilledKeeperTakesItsLineWithItBeforeALineOfTheSameFileStarts) {
+    fs::create_directories(dir_.path() / "out");
+    const fs::path first = dir_.write("bin/first",
+                                      "#!/bin/sh\necho $PPID > keeper.pid\nprintf part > \"$1\"\n"
+                                      "sleep 2\necho late > late.txt\n");
+    const fs::path second = dir_.write("bin/second", "#!/bin/sh\nprintf second > \"$1\"\n");
+    fs::permissions(first, fs::perms::owner_all);
+    fs::permissions(second, fs::perms::owner_all);
+    const fs::path batch =
+        dir_.write("temp.sh", first.string() + " out/a.mp3\n" + second.string() + " out/a.mp3\n");
+    const fs::path output = dir_.path() / "output";
+    ::setenv("KORVALEN_JOBS", "2", 1);
+    const pid_t runner = startRunner(batch, dir_.path(), output);
+    ::unsetenv("KORVALEN_JOBS");
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (test::readFile(dir_.path() / "keeper.pid").empty() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const pid_t keeper = std::atoi(test::readFile(dir_.path() / "keeper.pid").c_str());
+    ASSERT_GT(keeper, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(::kill(keeper, SIGKILL), 0);
+    const auto killed = Clock::now();
+    int status = 0;
+    ::waitpid(runner, &status, 0);
+    std::this_thread::sleep_until(killed + std::chrono::milliseconds(2500));
+    const std::string out = test::readFile(output);
+    EXPECT_NE(out.find("[1/2] failed (signal 9)"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(dir_.path() / "late.txt")) << "the line ran on after its keeper";
+    EXPECT_EQ(test::readFile(dir_.path() / "out/a.mp3"), "second") << out;
+}
+
 }  // namespace
 }  // namespace korvalen::batch
