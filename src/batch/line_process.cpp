@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "process_tree.h"
+
 extern char** environ;
 
 namespace korvalen::batch {
@@ -46,6 +48,30 @@ void onKeeperSignal(int signal) {
         again.terminalSignal = signal;
         [[maybe_unused]] const ssize_t written = ::write(gReportFd, &again, sizeof again);
     }
+}
+
+// Set when the runner has died: the keeper's line must not run on unseen.
+volatile sig_atomic_t gRunnerGone = 0;
+
+void onRunnerGone(int) {
+    gRunnerGone = 1;
+}
+
+// Kills every process below the keeper, waits until they are gone and ends the keeper.
+[[noreturn]] void endLineAndExit() {
+    for (int round = 0; round < 400; ++round) {
+        const std::vector<pid_t> left = descendantsOf(::getpid());
+        if (left.empty()) {
+            break;
+        }
+        for (const pid_t pid : left) {
+            ::kill(pid, SIGKILL);
+        }
+        while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+        ::usleep(5000);
+    }
+    ::_exit(1);
 }
 
 void report(int fd, const KeeperReport& what) {
@@ -238,6 +264,16 @@ void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines) 
     // Whatever a line starts stays below the keeper, also after it leaves the line's session:
     // its orphans come here, not to init.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
+    // Should the runner die, even by SIGKILL, the keeper hears of it and ends its line; a
+    // runner that died before this was set is seen at once.
+    struct sigaction gone {};
+    gone.sa_handler = onRunnerGone;
+    sigemptyset(&gone.sa_mask);
+    ::sigaction(kRunnerGoneSignal, &gone, nullptr);
+    ::prctl(PR_SET_PDEATHSIG, kRunnerGoneSignal, 0, 0, 0);
+    if (::getppid() != start.runner) {
+        ::_exit(1);
+    }
     struct sigaction action {};
     action.sa_handler = onKeeperSignal;
     sigemptyset(&action.sa_mask);
@@ -275,6 +311,9 @@ void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines) 
                 status = any;
                 break;
             }
+            if (gRunnerGone != 0) {
+                endLineAndExit();
+            }
             if (done < 0 && errno != EINTR) {
                 break;
             }
@@ -296,6 +335,9 @@ void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines) 
         report(reportFd, {KeeperReport::Kind::OwnEnd, start.slot, status, terminalSignal(),
                           left == 0 ? 1 : 0, 0});
         while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+            if (gRunnerGone != 0) {
+                endLineAndExit();
+            }
         }
         gOwnEnded = 0;
         report(reportFd, {KeeperReport::Kind::Done, start.slot, status, terminalSignal(), 0, 0});

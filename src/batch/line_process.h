@@ -32,6 +32,9 @@ class SignalPipe {
     struct sigaction savedTtou_ {};
 };
 
+// The signal a keeper gets when the runner dies.
+inline constexpr int kRunnerGoneSignal = SIGUSR2;
+
 // What a keeper tells the runner, written whole into the report pipe.
 struct KeeperReport {
     enum class Kind : int {
@@ -64,6 +67,8 @@ struct LineCommand {
 // and read in only when handOver puts the keeper's process group in charge of the terminal.
 struct KeeperStart {
     int slot = 0;
+    // The runner's process id: a keeper whose parent is another has lost its runner.
+    pid_t runner = -1;
     // The read end of the pipe on which the keeper gets the number of each line to run.
     int commands = -1;
     // The write end of the pipe that takes its reports.

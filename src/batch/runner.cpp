@@ -346,6 +346,7 @@ bool Batch::startKeeper(Slot& slot) {
     }
     KeeperStart how;
     how.slot = static_cast<int>(&slot - slots_.data());
+    how.runner = ::getpid();
     how.commands = commands[0];
     how.reports = reports_[1];
     how.capture = capture[1];

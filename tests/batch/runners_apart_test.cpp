@@ -352,5 +352,26 @@ TEST_F(RunnersApart, AKilledKeeperTakesItsLineWithItBeforeALineOfTheSameFileStar
     EXPECT_EQ(test::readFile(dir_.path() / "out/a.mp3"), "second") << out;
 }
 
+TEST_F(RunnersApart, NothingOfALineRunsOnAfterTheRunnerIsKilled) {
+    const fs::path line =
+        dir_.write("bin/line", "#!/bin/sh\ntouch started\nsleep 2\necho late > late.txt\n");
+    fs::permissions(line, fs::perms::owner_all);
+    const fs::path batch = dir_.write("temp.sh", line.string() + " out/a.mp3\n");
+    for (const char* jobs : {"1", "2"}) {
+        fs::remove(dir_.path() / "started");
+        ::setenv("KORVALEN_JOBS", jobs, 1);
+        const pid_t runner = startRunner(batch, dir_.path());
+        ::unsetenv("KORVALEN_JOBS");
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (!fs::exists(dir_.path() / "started") && Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(::kill(runner, SIGKILL), 0);
+        ::waitpid(runner, nullptr, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        EXPECT_FALSE(fs::exists(dir_.path() / "late.txt")) << jobs << " at once";
+    }
+}
+
 }  // namespace
 }  // namespace korvalen::batch
