@@ -234,6 +234,95 @@ void Lock::release() {
     }
 }
 
+Journal::Journal(std::string_view batch, const std::string& folder) {
+    std::string base;
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state != nullptr && state[0] == '/') {
+        base = state;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+        base = std::string(home) + "/.local/state";
+        ::mkdir((std::string(home) + "/.local").c_str(), 0700);
+    } else {
+        return;
+    }
+    ::mkdir(base.c_str(), 0700);
+    const std::string own = base + "/korvalen";
+    if (!ownedPrivateFolder(own)) {
+        return;
+    }
+    path_ = own + "/journal-" + hexHash(batch, folder);
+    fd_ = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+Journal::~Journal() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+std::vector<std::string> Journal::leftOver() {
+    std::vector<std::string> files;
+    if (fd_ < 0) {
+        return files;
+    }
+    std::string text;
+    char buffer[65536];
+    for (ssize_t n;
+         (n = ::pread(fd_, buffer, sizeof buffer, static_cast<off_t>(text.size()))) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    // Records: "s LINE" followed by its files, "e LINE"; each ends in NUL.
+    std::map<std::string, std::vector<std::string>> open;
+    std::vector<std::string>* current = nullptr;
+    for (std::size_t at = 0, end; (end = text.find('\0', at)) != std::string::npos; at = end + 1) {
+        const std::string record = text.substr(at, end - at);
+        if (record.starts_with("s ")) {
+            current = &open[record.substr(2)];
+            current->clear();
+        } else if (record.starts_with("e ")) {
+            open.erase(record.substr(2));
+            current = nullptr;
+        } else if (record.starts_with("f ") && current != nullptr) {
+            current->push_back(record.substr(2));
+        }
+    }
+    for (const auto& [line, made] : open) {
+        for (const std::string& file : made) {
+            struct stat info {};
+            if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+                files.push_back(file);
+            }
+        }
+    }
+    [[maybe_unused]] const int truncated = ::ftruncate(fd_, 0);
+    return files;
+}
+
+void Journal::write(const std::string& record) {
+    if (fd_ >= 0) {
+        [[maybe_unused]] const ssize_t n = ::write(fd_, record.data(), record.size());
+    }
+}
+
+void Journal::started(std::size_t line, const std::vector<std::string>& files) {
+    std::string record = "s " + std::to_string(line) + '\0';
+    for (const std::string& file : files) {
+        record += "f " + file + '\0';
+    }
+    write(record);
+}
+
+void Journal::ended(std::size_t line) {
+    write("e " + std::to_string(line) + '\0');
+}
+
+void Journal::close() {
+    if (fd_ >= 0) {
+        ::unlink(path_.c_str());
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
 std::optional<std::string> FileClaims::take(const std::vector<std::string>& files,
                                             CaseFolding& folding) {
     release();

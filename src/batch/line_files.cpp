@@ -281,6 +281,16 @@ std::vector<FileNote> LineFiles::takeBack(const ExistedBefore& before, WriteWatc
     return notes;
 }
 
+std::vector<std::string> LineFiles::made() const {
+    std::vector<std::string> paths;
+    for (const File& file : files_) {
+        if (!file.existed) {
+            paths.push_back(file.path);
+        }
+    }
+    return paths;
+}
+
 void LineFiles::release(WriteWatch& watch) {
     for (File& file : files_) {
         watch.remove(file.watch);

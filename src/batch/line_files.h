@@ -86,6 +86,8 @@ class LineFiles {
     // line started, and only while its name still leads to that folder; otherwise it is named
     // and left. Stops the watches.
     std::vector<FileNote> takeBack(const ExistedBefore& before, WriteWatch& watch);
+    // The files that did not exist when the line started: those it may make.
+    std::vector<std::string> made() const;
     // For a line that succeeded: stops the watches.
     void release(WriteWatch& watch);
 

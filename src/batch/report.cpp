@@ -118,6 +118,12 @@ std::string alreadyRunningText(std::string_view batchPath) {
            "\" is already running in another window; this one does nothing.\n";
 }
 
+std::string unfinishedEarlierText(std::string_view file) {
+    return "korvalen-batch: unfinished, left by an earlier run of this batch that was ended "
+           "before its lines: " +
+           printable(file) + "\n";
+}
+
 std::string clockText(double seconds) {
     const long whole = std::max(0L, static_cast<long>(seconds + 0.5));
     char text[32];

@@ -57,6 +57,10 @@ std::string heldLine(std::size_t number, std::size_t total, std::string_view lab
 // same folder.
 std::string alreadyRunningText(std::string_view batchPath);
 
+// What a runner says, before it runs a batch, of a file that a line of an earlier run of the
+// same batch was making when that run was killed.
+std::string unfinishedEarlierText(std::string_view file);
+
 // Where the batch stands.
 struct Progress {
     std::size_t done = 0;

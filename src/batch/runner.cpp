@@ -113,8 +113,9 @@ class EchoOff {
 
 class Batch {
   public:
-    Batch(const RunOptions& options, std::vector<Command> commands)
+    Batch(const RunOptions& options, std::vector<Command> commands, Journal& journal)
         : options_(options),
+          journal_(journal),
           commands_(std::move(commands)),
           weights_(weightsOf(commands_)),
           claimed_(claimedFilesOf(commands_)),
@@ -260,6 +261,7 @@ class Batch {
     void finish();
 
     const RunOptions& options_;
+    Journal& journal_;
     std::vector<Command> commands_;
     std::vector<LineCommand> lines_;
     std::vector<std::uint64_t> weights_;
@@ -438,6 +440,7 @@ Batch::Start Batch::start(std::size_t line) {
         return interrupted ? Start::Interrupted : Start::NoResources;
     }
     running.claims = std::move(claims);
+    journal_.started(line, running.files.made());
     running.line = line;
     running.handedTerminal = slot->handOver;
     running.start = Clock::now();
@@ -674,6 +677,7 @@ void Batch::end(Slot& slot, int status) {
     } else {
         result.files = running.files.takeBack(before_, watch_);
     }
+    journal_.ended(running.line);
     scheduler_.finish(running.line);
     doneWeight_ += static_cast<double>(weights_[running.line]);
     if (result.outcome.kind == Outcome::Kind::Ok) {
@@ -979,13 +983,18 @@ int runBatch(const RunOptions& options) {
         waitForEnter(options.in, options.out);
         return 2;
     }
+    Journal journal(*text, folder.string());
+    for (const std::string& file : journal.leftOver()) {
+        writeAll(options.out, unfinishedEarlierText(file));
+    }
     const SavedTitle title(options.out);
     int status = 0;
     bool userWatches = false;
     {
-        Batch batch(options, std::move(commands));
+        Batch batch(options, std::move(commands), journal);
         status = batch.run();
         userWatches = batch.userWatches();
+        journal.close();
     }
     if (status != 0 && userWatches) {
         waitForEnter(options.in, options.out);

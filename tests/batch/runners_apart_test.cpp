@@ -373,5 +373,42 @@ TEST_F(RunnersApart, NothingOfALineRunsOnAfterTheRunnerIsKilled) {
     }
 }
 
+TEST_F(RunnersApart, TheNextRunOfAKilledBatchNamesWhatItsLinesLeftUnfinished) {
+    fs::create_directories(dir_.path() / "out");
+    const fs::path line =
+        dir_.write("bin/line",
+                   "#!/bin/sh\nif [ -e again ]; then printf whole > \"$1\"; exit; fi\n"
+                   "printf part > \"$1\"\ntouch started\nsleep 5\n");
+    fs::permissions(line, fs::perms::owner_all);
+    const fs::path batch =
+        dir_.write("temp.sh", line.string() + " out/a.mp3\n" + line.string() + " out/b.mp3\n");
+    ::setenv("XDG_STATE_HOME", (dir_.path() / "state").c_str(), 1);
+    ::setenv("KORVALEN_JOBS", "1", 1);
+    const pid_t killed = startRunner(batch, dir_.path());
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(dir_.path() / "started") && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(::kill(killed, SIGKILL), 0);
+    ::waitpid(killed, nullptr, 0);
+    dir_.write("again");
+    const fs::path output = dir_.path() / "output";
+    const pid_t next = startRunner(batch, dir_.path(), output);
+    ::waitpid(next, nullptr, 0);
+    const pid_t third = startRunner(batch, dir_.path(), dir_.path() / "third");
+    ::waitpid(third, nullptr, 0);
+    ::unsetenv("KORVALEN_JOBS");
+    ::unsetenv("XDG_STATE_HOME");
+    const std::string said = test::readFile(output);
+    EXPECT_NE(said.find("unfinished, left by an earlier run of this batch that was ended before "
+                        "its lines: " +
+                        (dir_.path() / "out/a.mp3").string()),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("out/b.mp3"), std::string::npos) << "b had not started";
+    EXPECT_EQ(test::readFile(dir_.path() / "third").find("unfinished"), std::string::npos)
+        << "a run that ended leaves nothing to name";
+}
+
 }  // namespace
 }  // namespace korvalen::batch
