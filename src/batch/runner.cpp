@@ -996,6 +996,8 @@ int runBatch(const RunOptions& options) {
         userWatches = batch.userWatches();
         journal.close();
     }
+    // Ended: the same batch may run again, also while this window waits for Enter.
+    batchLock.release();
     if (status != 0 && userWatches) {
         waitForEnter(options.in, options.out);
     }

@@ -93,6 +93,15 @@ TEST_F(RunnersApart, ASecondRunnerOnTheSameBatchSaysSoAndTouchesNothing) {
     EXPECT_EQ(test::readFile(dir_.path() / "out/b.mp3"), "part whole");
 }
 
+TEST_F(RunnersApart, ABatchThatHasEndedRunsAgainWhileItsWindowWaitsForEnter) {
+    const fs::path batch = dir_.write("temp.sh", "/bin/false out/a.mp3\n");
+    test::Terminal first({batch.string()}, {}, dir_.path());
+    ASSERT_TRUE(first.waitFor("Press Enter to close.")) << first.output();
+    test::Terminal second({batch.string()}, {}, dir_.path());
+    EXPECT_TRUE(second.waitFor("[1/1] failed (status 1)")) << second.output();
+    EXPECT_EQ(second.output().find("already running"), std::string::npos) << second.output();
+}
+
 TEST_F(RunnersApart, TwoBatchesThatShareAFileTakeTurnsAndTheSecondSaysItWaits) {
     const fs::path shared = dir_.path() / "out/a.mp3";
     fs::create_directories(shared.parent_path());
