@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,35 @@ void onKeeperSignal(int signal) {
         again.terminalSignal = signal;
         [[maybe_unused]] const ssize_t written = ::write(gReportFd, &again, sizeof again);
     }
+}
+
+// How many descriptors of claims one line hands its keeper at most.
+constexpr std::size_t kMostClaimFds = 128;
+
+// The number of the next line and the descriptors of its claims, as sendLine sends them.
+ssize_t receiveLine(int socket, std::uint32_t& number, std::vector<int>& claims) {
+    iovec part{&number, sizeof number};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * kMostClaimFds)];
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t n = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+    if (n > 0) {
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+             header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS) {
+                const std::size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+                for (std::size_t k = 0; k < count; ++k) {
+                    int fd = -1;
+                    std::memcpy(&fd, CMSG_DATA(header) + k * sizeof(int), sizeof fd);
+                    claims.push_back(fd);
+                }
+            }
+        }
+    }
+    return n;
 }
 
 // Set when the runner has died: the keeper's line must not run on unseen.
@@ -151,6 +182,28 @@ bool isShellName(std::string_view name) {
 }
 
 }  // namespace
+
+bool sendLine(int socket, std::uint32_t number, const std::vector<int>& claims) {
+    iovec part{&number, sizeof number};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * kMostClaimFds)];
+    const std::size_t count = std::min(claims.size(), kMostClaimFds);
+    if (count > 0) {
+        message.msg_control = control;
+        message.msg_controllen = CMSG_SPACE(sizeof(int) * count);
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int) * count);
+        std::memcpy(CMSG_DATA(header), claims.data(), sizeof(int) * count);
+    }
+    ssize_t n;
+    while ((n = ::sendmsg(socket, &message, MSG_NOSIGNAL)) < 0 && errno == EINTR) {
+    }
+    return n == sizeof number;
+}
 
 std::vector<std::string> shellEnvironment(char* const* environment) {
     std::vector<std::string> entries;
@@ -291,9 +344,10 @@ void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines) 
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
 
+    std::vector<int> claims;
     while (true) {
         std::uint32_t number = 0;
-        const ssize_t n = ::read(commandFd, &number, sizeof number);
+        const ssize_t n = receiveLine(commandFd, number, claims);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -341,6 +395,11 @@ void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines) 
         }
         gOwnEnded = 0;
         report(reportFd, {KeeperReport::Kind::Done, start.slot, status, terminalSignal(), 0, 0});
+        // Every process of the line has ended: its claims may go.
+        for (const int fd : claims) {
+            ::close(fd);
+        }
+        claims.clear();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -336,7 +337,7 @@ bool Batch::startKeeper(Slot& slot) {
         live_ && ::isatty(options_.in) == 1 && ::tcgetpgrp(options_.in) == ::getpgrp();
     int commands[2] = {-1, -1};
     int capture[2] = {-1, -1};
-    if (::pipe2(commands, O_CLOEXEC) != 0) {
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, commands) != 0) {
         return false;
     }
     if (!live_ && ::pipe2(capture, O_CLOEXEC) != 0) {
@@ -432,7 +433,7 @@ Batch::Start Batch::start(std::size_t line) {
     running.files = LineFiles(commands_[line].files, watch_, [this] { return signalPending(); });
     const auto number = static_cast<std::uint32_t>(line);
     const bool interrupted = !running.files.complete();
-    if (interrupted || ::write(slot->commands, &number, sizeof number) != sizeof number) {
+    if (interrupted || !sendLine(slot->commands, number, claims.fds())) {
         if (slot->handOver) {
             ::tcsetpgrp(options_.in, ::getpgrp());
         }
