@@ -6,7 +6,7 @@ KORVALEN_PACKAGES=(
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-noto-cjk fonts-dejavu-core xvfb xauth xterm x11-utils xdotool qt6-translations-l10n
-    locales lame wavpack parallel
+    locales lame wavpack parallel fusefat dosfstools
     desktop-file-utils appstream
 )
 
