@@ -254,17 +254,23 @@ std::string manyWordsBatch(const fs::path& folder, std::size_t count) {
 }
 
 // Starts korvalen-batch on the batch in the folder, its input /dev/null and its outputs into
-// the file named (/dev/null by default).
+// the file named (/dev/null by default), one line at a time unless KORVALEN_JOBS says
+// otherwise. Its locks and journal are the folder's own, so that runners of other tests do
+// not meet them.
 pid_t startRunner(const fs::path& batch, const fs::path& folder,
                   const fs::path& output = "/dev/null") {
+    fs::create_directories(folder / "run");
+    fs::permissions(folder / "run", fs::perms::owner_all);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 0);
         const int devNull = ::open("/dev/null", O_RDWR);
         const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(devNull, 0);
         ::dup2(out, 1);
         ::dup2(out, 2);
-        ::setenv("KORVALEN_JOBS", "1", 1);
+        ::setenv("KORVALEN_JOBS", "1", 0);
         if (::chdir(folder.c_str()) == 0) {
             ::execl(KORVALEN_BATCH_FILE, KORVALEN_BATCH_FILE, batch.c_str(),
                     static_cast<char*>(nullptr));
