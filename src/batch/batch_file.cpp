@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <unordered_map>
 
 #include "words.h"
 
@@ -91,6 +92,33 @@ std::string normalised(const fs::path& path) {
         real = path.lexically_normal();
     }
     return real.string();
+}
+
+// As normalised, with the real path of each folder found once: a line may name thousands of
+// files in one folder.
+std::string normalisedInFolder(const fs::path& path,
+                               std::unordered_map<std::string, std::string>& folders) {
+    const fs::path plain = path.lexically_normal();
+    const std::string name = plain.filename().string();
+    if (name.empty() || name == "." || name == ".." ||
+        path.native().find("..") != std::string::npos) {
+        return normalised(path);
+    }
+    const auto [found, added] = folders.emplace(plain.parent_path().string(), std::string());
+    if (added) {
+        found->second = normalised(plain.parent_path());
+    }
+    std::string real = found->second;
+    if (real != "/") {
+        real += '/';
+    }
+    real += name;
+    // A link in the last part is followed as normalised follows it.
+    struct stat info {};
+    if (::lstat(real.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        return normalised(path);
+    }
+    return real;
 }
 
 // The part of a path after its last '/'.
@@ -307,9 +335,10 @@ std::optional<std::string> shellSyntaxError(std::string_view text) {
 std::vector<std::string> filesOf(const std::vector<std::string>& words,
                                  const fs::path& workingFolder) {
     std::vector<std::string> files;
+    std::unordered_map<std::string, std::string> folders;
     for (std::size_t k = 1; k < words.size(); ++k) {
         if (isFileWord(words[k])) {
-            files.push_back(normalised(workingFolder / words[k]));
+            files.push_back(normalisedInFolder(workingFolder / words[k], folders));
         }
     }
     std::sort(files.begin(), files.end());

@@ -1,6 +1,7 @@
 #include "line_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -63,23 +64,22 @@ int WriteWatch::add(const std::string& path) {
         return -1;
     }
     // Two names of one file share the watch; it counts as written from its first adding.
-    if (std::find(watches_.begin(), watches_.end(), watch) == watches_.end()) {
-        std::erase(written_, watch);
+    if (watches_[watch]++ == 0) {
+        written_.erase(watch);
     }
-    watches_.push_back(watch);
     return watch;
 }
 
 void WriteWatch::remove(int watch) {
-    const auto found = std::find(watches_.begin(), watches_.end(), watch);
+    const auto found = watches_.find(watch);
     if (found == watches_.end()) {
         return;
     }
-    watches_.erase(found);
-    if (std::find(watches_.begin(), watches_.end(), watch) == watches_.end()) {
+    if (--found->second == 0) {
+        watches_.erase(found);
         // Fails harmlessly for a file that is gone, whose watch went with it.
         ::inotify_rm_watch(fd_, watch);
-        std::erase(written_, watch);
+        written_.erase(watch);
     }
 }
 
@@ -94,9 +94,11 @@ void WriteWatch::read() {
             std::memcpy(&event, buffer + at, sizeof event);
             if ((event.mask & IN_Q_OVERFLOW) != 0) {
                 // Events were lost: every file watched may have been written.
-                written_.insert(written_.end(), watches_.begin(), watches_.end());
+                for (const auto& [watch, names] : watches_) {
+                    written_.insert(watch);
+                }
             } else if ((event.mask & (IN_MODIFY | IN_CLOSE_WRITE)) != 0) {
-                written_.push_back(event.wd);
+                written_.insert(event.wd);
             }
             at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
         }
@@ -104,19 +106,25 @@ void WriteWatch::read() {
 }
 
 bool WriteWatch::written(int watch) const {
-    return watch >= 0 && std::find(written_.begin(), written_.end(), watch) != written_.end();
+    return watch >= 0 && written_.contains(watch);
 }
 
 ExistedBefore::ExistedBefore(const std::vector<std::vector<std::string>>& namedFiles) {
     std::set<std::string> folders;
     for (const std::vector<std::string>& files : namedFiles) {
         for (const std::string& file : files) {
-            for (const std::string& name : {file, followLinks(file)}) {
-                struct stat info {};
-                if (::lstat(name.c_str(), &info) == 0) {
-                    names_.insert(name);
+            struct stat info {};
+            const bool exists = ::lstat(file.c_str(), &info) == 0;
+            if (exists) {
+                names_.insert(file);
+            }
+            folders.insert(folderOf(file));
+            if (exists && S_ISLNK(info.st_mode)) {
+                const std::string target = followLinks(file);
+                if (::lstat(target.c_str(), &info) == 0) {
+                    names_.insert(target);
                 }
-                folders.insert(folderOf(name));
+                folders.insert(folderOf(target));
             }
         }
     }
@@ -133,10 +141,20 @@ ExistedBefore::ExistedBefore(const std::vector<std::vector<std::string>>& namedF
     }
 }
 
-LineFiles::LineFiles(const std::vector<std::string>& files, WriteWatch& watch) {
+LineFiles::Folder::~Folder() {
+    ::close(fd);
+}
+
+LineFiles::LineFiles(const std::vector<std::string>& files, WriteWatch& watch,
+                     const std::function<bool()>& interrupted) {
+    std::size_t count = 0;
     for (const std::string& file : files) {
-        note(file, false, watch);
-        const std::string target = followLinks(file);
+        if (interrupted && ++count % 256 == 0 && interrupted()) {
+            complete_ = false;
+            return;
+        }
+        const std::string target =
+            note(file, false, watch) == Noted::NoLink ? file : followLinks(file);
         note(target, false, watch);
         const std::size_t slash = target.find_last_of('/');
         const std::size_t dot = target.find_last_of('.');
@@ -166,20 +184,39 @@ LineFiles::LineFiles(const std::vector<std::string>& files, WriteWatch& watch) {
     }
 }
 
-void LineFiles::note(const std::string& path, bool beside, WriteWatch& watch) {
-    if (std::any_of(files_.begin(), files_.end(), [&](const File& f) { return f.path == path; })) {
-        return;
+std::shared_ptr<LineFiles::Folder> LineFiles::hold(const std::string& folder) {
+    const auto [found, added] = folders_.emplace(folder, nullptr);
+    if (added) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            found->second = std::make_shared<Folder>(fd);
+        }
+    }
+    return found->second;
+}
+
+LineFiles::Noted LineFiles::note(const std::string& path, bool beside, WriteWatch& watch) {
+    if (!noted_.insert(path).second) {
+        return Noted::Before;
     }
     File file;
     file.path = path;
     file.beside = beside;
     struct stat link {};
     file.existed = ::lstat(path.c_str(), &link) == 0;
-    if (file.existed && ::stat(path.c_str(), &file.was) == 0 && S_ISREG(file.was.st_mode) &&
-        !beside) {
+    const bool isLink = file.existed && S_ISLNK(link.st_mode);
+    if (file.existed && !isLink) {
+        file.was = link;
+    }
+    if (file.existed && (!isLink || ::stat(path.c_str(), &file.was) == 0) &&
+        S_ISREG(file.was.st_mode) && !beside) {
         file.watch = watch.add(path);
     }
+    if (!file.existed) {
+        file.folder = hold(folderOf(path));
+    }
     files_.push_back(std::move(file));
+    return isLink ? Noted::Link : Noted::NoLink;
 }
 
 std::vector<FileNote> LineFiles::takeBack(const ExistedBefore& before, WriteWatch& watch) {
@@ -200,8 +237,8 @@ std::vector<FileNote> LineFiles::takeBack(const ExistedBefore& before, WriteWatc
         if (::lstat(file.path.c_str(), &link) != 0) {
             continue;
         }
-        struct stat now {};
-        const bool reached = ::stat(file.path.c_str(), &now) == 0;
+        struct stat now = link;
+        const bool reached = !S_ISLNK(link.st_mode) || ::stat(file.path.c_str(), &now) == 0;
         if (file.existed || before.contains(file.path)) {
             if (reached && (!file.existed || watch.written(file.watch) ||
                             (S_ISREG(file.was.st_mode) && changed(file.was, now)))) {
@@ -212,7 +249,29 @@ std::vector<FileNote> LineFiles::takeBack(const ExistedBefore& before, WriteWatc
         if (S_ISDIR(link.st_mode)) {
             continue;
         }
-        if (::unlink(file.path.c_str()) == 0) {
+        // Only from the folder the line started in: a folder swapped for a link since then
+        // leads elsewhere, to files that are not the line's.
+        struct stat held {};
+        struct stat folderNow {};
+        if (!file.folder) {
+            notes.push_back({FileNote::Kind::NotRemoved, file.path,
+                             "its folder did not exist when the line started"});
+            continue;
+        }
+        if (::fstat(file.folder->fd, &held) != 0 ||
+            ::stat(folderOf(file.path).c_str(), &folderNow) != 0 ||
+            held.st_dev != folderNow.st_dev || held.st_ino != folderNow.st_ino) {
+            notes.push_back({FileNote::Kind::NotRemoved, file.path,
+                             "its folder was replaced while the line ran"});
+            continue;
+        }
+        const std::string name = file.path.substr(file.path.find_last_of('/') + 1);
+        struct stat inFolder {};
+        if (::fstatat(file.folder->fd, name.c_str(), &inFolder, AT_SYMLINK_NOFOLLOW) != 0 ||
+            S_ISDIR(inFolder.st_mode)) {
+            continue;
+        }
+        if (::unlinkat(file.folder->fd, name.c_str(), 0) == 0) {
             notes.push_back({FileNote::Kind::Removed, file.path, {}});
         } else {
             notes.push_back({FileNote::Kind::NotRemoved, file.path, std::strerror(errno)});
@@ -222,11 +281,23 @@ std::vector<FileNote> LineFiles::takeBack(const ExistedBefore& before, WriteWatc
     return notes;
 }
 
+std::vector<std::string> LineFiles::made() const {
+    std::vector<std::string> paths;
+    for (const File& file : files_) {
+        if (!file.existed) {
+            paths.push_back(file.path);
+        }
+    }
+    return paths;
+}
+
 void LineFiles::release(WriteWatch& watch) {
     for (File& file : files_) {
         watch.remove(file.watch);
         file.watch = -1;
+        file.folder.reset();
     }
+    folders_.clear();
 }
 
 }  // namespace korvalen::batch

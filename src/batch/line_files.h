@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -31,8 +33,9 @@ class WriteWatch {
 
   private:
     int fd_;
-    std::vector<int> watches_;
-    std::vector<int> written_;
+    // How many names each watch was added for.
+    std::unordered_map<int, int> watches_;
+    std::unordered_set<int> written_;
 };
 
 // The names under which files existed when the batch started: every entry of the folders its
@@ -68,28 +71,54 @@ struct FileNote {
 class LineFiles {
   public:
     LineFiles() = default;
-    // Notes the files as they are now; the existing ones are watched for writing.
-    LineFiles(const std::vector<std::string>& files, WriteWatch& watch);
+    // Notes the files as they are now; the existing ones are watched for writing, and the
+    // folders of those that do not exist yet are held open. Stops early, incomplete, when
+    // interrupted() says so (it is asked now and then).
+    LineFiles(const std::vector<std::string>& files, WriteWatch& watch,
+              const std::function<bool()>& interrupted = {});
+
+    // Whether every file was noted.
+    bool complete() const { return complete_; }
 
     // For a line that did not succeed: removes each file that did not exist when it started
     // and did not exist before the batch (never a folder), and names the files it kept that
-    // were written while it ran. Stops the watches.
+    // were written while it ran. A file is removed only from the folder held open when the
+    // line started, and only while its name still leads to that folder; otherwise it is named
+    // and left. Stops the watches.
     std::vector<FileNote> takeBack(const ExistedBefore& before, WriteWatch& watch);
+    // The files that did not exist when the line started: those it may make.
+    std::vector<std::string> made() const;
     // For a line that succeeded: stops the watches.
     void release(WriteWatch& watch);
 
   private:
+    // A folder held open by its descriptor.
+    struct Folder {
+        explicit Folder(int descriptor) : fd(descriptor) {}
+        ~Folder();
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+        int fd;
+    };
     struct File {
         std::string path;
+        // For a file that did not exist: its folder as it was when the line started.
+        std::shared_ptr<Folder> folder;
         bool existed = false;
         struct stat was {};
         int watch = -1;
         // A name an encoder may write beside a named file: taken back, never named.
         bool beside = false;
     };
-    void note(const std::string& path, bool beside, WriteWatch& watch);
+    // Whether a name noted is a symbolic link, or was noted before.
+    enum class Noted { NoLink, Link, Before };
+    Noted note(const std::string& path, bool beside, WriteWatch& watch);
+    std::shared_ptr<Folder> hold(const std::string& folder);
 
     std::vector<File> files_;
+    std::unordered_set<std::string> noted_;
+    std::unordered_map<std::string, std::shared_ptr<Folder>> folders_;
+    bool complete_ = true;
 };
 
 }  // namespace korvalen::batch

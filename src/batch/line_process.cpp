@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +14,11 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "process_tree.h"
 
 extern char** environ;
 
@@ -46,6 +50,59 @@ void onKeeperSignal(int signal) {
         again.terminalSignal = signal;
         [[maybe_unused]] const ssize_t written = ::write(gReportFd, &again, sizeof again);
     }
+}
+
+// How many descriptors of claims one line hands its keeper at most.
+constexpr std::size_t kMostClaimFds = 128;
+
+// The number of the next line and the descriptors of its claims, as sendLine sends them.
+ssize_t receiveLine(int socket, std::uint32_t& number, std::vector<int>& claims) {
+    iovec part{&number, sizeof number};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * kMostClaimFds)];
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t n = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+    if (n > 0) {
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+             header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS) {
+                const std::size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+                for (std::size_t k = 0; k < count; ++k) {
+                    int fd = -1;
+                    std::memcpy(&fd, CMSG_DATA(header) + k * sizeof(int), sizeof fd);
+                    claims.push_back(fd);
+                }
+            }
+        }
+    }
+    return n;
+}
+
+// Set when the runner has died: the keeper's line must not run on unseen.
+volatile sig_atomic_t gRunnerGone = 0;
+
+void onRunnerGone(int) {
+    gRunnerGone = 1;
+}
+
+// Kills every process below the keeper, waits until they are gone and ends the keeper.
+[[noreturn]] void endLineAndExit() {
+    for (int round = 0; round < 400; ++round) {
+        const std::vector<pid_t> left = descendantsOf(::getpid());
+        if (left.empty()) {
+            break;
+        }
+        for (const pid_t pid : left) {
+            ::kill(pid, SIGKILL);
+        }
+        while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+        ::usleep(5000);
+    }
+    ::_exit(1);
 }
 
 void report(int fd, const KeeperReport& what) {
@@ -125,6 +182,28 @@ bool isShellName(std::string_view name) {
 }
 
 }  // namespace
+
+bool sendLine(int socket, std::uint32_t number, const std::vector<int>& claims) {
+    iovec part{&number, sizeof number};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * kMostClaimFds)];
+    const std::size_t count = std::min(claims.size(), kMostClaimFds);
+    if (count > 0) {
+        message.msg_control = control;
+        message.msg_controllen = CMSG_SPACE(sizeof(int) * count);
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int) * count);
+        std::memcpy(CMSG_DATA(header), claims.data(), sizeof(int) * count);
+    }
+    ssize_t n;
+    while ((n = ::sendmsg(socket, &message, MSG_NOSIGNAL)) < 0 && errno == EINTR) {
+    }
+    return n == sizeof number;
+}
 
 std::vector<std::string> shellEnvironment(char* const* environment) {
     std::vector<std::string> entries;
@@ -238,6 +317,16 @@ void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines) 
     // Whatever a line starts stays below the keeper, also after it leaves the line's session:
     // its orphans come here, not to init.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
+    // Should the runner die, even by SIGKILL, the keeper hears of it and ends its line; a
+    // runner that died before this was set is seen at once.
+    struct sigaction gone {};
+    gone.sa_handler = onRunnerGone;
+    sigemptyset(&gone.sa_mask);
+    ::sigaction(kRunnerGoneSignal, &gone, nullptr);
+    ::prctl(PR_SET_PDEATHSIG, kRunnerGoneSignal, 0, 0, 0);
+    if (::getppid() != start.runner) {
+        ::_exit(1);
+    }
     struct sigaction action {};
     action.sa_handler = onKeeperSignal;
     sigemptyset(&action.sa_mask);
@@ -255,9 +344,10 @@ void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines) 
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
 
+    std::vector<int> claims;
     while (true) {
         std::uint32_t number = 0;
-        const ssize_t n = ::read(commandFd, &number, sizeof number);
+        const ssize_t n = receiveLine(commandFd, number, claims);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -274,6 +364,9 @@ void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines) 
             if (done == line) {
                 status = any;
                 break;
+            }
+            if (gRunnerGone != 0) {
+                endLineAndExit();
             }
             if (done < 0 && errno != EINTR) {
                 break;
@@ -296,9 +389,17 @@ void keepLines(const KeeperStart& start, const std::vector<LineCommand>& lines) 
         report(reportFd, {KeeperReport::Kind::OwnEnd, start.slot, status, terminalSignal(),
                           left == 0 ? 1 : 0, 0});
         while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+            if (gRunnerGone != 0) {
+                endLineAndExit();
+            }
         }
         gOwnEnded = 0;
         report(reportFd, {KeeperReport::Kind::Done, start.slot, status, terminalSignal(), 0, 0});
+        // Every process of the line has ended: its claims may go.
+        for (const int fd : claims) {
+            ::close(fd);
+        }
+        claims.clear();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class SignalPipe {
     struct sigaction savedPipe_ {};
     struct sigaction savedTtou_ {};
 };
+
+// The signal a keeper gets when the runner dies.
+inline constexpr int kRunnerGoneSignal = SIGUSR2;
 
 // What a keeper tells the runner, written whole into the report pipe.
 struct KeeperReport {
@@ -64,7 +68,10 @@ struct LineCommand {
 // and read in only when handOver puts the keeper's process group in charge of the terminal.
 struct KeeperStart {
     int slot = 0;
-    // The read end of the pipe on which the keeper gets the number of each line to run.
+    // The runner's process id: a keeper whose parent is another has lost its runner.
+    pid_t runner = -1;
+    // The keeper's end of the socket on which it gets the number of each line to run, with
+    // the descriptors of its claims.
     int commands = -1;
     // The write end of the pipe that takes its reports.
     int reports = -1;
@@ -76,6 +83,11 @@ struct KeeperStart {
     // What a program started without a shell finds in its environment (see shellEnvironment).
     char* const* environment = nullptr;
 };
+
+// Asks a keeper, through its command socket, to run the line of that number, and hands it the
+// descriptors that hold the line's claims: it keeps them until every process of the line has
+// ended, also should the runner die first. False when the keeper cannot be told.
+bool sendLine(int socket, std::uint32_t number, const std::vector<int>& claims);
 
 // The environment /bin/sh hands the programs it starts, made from the given one: entries whose
 // names the shell cannot hold are left out, and PWD names the working folder (kept as given

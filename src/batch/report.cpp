@@ -178,6 +178,24 @@ std::string leftRunningLine(std::size_t number, std::size_t total, std::string_v
                     width);
 }
 
+std::string heldLine(std::size_t number, std::size_t total, std::string_view label,
+                     std::string_view file, int width) {
+    return fitWidth(numberText(number, total) + " " + printable(label) + " waits: another runner",
+                    width) +
+           " is using " + printable(file);
+}
+
+std::string alreadyRunningText(std::string_view batchPath) {
+    return "korvalen-batch: \"" + printable(batchPath) +
+           "\" is already running in another window; this one does nothing.\n";
+}
+
+std::string unfinishedEarlierText(std::string_view file) {
+    return "korvalen-batch: unfinished, left by an earlier run of this batch that was ended "
+           "before its lines: " +
+           printable(file) + "\n";
+}
+
 std::string clockText(double seconds) {
     const long whole = std::max(0L, static_cast<long>(seconds + 0.5));
     char text[32];

@@ -65,6 +65,19 @@ std::string unreadableBatchText(std::string_view batchPath, std::string_view she
 std::string leftRunningLine(std::size_t number, std::size_t total, std::string_view label,
                             const std::vector<std::string>& programs, int width);
 
+// The line shown when a line waits because another runner's line holds one of its files, the
+// file named whole: "[2/16] 02 昼.wav waits: another runner is using /music/out/02 昼.mp3".
+std::string heldLine(std::size_t number, std::size_t total, std::string_view label,
+                     std::string_view file, int width);
+
+// What a runner says, and all it does, when another runner is running the same batch from the
+// same folder.
+std::string alreadyRunningText(std::string_view batchPath);
+
+// What a runner says, before it runs a batch, of a file that a line of an earlier run of the
+// same batch was making when that run was killed.
+std::string unfinishedEarlierText(std::string_view file);
+
 // Where the batch stands.
 struct Progress {
     std::size_t done = 0;

@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "batch_file.h"
+#include "claims.h"
 #include "display.h"
 #include "kept_output.h"
 #include "line_files.h"
@@ -36,6 +38,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long the processes of a line whose keeper was killed get to go, after SIGKILL.
+constexpr std::chrono::milliseconds kKilledKeepersLine{2000};
+
+// How often a line whose file another runner holds is tried again.
+constexpr std::chrono::milliseconds kHeldRetry{200};
+
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -46,10 +54,11 @@ struct Running {
     KeptOutput output;
     Clock::time_point start;
     bool handedTerminal = false;
-    // Its files as they were when it started.
+    // Its files as they were when it started, and its hold on them against other runners.
     LineFiles files;
     // What tells at its end whether its outputs are whole.
     LineOutputs outputs;
+    FileClaims claims;
     // What the keeper reported when the line's own process ended.
     std::optional<KeeperReport> ownEnd;
 };
@@ -108,11 +117,14 @@ class EchoOff {
 
 class Batch {
   public:
-    Batch(const RunOptions& options, std::vector<Command> commands)
+    Batch(const RunOptions& options, std::vector<Command> commands, Journal& journal)
         : options_(options),
+          journal_(journal),
           commands_(std::move(commands)),
           weights_(weightsOf(commands_)),
-          scheduler_(needsOf(commands_, weights_), options.jobs, options.jobs > 1),
+          claimed_(claimedFilesOf(commands_)),
+          scheduler_(needsOf(commands_, claimed_, weights_, folding_), options.jobs,
+                     options.jobs > 1),
           live_(options.jobs <= 1),
           display_(options.out, !live_),
           before_(filesOf(commands_)),
@@ -188,20 +200,53 @@ class Batch {
         return files;
     }
 
+    // A line holds its files by name and by what they are (see identityKeys), so that two
+    // names of one file on a folder that folds case, or through a bind mount, meet.
     static std::vector<Needs> needsOf(const std::vector<Command>& commands,
-                                      const std::vector<std::uint64_t>& weights) {
+                                      const std::vector<std::vector<std::string>>& claimed,
+                                      const std::vector<std::uint64_t>& weights,
+                                      CaseFolding& folding) {
         std::vector<Needs> needs;
         needs.reserve(commands.size());
+        FolderKeys folders;
         for (std::size_t k = 0; k < commands.size(); ++k) {
             needs.push_back({commands[k].claims, !commands[k].words.has_value(), weights[k]});
+            for (const std::string& file : claimed[k]) {
+                for (std::string& key : identityKeys(file, folding, folders)) {
+                    needs.back().files.push_back(std::move(key));
+                }
+            }
         }
         return needs;
     }
 
+    // The files each line holds: those it names and where their links lead.
+    static std::vector<std::vector<std::string>> claimedFilesOf(
+        const std::vector<Command>& commands) {
+        std::vector<std::vector<std::string>> claimed;
+        claimed.reserve(commands.size());
+        for (const Command& command : commands) {
+            std::vector<std::string>& files = claimed.emplace_back();
+            files.reserve(command.files.size());
+            for (const std::string& file : command.files) {
+                files.push_back(file);
+                struct stat info {};
+                if (::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+                    files.push_back(followLinks(file));
+                }
+            }
+        }
+        return claimed;
+    }
+
+    // How a line's start went.
+    enum class Start { Started, NoResources, Held, Interrupted };
+
     Slot* idleSlot();
     bool startKeeper(Slot& slot);
     void closeSlot(Slot& slot);
-    bool start(std::size_t line);
+    Start start(std::size_t line);
+    bool signalPending() const;
     void startLines();
     void noticeWaiting(int error);
     void readCaptures(const std::vector<pollfd>& fds);
@@ -211,6 +256,7 @@ class Batch {
     void reap();
     void end(Slot& slot, int status);
     void checkOutputs(const Running& running, int status, Outcome& outcome) const;
+    void endLeftOfKilledKeeper();
     void interrupt(int signal);
     void signalAll(int signal);
     bool straysRun();
@@ -220,9 +266,12 @@ class Batch {
     void finish();
 
     const RunOptions& options_;
+    Journal& journal_;
     std::vector<Command> commands_;
     std::vector<LineCommand> lines_;
     std::vector<std::uint64_t> weights_;
+    CaseFolding folding_;
+    std::vector<std::vector<std::string>> claimed_;
     Scheduler scheduler_;
     bool live_;
     Display display_;
@@ -262,6 +311,8 @@ class Batch {
     bool retryNoticed_ = false;
     termios terminalModes_{};
     bool echoNoted_ = false;
+    // The lines that were told to wait for another runner's line.
+    std::vector<bool> heldNoticed_ = std::vector<bool>(commands_.size());
 };
 
 Slot* Batch::idleSlot() {
@@ -290,7 +341,7 @@ bool Batch::startKeeper(Slot& slot) {
         live_ && ::isatty(options_.in) == 1 && ::tcgetpgrp(options_.in) == ::getpgrp();
     int commands[2] = {-1, -1};
     int capture[2] = {-1, -1};
-    if (::pipe2(commands, O_CLOEXEC) != 0) {
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, commands) != 0) {
         return false;
     }
     if (!live_ && ::pipe2(capture, O_CLOEXEC) != 0) {
@@ -302,6 +353,7 @@ bool Batch::startKeeper(Slot& slot) {
     }
     KeeperStart how;
     how.slot = static_cast<int>(&slot - slots_.data());
+    how.runner = ::getpid();
     how.commands = commands[0];
     how.reports = reports_[1];
     how.capture = capture[1];
@@ -355,10 +407,25 @@ void Batch::closeSlot(Slot& slot) {
     slot.commands = slot.capture = -1;
 }
 
-bool Batch::start(std::size_t line) {
+bool Batch::signalPending() const {
+    pollfd fd{signals_.readEnd(), POLLIN, 0};
+    return ::poll(&fd, 1, 0) > 0;
+}
+
+Batch::Start Batch::start(std::size_t line) {
+    // Another runner's line on one of the files goes first.
+    FileClaims claims;
+    if (const std::optional<std::string> held = claims.take(claimed_[line], folding_)) {
+        if (!heldNoticed_[line]) {
+            heldNoticed_[line] = true;
+            display_.lines({heldLine(line + 1, commands_.size(), commands_[line].label, *held,
+                                     display_.width())});
+        }
+        return Start::Held;
+    }
     Slot* slot = idleSlot();
     if (slot == nullptr) {
-        return false;
+        return Start::NoResources;
     }
     if (slot->handOver) {
         // The line's group gets the terminal, and the terminal's modes are kept to be put back.
@@ -367,21 +434,24 @@ bool Batch::start(std::size_t line) {
     }
     // The files are noted before the line can touch them.
     Running running;
-    running.files = LineFiles(commands_[line].files, watch_);
+    running.files = LineFiles(commands_[line].files, watch_, [this] { return signalPending(); });
     running.outputs = LineOutputs(commands_[line].files);
     const auto number = static_cast<std::uint32_t>(line);
-    if (::write(slot->commands, &number, sizeof number) != sizeof number) {
+    const bool interrupted = !running.files.complete();
+    if (interrupted || !sendLine(slot->commands, number, claims.fds())) {
         if (slot->handOver) {
             ::tcsetpgrp(options_.in, ::getpgrp());
         }
         running.files.release(watch_);
-        return false;
+        return interrupted ? Start::Interrupted : Start::NoResources;
     }
+    running.claims = std::move(claims);
+    journal_.started(line, running.files.made());
     running.line = line;
     running.handedTerminal = slot->handOver;
     running.start = Clock::now();
     slot->running = std::move(running);
-    return true;
+    return Start::Started;
 }
 
 void Batch::noticeWaiting(int error) {
@@ -397,10 +467,24 @@ void Batch::startLines() {
         return;
     }
     retryAt_.reset();
+    scheduler_.putBackAside();
+    bool held = false;
     while (const std::optional<std::size_t> line = scheduler_.next()) {
-        if (start(*line)) {
+        const Start how = start(*line);
+        if (how == Start::Started) {
             retryDelay_ = options_.retryDelay;
             continue;
+        }
+        if (how == Start::Held) {
+            // Others may start meanwhile; this one is tried again shortly.
+            scheduler_.setAside(*line);
+            held = true;
+            continue;
+        }
+        if (how == Start::Interrupted) {
+            // The signal is taken in by the loop.
+            scheduler_.putBack(*line);
+            return;
         }
         // Resource limits pass: the line waits in its place and is tried again.
         const int error = errno;
@@ -411,6 +495,9 @@ void Batch::startLines() {
         retryAt_ = Clock::now() + retryDelay_;
         retryDelay_ *= 2;
         return;
+    }
+    if (held) {
+        retryAt_ = Clock::now() + kHeldRetry;
     }
 }
 
@@ -509,6 +596,7 @@ void Batch::reap() {
             slot.keeper = -1;
             closeSlot(slot);
             if (slot.running) {
+                endLeftOfKilledKeeper();
                 for (const pid_t pid : descendantsOf(::getpid())) {
                     if (std::none_of(slots_.begin(), slots_.end(),
                                      [&](const Slot& s) { return s.keeper == pid; })) {
@@ -518,6 +606,36 @@ void Batch::reap() {
                 end(slot, status);
             }
         }
+    }
+}
+
+void Batch::endLeftOfKilledKeeper() {
+    // A keeper was killed: its line goes with it, before anything of the line is taken back
+    // or a line of the same file starts. Its processes came to the runner.
+    const auto deadline = Clock::now() + kKilledKeepersLine;
+    while (Clock::now() < deadline) {
+        bool left = false;
+        // Not the other keepers, nor what their lines run.
+        std::vector<pid_t> others;
+        for (const Slot& other : slots_) {
+            if (other.keeper > 0) {
+                others.push_back(other.keeper);
+                const std::vector<pid_t> below = descendantsOf(other.keeper);
+                others.insert(others.end(), below.begin(), below.end());
+            }
+        }
+        for (const pid_t pid : descendantsOf(::getpid())) {
+            if (std::find(others.begin(), others.end(), pid) != others.end()) {
+                continue;
+            }
+            left = true;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, WNOHANG);
+        }
+        if (!left) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
@@ -568,6 +686,7 @@ void Batch::end(Slot& slot, int status) {
     } else {
         result.files = running.files.takeBack(before_, watch_);
     }
+    journal_.ended(running.line);
     scheduler_.finish(running.line);
     doneWeight_ += static_cast<double>(weights_[running.line]);
     if (result.outcome.kind == Outcome::Kind::Ok) {
@@ -898,14 +1017,28 @@ int runBatch(const RunOptions& options) {
         writeAll(options.out, "No lines to run in \"" + printable(options.batchPath) + "\".\n");
         return 0;
     }
+    // Pressing Convert twice starts a second runner on the same batch: it leaves it alone.
+    Lock batchLock;
+    if (!batchLock.take("batch", *text + '\0' + folder.string())) {
+        writeAll(options.err, alreadyRunningText(options.batchPath));
+        waitForEnter(options.in, options.out);
+        return 2;
+    }
+    Journal journal(*text, folder.string());
+    for (const std::string& file : journal.leftOver()) {
+        writeAll(options.out, unfinishedEarlierText(file));
+    }
     const SavedTitle title(options.out);
     int status = 0;
     bool userWatches = false;
     {
-        Batch batch(options, std::move(commands));
+        Batch batch(options, std::move(commands), journal);
         status = batch.run();
         userWatches = batch.userWatches();
+        journal.close();
     }
+    // Ended: the same batch may run again, also while this window waits for Enter.
+    batchLock.release();
     if (status != 0 && userWatches) {
         waitForEnter(options.in, options.out);
     }

@@ -32,7 +32,8 @@ struct RunOptions {
 // Runs the batch file's lines (a plain line that names its program by path as that program,
 // any other as /bin/sh -c LINE), the largest input first, shows each line's result, the
 // progress and a summary, and returns the exit status: 0 when every line succeeded, 1 when any
-// did not, 2 when the file cannot be read. A line is done when every process it started has
+// did not, 2 when the file cannot be read or another runner runs
+// the same batch, unchanged, from the same folder. A line is done when every process it started has
 // ended. When a line did not succeed and standard input is a terminal, it waits for Enter
 // first. SIGINT, SIGTERM and SIGHUP stop it and every process the lines started.
 int runBatch(const RunOptions& options);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace korvalen::batch {
 
@@ -13,25 +14,31 @@ Scheduler::Scheduler(const std::vector<Needs>& lines, std::size_t limit, bool lo
       alone_(lines.size()),
       started_(lines.size()),
       ended_(lines.size()),
-      files_(lines.size()),
+      aside_(lines.size()),
+      nextHolder_(lines.size()),
       blocked_(lines.size()),
       waiting_(lines.size()) {
     std::unordered_map<std::string, std::size_t> numbers;
+    // For each file number, the last line so far that holds it and where among its files.
+    std::vector<std::pair<std::size_t, std::size_t>> last;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         for (const std::string& file : lines[line].files) {
             const auto [found, added] = numbers.emplace(file, numbers.size());
             if (added) {
-                holders_.emplace_back();
+                last.emplace_back(kNone, 0);
             }
-            std::deque<std::size_t>& holders = holders_[found->second];
+            auto& [lastLine, at] = last[found->second];
             // A line naming a file twice holds it once.
-            if (holders.empty() || holders.back() != line) {
-                if (!holders.empty()) {
-                    ++blocked_[line];
-                }
-                holders.push_back(line);
-                files_[line].push_back(found->second);
+            if (lastLine == line) {
+                continue;
             }
+            if (lastLine != kNone) {
+                ++blocked_[line];
+                nextHolder_[lastLine][at] = line;
+            }
+            lastLine = line;
+            at = nextHolder_[line].size();
+            nextHolder_[line].push_back(kNone);
         }
         alone_[line] = lines[line].alone;
         weight_[line] = lines[line].weight;
@@ -69,8 +76,8 @@ std::optional<std::size_t> Scheduler::next() {
     if (!ready_.empty()) {
         line = ready_.begin()->second;
         ready_.erase(ready_.begin());
-    } else if (barrier_ < alone_.size() && !started_[barrier_] && running_ == 0 &&
-               firstUnfinished_ == barrier_) {
+    } else if (barrier_ < alone_.size() && !started_[barrier_] && !aside_[barrier_] &&
+               running_ == 0 && firstUnfinished_ == barrier_) {
         line = barrier_;
     } else {
         return std::nullopt;
@@ -88,15 +95,27 @@ void Scheduler::putBack(std::size_t line) {
     becameFree(line);
 }
 
+void Scheduler::setAside(std::size_t line) {
+    started_[line] = false;
+    --running_;
+    ++waiting_;
+    aside_[line] = true;
+    setAside_.push_back(line);
+}
+
+void Scheduler::putBackAside() {
+    for (const std::size_t line : std::exchange(setAside_, {})) {
+        aside_[line] = false;
+        becameFree(line);
+    }
+}
+
 void Scheduler::finish(std::size_t line) {
     ended_[line] = true;
     --running_;
     ++finished_;
-    for (const std::size_t file : files_[line]) {
-        std::deque<std::size_t>& holders = holders_[file];
-        holders.pop_front();
-        if (!holders.empty()) {
-            const std::size_t after = holders.front();
+    for (const std::size_t after : nextHolder_[line]) {
+        if (after != kNone) {
             --blocked_[after];
             becameFree(after);
         }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +32,11 @@ class Scheduler {
     std::optional<std::size_t> next();
     // A line that could not be started after all waits again, in its place.
     void putBack(std::size_t line);
+    // A line that cannot start for a reason outside the batch waits, in its place, but is not
+    // offered again until the lines set aside are put back.
+    void setAside(std::size_t line);
+    // The lines set aside may be offered again.
+    void putBackAside();
     // A running line has ended.
     void finish(std::size_t line);
     // No further line starts.
@@ -56,9 +60,12 @@ class Scheduler {
     std::vector<bool> alone_;
     std::vector<bool> started_;
     std::vector<bool> ended_;
-    std::vector<std::vector<std::size_t>> files_;  // the file numbers of each line
-    // For each file number, the lines holding it that have not ended, in batch order.
-    std::vector<std::deque<std::size_t>> holders_;
+    std::vector<bool> aside_;
+    std::vector<std::size_t> setAside_;
+    // For each line and each of its files, the next line that holds the file, or kNone: the
+    // lines that hold a file end in batch order.
+    static constexpr std::size_t kNone = ~std::size_t{0};
+    std::vector<std::vector<std::size_t>> nextHolder_;
     // For each line, the files it holds where an earlier line comes first.
     std::vector<std::size_t> blocked_;
     // The lines that may start, by rank: the largest weight first with longestFirst, then

@@ -247,6 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   fs::create_symlink(link, again);
                                   return again;
                               }},
+                    OtherName{"FolderThroughASymlink", "x.mp3",
+                              [](const fs::path& first) {
+                                  const fs::path folder =
+                                      first.parent_path().parent_path() / "out2";
+                                  fs::create_directory_symlink("out", folder);
+                                  return folder / "x.mp3";
+                              }},
                     OtherName{"HardLink", "x.mp3",
                               [](const fs::path& first) {
                                   std::ofstream(first) << "old";
@@ -632,6 +639,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"removed, unfinished: {}/out/a.mp3",
                     "kept, may be incomplete (it existed before): {}/out/b.mp3"}},
         LeftBehind{"AFolderTheLineMadeStays", {}, {{"mkdir \"$1\"; exit 1", "out/new.d"}}, {}, {}},
+        // Another user swaps the folder the line writes in for a link to the victim's folder.
+        LeftBehind{"AFolderSwappedForALinkWhileTheLineRuns",
+                   {"drop/sub/old.mp3=old", "victim/x.mp3=precious"},
+                   {{"printf part > \"$1\"; mv drop/sub drop/was; ln -s ../victim drop/sub; exit 1",
+                     "drop/sub/x.mp3"}},
+                   {"victim/x.mp3=precious", "drop/was/x.mp3=part"},
+                   {"could not remove, unfinished (its folder was replaced while the line ran): "
+                    "{}/drop/sub/x.mp3"}},
         LeftBehind{"ALineThatSucceedsKeepsWhatItMade",
                    {"in/a.wav=audio"},
                    {{"printf done > \"$2\"", "in/a.wav", "out/a.mp3"},
