@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <string_view>
+#include <unordered_map>
 
 namespace korvalen::batch {
 namespace {
@@ -112,15 +113,25 @@ std::optional<std::uint64_t> wavSizeMismatch(const std::string& header, std::uin
     return std::nullopt;
 }
 
-LineOutputs::LineOutputs(const std::vector<std::string>& files) {
+LineOutputs::LineOutputs(const std::vector<std::string>& files,
+                         const std::function<bool()>& interrupted) {
     files_.reserve(files.size());
+    std::unordered_map<std::string, bool> folders;
+    std::size_t count = 0;
     for (const std::string& path : files) {
+        if (interrupted && ++count % 256 == 0 && interrupted()) {
+            complete_ = false;
+            return;
+        }
         File file;
         file.path = path;
         file.existed = ::stat(path.c_str(), &file.was) == 0;
-        struct stat folder {};
-        file.folderExisted =
-            ::stat(folderOf(path).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+        const auto [found, added] = folders.emplace(folderOf(path), false);
+        if (added) {
+            struct stat folder {};
+            found->second = ::stat(found->first.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+        }
+        file.folderExisted = found->second;
         files_.push_back(std::move(file));
     }
 }
@@ -156,8 +167,11 @@ std::optional<LineFault> LineOutputs::fault(bool exitedWell) const {
             return LineFault{LineFault::Kind::DiskFull, file.path, 0, 0};
         }
         const auto size = static_cast<std::uint64_t>(now.st_size);
+        // A line may well leave an empty stamp or log; an empty audio file is never whole.
         if (size == 0) {
-            note(LineFault::Kind::Empty, file.path);
+            if (looksLikeAudio(file.path)) {
+                note(LineFault::Kind::Empty, file.path);
+            }
             continue;
         }
         if (const std::optional<std::uint64_t> promised =

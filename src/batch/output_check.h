@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,12 @@ std::optional<std::uint64_t> wavSizeMismatch(const std::string& header, std::uin
 class LineOutputs {
   public:
     LineOutputs() = default;
-    explicit LineOutputs(const std::vector<std::string>& files);
+    // Notes the files as they are now; stops early, incomplete, when interrupted says so.
+    explicit LineOutputs(const std::vector<std::string>& files,
+                         const std::function<bool()>& interrupted = {});
+
+    // False when it was interrupted before every file was noted.
+    bool complete() const { return complete_; }
 
     // At the line's end: the disk is full whatever the status; the other faults count only
     // for a line that exited with status 0.
@@ -57,6 +63,7 @@ class LineOutputs {
         struct stat was {};
     };
     std::vector<File> files_;
+    bool complete_ = true;
 };
 
 // Whether a program started with these words (or /bin/sh -c text, when words is empty) and

@@ -435,9 +435,11 @@ Batch::Start Batch::start(std::size_t line) {
     // The files are noted before the line can touch them.
     Running running;
     running.files = LineFiles(commands_[line].files, watch_, [this] { return signalPending(); });
-    running.outputs = LineOutputs(commands_[line].files);
+    if (running.files.complete()) {
+        running.outputs = LineOutputs(commands_[line].files, [this] { return signalPending(); });
+    }
     const auto number = static_cast<std::uint32_t>(line);
-    const bool interrupted = !running.files.complete();
+    const bool interrupted = !running.files.complete() || !running.outputs.complete();
     if (interrupted || !sendLine(slot->commands, number, claims.fds())) {
         if (slot->handOver) {
             ::tcsetpgrp(options_.in, ::getpgrp());
