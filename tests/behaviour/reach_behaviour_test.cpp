@@ -72,6 +72,12 @@ const NoUserStep kNoUserSteps[] = {
     {"KeyOnAListOnAPageNotShown",
      [](test::WindowDriver& w) { w.press("ComboBoxMode", test::Key::Down); },
      {"no user can press a key on ComboBoxMode", "TabSheet2, which is not shown"}},
+    {"CoveredCheckBox",
+     [](test::WindowDriver& w) {
+         w.showPage("CheckBoxPsy");
+         w.click("CheckBoxPsy");
+     },
+     {"no user can click CheckBoxPsy: it is covered by "}},
     {"OptionOfAFormatNotChosen",
      [](test::WindowDriver& w) { w.pick("RadioGroupNero", 1); },
      {"no user can pick an item of RadioGroupNero"}},
