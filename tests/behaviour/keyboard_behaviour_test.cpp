@@ -76,5 +76,41 @@ TEST_F(Keyboard, TabReachesOnlyThePanelShownAndEnterConverts) {
     expectEnterConverts();
 }
 
+// Which way a key moves a slider: towards its maximum (+1) or its minimum (-1). Each window
+// keeps its toolkit's habit: a Windows trackbar moves right on Down and PageDown, a Qt slider
+// on Up and PageUp.
+struct SliderKey {
+    const char* name;
+    test::Key key;
+    int onQt;
+    int onWindows;
+};
+
+class SliderKeys : public test::WindowTest, public testing::WithParamInterface<SliderKey> {};
+
+TEST_P(SliderKeys, MoveTheSliderTheWayItsToolkitDoes) {
+    KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
+    const auto [low, high] = window->range("TrackBarCBR");
+    const int middle = (low + high) / 2;
+    window->moveSlider("TrackBarCBR", middle);
+    window->press("TrackBarCBR", GetParam().key);
+#ifdef _WIN32
+    const int direction = GetParam().onWindows;
+#else
+    const int direction = GetParam().onQt;
+#endif
+    const int moved = window->position("TrackBarCBR") - middle;
+    EXPECT_EQ(moved > 0 ? 1 : moved < 0 ? -1 : 0, direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SliderKeys,
+                         testing::Values(SliderKey{"Right", test::Key::Right, 1, 1},
+                                         SliderKey{"Left", test::Key::Left, -1, -1},
+                                         SliderKey{"Up", test::Key::Up, 1, -1},
+                                         SliderKey{"Down", test::Key::Down, -1, 1},
+                                         SliderKey{"PageUp", test::Key::PageUp, 1, -1},
+                                         SliderKey{"PageDown", test::Key::PageDown, -1, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace korvalen

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "behaviour/window_test.h"
+#include "support/driver/reach.h"
 
 namespace korvalen {
 namespace {
@@ -379,11 +380,12 @@ INSTANTIATE_TEST_SUITE_P(
                   " --abr 128 -q 5 -m j -e n --replaygain-fast"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Mp3Panel, ThePsychoacousticBoxAddsNothingWhateverItHolds) {
+TEST_F(Mp3Panel, ThePsychoacousticBoxIsCoveredAndAddsNothing) {
     const std::string before = line();
-    // The ATH group covers the box; a click where it lies lands on the group.
+    // The ATH group covers the box: no click of a user reaches it.
     window->showPage("CheckBoxPsy");
-    window->click("CheckBoxPsy");
+    EXPECT_NE(window->barrier("CheckBoxPsy").find("it is covered by "), std::string::npos);
+    EXPECT_THROW(window->click("CheckBoxPsy"), test::Unreachable);
     EXPECT_EQ(line(), before);
 }
 

@@ -379,13 +379,14 @@ class WavPackExamples : public WavPackPanel,
 
 TEST_P(WavPackExamples, ComposeAsWritten) {
     const auto& [c, style] = GetParam();
-    for (const char* name : c.clicks) {
-        clickOnTab(name);
-    }
+    // The slider and the list first, while they show: the hybrid mode hides the slider.
     window->showPage("TrackBarWV");
     window->moveSlider("TrackBarWV", c.quality);
     window->showPage("ComboBoxWV_extra");
     window->pick("ComboBoxWV_extra", c.extraMode);
+    for (const char* name : c.clicks) {
+        clickOnTab(name);
+    }
     Job job = test::sampleJob(style);
     const bool windows = style == PathStyle::Windows;
     job.items = {windows ? R"(C:\Music\a.wav)" : "/music/a.wav"};

@@ -100,6 +100,10 @@ TEST_F(UpDownRules, StepFromTheAdoptedNumberAndStopAtTheEnds) {
     view.setText("EditPlain", "abc");
     EXPECT_EQ(stepped("UpDownPlain", -1), "1");
     EXPECT_EQ(stepped("UpDownPlain", -1), "1");
+    // At an end the Changing rule still runs; the edit, written unchanged, tells no change.
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"changing at 999", "change to 1000", "changing at 1000",
+                                        "changing at abc", "change to 1", "changing at 1"}));
 }
 
 TEST_F(UpDownRules, WrapRoundWhenTheyWrap) {

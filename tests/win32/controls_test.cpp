@@ -31,6 +31,7 @@ namespace korvalen::win32 {
 namespace {
 
 using test::clickAt;
+using test::comboNotification;
 using test::pick;
 using test::pressKey;
 using test::slide;
@@ -400,13 +401,60 @@ TEST_F(Kinds, ADropDownListTellsAPickButNotItsSetting) {
     pick(list, 1);
     EXPECT_EQ(list.itemIndex(), 1);
     EXPECT_EQ(list.caption(), "MPEG-2");
+    // The item already chosen, picked from the open list, is told again.
+    pick(list, 1);
     list.setItemIndex(0);
     EXPECT_EQ(list.caption(), "MPEG-1");
-    // On the closed list the arrow keys pick too.
+    // On the closed list the arrow keys pick too, but only when the item changes.
+    pressKey(list.hwnd(), VK_UP);
+    pressKey(list.hwnd(), VK_HOME);
     pressKey(list.hwnd(), VK_DOWN);
     EXPECT_EQ(list.itemIndex(), 1);
-    EXPECT_EQ(heard, (Heard{"ComboBoxLame item 1", "ComboBoxLame item 1"}));
+    EXPECT_EQ(heard, (Heard{"ComboBoxLame item 1", "ComboBoxLame item 1", "ComboBoxLame item 1"}));
 }
+
+// What the system may send for one act of the user on a drop-down list showing item 1, and
+// whether the list tells its parent.
+struct ListNotifications {
+    const char* name;
+    std::vector<WORD> codes;  // 0 stands for the item set to 2, as the system sets it
+    bool told;
+};
+
+class DropDownListNotifications : public Kinds,
+                                  public testing::WithParamInterface<ListNotifications> {};
+
+TEST_P(DropDownListNotifications, TellTheParentOnlyOfAPickOrAnotherItem) {
+    auto& list = get<DropDownList>("ComboBoxLame");
+    list.setItemIndex(1);
+    for (const WORD code : GetParam().codes) {
+        if (code == 0) {
+            ::SendMessageW(list.hwnd(), CB_SETCURSEL, 2, 0);
+        } else {
+            comboNotification(list, code);
+        }
+    }
+    EXPECT_EQ(heard.size(), GetParam().told ? 1u : 0u);
+}
+
+const ListNotifications kListNotifications[] = {
+    {"KeyLeavingTheItem", {CBN_SELENDOK, CBN_SELCHANGE}, false},
+    {"KeyLeavingTheItemWithoutEndOk", {CBN_SELCHANGE}, false},
+    {"KeyToAnotherItem", {0, CBN_SELENDOK, CBN_SELCHANGE}, true},
+    {"SameItemPickedFromTheOpenList",
+     {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE},
+     true},
+    {"AnotherItemPickedFromTheOpenList",
+     {CBN_DROPDOWN, 0, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP},
+     true},
+    {"OpenListDismissed", {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}, false},
+    {"OpenListLeftOnAnotherItem",
+     {CBN_DROPDOWN, 0, CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_CLOSEUP},
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Acts, DropDownListNotifications, testing::ValuesIn(kListNotifications),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Kinds, AnEditableComboBoxTellsTypingAndPicksWithTheTextPicked) {
     auto& combo = get<ComboEdit>("ComboBox_output");

@@ -84,7 +84,12 @@ void stepUpDown(Form& form, const Control& upDown, int direction) {
     // The step starts from the position as the Changing rule left it.
     const int next = steppedPosition(view.position(upDown.name), direction, upDown);
     view.setPosition(upDown.name, next);
-    view.setText(upDown.buddy, std::to_string(next));
+    // At an end the edit may already show the position: text written unchanged is no change.
+    const std::string text = std::to_string(next);
+    if (view.text(upDown.buddy) == text) {
+        return;
+    }
+    view.setText(upDown.buddy, text);
     form.raise(upDown.buddy, Event::Change);
 }
 

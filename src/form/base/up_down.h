@@ -34,7 +34,8 @@ int upDownPosition(FormView& view, const Control& upDown);
 
 // What a click on an arrow does: adopts the edit's number, runs the up-down's Changing rule
 // (which may refuse the step or throw), moves the position one step, writes it into the edit
-// and runs the edit's Change rule.
+// and runs the edit's Change rule when that changed the edit's text (not at an end where the
+// edit already shows the position).
 void stepUpDown(Form& form, const Control& upDown, int direction);
 
 }  // namespace korvalen

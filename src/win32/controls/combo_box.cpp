@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "forms/window.h"
 #include "platform/win32_text.h"
 
@@ -47,6 +49,7 @@ void ComboBoxBase::setItems(const std::vector<std::string>& items) {
             ::SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item).c_str()));
         }
     });
+    onItemSet();
 }
 
 void ComboBoxBase::addItem(std::string_view utf8) {
@@ -59,6 +62,7 @@ int ComboBoxBase::itemIndex() const {
 
 void ComboBoxBase::setItemIndex(int index) {
     quietly([&] { ::SendMessageW(hwnd(), CB_SETCURSEL, index, 0); });
+    onItemSet();
 }
 
 DropDownList::DropDownList(const Parent& parent, std::string name,
@@ -77,11 +81,43 @@ std::string DropDownList::caption() const {
 }
 
 std::optional<LRESULT> DropDownList::onCommand(WORD code) {
-    if (code == CBN_SELCHANGE) {
-        notify(onChange, itemIndex());
-        return 0;
+    switch (code) {
+        case CBN_DROPDOWN:
+            open_ = true;
+            picked_ = false;
+            return 0;
+        case CBN_SELENDOK:
+            picked_ = open_;
+            return 0;
+        case CBN_SELENDCANCEL:
+            picked_ = false;
+            return 0;
+        case CBN_CLOSEUP:
+            open_ = false;
+            report(std::exchange(picked_, false));
+            return 0;
+        case CBN_SELCHANGE:
+            if (!open_) {
+                report(false);
+            }
+            return 0;
+        default:
+            return std::nullopt;
     }
-    return std::nullopt;
+}
+
+void DropDownList::onItemSet() {
+    reported_ = itemIndex();
+}
+
+void DropDownList::report(bool evenTheSame) {
+    const int index = itemIndex();
+    if (isQuiet() || (index == reported_ && !evenTheSame)) {
+        return;
+    }
+    // Set first: the rule it runs may choose another item itself.
+    reported_ = index;
+    notify(onChange, index);
 }
 
 ComboEdit::ComboEdit(const Parent& parent, std::string name, std::string_view text,

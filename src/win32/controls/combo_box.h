@@ -21,10 +21,23 @@ class ComboBoxBase : public Control {
 
   protected:
     ComboBoxBase(const Parent& parent, std::string name);
+    // After the program set the item or the items.
+    virtual void onItemSet() {}
     void createBox(DWORD style, const Place& place, const std::vector<std::string>& items);
 };
 
 // A drop-down list: the user picks one of the items; the shown text is always the chosen one.
+//
+// What the system sends, and what the list passes on to onChange:
+// - a key on the closed list (arrows, Home, End, page keys): CBN_SELCHANGE, often after a
+//   CBN_SELENDOK, even when the item stays (Up on the first item); passed on only when the
+//   item differs from the one last reported.
+// - the open list: CBN_DROPDOWN; moving through it may send CBN_SELCHANGE, which waits; a
+//   pick (click, Enter) sends CBN_SELENDOK, a dismissal CBN_SELENDCANCEL, then CBN_CLOSEUP.
+//   At CBN_CLOSEUP a pick is passed on even when it is the item already chosen; after a
+//   dismissal only an item that differs.
+// - the program's own CB_SETCURSEL and CB_RESETCONTENT: nothing is passed on, and the item
+//   set becomes the one last reported.
 class DropDownList : public ComboBoxBase {
   public:
     DropDownList(const Parent& parent, std::string name, const std::vector<std::string>& items,
@@ -33,11 +46,21 @@ class DropDownList : public ComboBoxBase {
     // The text of the chosen item.
     std::string caption() const override;
 
-    // The user picked an item (from the open list, or with the keys on the closed one).
+    // The user picked an item from the open list (even the one already chosen), or moved to
+    // another item with the keys on the closed one.
     std::function<void(int index)> onChange;
 
   protected:
     std::optional<LRESULT> onCommand(WORD code) override;
+    void onItemSet() override;
+
+  private:
+    // Passes the chosen item on when it differs from the one last reported, or always.
+    void report(bool evenTheSame);
+
+    int reported_ = -1;
+    bool open_ = false;
+    bool picked_ = false;
 };
 
 // An editable combo box: a text that the user types, or picks from its list.

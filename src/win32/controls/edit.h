@@ -30,7 +30,11 @@ class Edit : public Control {
     friend class UpDown;
 };
 
-// An up-down control bound to an edit (its associate), right beside it and as tall. It shows
+// An up-down control bound to an edit (its associate), right beside it and as tall. The
+// system's control sends UDN_DELTAPOS to the parent for each click on an arrow and each Up or
+// Down key in the edit; it is kept in the middle of a range of its own, so that it sends one
+// at an end too, and this object decides what a step at an end does (built from the tables,
+// the form library's rule, as on every window). It shows
 // its position in the edit as plain decimal digits. Whenever its position is read it first
 // adopts the edit's text, if that text is a whole number from min to max. A click on an arrow
 // (or the Up and Down keys in the edit) reads the position that way, raises onChanging, then

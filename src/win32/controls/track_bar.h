@@ -7,7 +7,14 @@
 namespace korvalen::win32 {
 
 // A horizontal slider with a tick below it at every line size. The arrow keys move it by the
-// line size, the page keys and clicks beside the thumb by the page size.
+// line size, the page keys and clicks beside the thumb by the page size; Right, Down and
+// PageDown move it towards the maximum, as every Windows trackbar does.
+//
+// What the system sends, and what the slider passes on to onChange: WM_HSCROLL to the parent
+// for each move (TB_LINEUP/DOWN, TB_PAGEUP/DOWN, TB_TOP/BOTTOM, TB_THUMBTRACK while dragged,
+// TB_THUMBPOSITION), then TB_ENDTRACK when the key or the button is let go; also at an end,
+// where the position stays. Passed on: the position, whenever it differs from the one last
+// passed on or set by the program (TBM_SETPOS sends nothing).
 class TrackBar : public Control {
   public:
     TrackBar(const Parent& parent, std::string name, int min, int max, int position,

@@ -54,7 +54,9 @@ class WindowDriver {
     // The kind of control the toolkit built for the name.
     virtual Kind kind(std::string_view name) const = 0;
 
-    // Acting as the user does.
+    // Acting as the user does. Each step on a named control throws Unreachable when no user
+    // could take it: the control is hidden, disabled, covered by another, or on a page not
+    // shown (itself or any control it lies in).
     // A left click in the middle of a button, check box, radio button or label.
     virtual void click(std::string_view name) = 0;
     // Picks the item of a drop-down list, even the one already chosen, or the option of an
@@ -109,6 +111,8 @@ class WindowDriver {
     virtual bool visible(std::string_view name) const = 0;
     // Whether the user can use it: enabled, and every parent too.
     virtual bool enabled(std::string_view name) const = 0;
+    // Why no user can reach the control now, in the words of barrierText; empty when one can.
+    virtual std::string barrier(std::string_view name) const = 0;
     // Where it lies in its parent.
     virtual Place place(std::string_view name) const = 0;
     virtual std::string hint(std::string_view name) const = 0;

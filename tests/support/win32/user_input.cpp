@@ -50,11 +50,18 @@ void slide(const TrackBar& bar, int position) {
                    reinterpret_cast<LPARAM>(bar.hwnd()));
 }
 
-void pick(const ComboBoxBase& box, int index) {
-    ::SendMessageW(box.hwnd(), CB_SETCURSEL, index, 0);
+void comboNotification(const ComboBoxBase& box, WORD code) {
     ::SendMessageW(::GetParent(box.hwnd()), WM_COMMAND,
-                   MAKEWPARAM(::GetDlgCtrlID(box.hwnd()), CBN_SELCHANGE),
+                   MAKEWPARAM(::GetDlgCtrlID(box.hwnd()), code),
                    reinterpret_cast<LPARAM>(box.hwnd()));
+}
+
+void pick(const ComboBoxBase& box, int index) {
+    comboNotification(box, CBN_DROPDOWN);
+    ::SendMessageW(box.hwnd(), CB_SETCURSEL, index, 0);
+    comboNotification(box, CBN_SELENDOK);
+    comboNotification(box, CBN_CLOSEUP);
+    comboNotification(box, CBN_SELCHANGE);
 }
 
 bool windowKey(Window& window, WPARAM key, bool shift, bool control) {

@@ -28,7 +28,10 @@ void pressKey(HWND control, WPARAM key);
 void type(HWND edit, std::wstring_view text);
 // The slider moved to a position: the position, then the scroll notification to the parent.
 void slide(const TrackBar& bar, int position);
-// An item picked in a combo box's list: the choice, then CBN_SELCHANGE to the parent.
+// A notification of a combo box to its parent, as the system sends it.
+void comboNotification(const ComboBoxBase& box, WORD code);
+// An item picked in a combo box's open list: CBN_DROPDOWN, the choice, CBN_SELENDOK,
+// CBN_CLOSEUP and CBN_SELCHANGE, in the order the system sends them.
 void pick(const ComboBoxBase& box, int index);
 // A key as the message loop hands it to the window first (translateKey), with the modifier
 // keys given held down; true when the window used it.

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 #include <stdexcept>
 
 #include "controls/list_box.h"
@@ -25,6 +26,7 @@
 #include "controls/up_down.h"
 #include "forms/main_window.h"
 #include "support/drag_and_drop.h"
+#include "support/driver/reach.h"
 #include "support/driver/window_driver.h"
 
 namespace korvalen::test {
@@ -164,18 +166,20 @@ class QtWindowDriver : public virtual WindowDriver {
     }
 
     void click(std::string_view name) override {
-        QWidget* w = widget(name);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        QWidget* w = reachable("click", name);
+        QTest::mouseClick(w, Qt::LeftButton, {}, *clickPoint(w));
     }
 
     void pick(std::string_view name, int index) override {
-        if (QButtonGroup* options = optionsOf(widget(name))) {
+        if (QButtonGroup* options = optionsOf(reachable("pick an item of", name))) {
             QAbstractButton* option = options->button(index);
             if (option == nullptr) {
                 throw std::out_of_range("no option " + std::to_string(index) + " of " +
                                         std::string(name));
             }
-            QTest::mouseClick(option, Qt::LeftButton, {}, option->rect().center());
+            const std::string optionName = std::string(name) + " option " + std::to_string(index);
+            requireReachable("pick", optionName, barrierOf(option, optionName));
+            QTest::mouseClick(option, Qt::LeftButton, {}, *clickPoint(option));
             return;
         }
         auto* list = as<QComboBox>(name);
@@ -185,6 +189,7 @@ class QtWindowDriver : public virtual WindowDriver {
 
     void moveSlider(std::string_view name, int position) override {
         // Held down, the thumb raises the move a drag raises.
+        reachable("drag", name);
         auto* slider = as<QSlider>(name);
         slider->setSliderDown(true);
         slider->setSliderPosition(position);
@@ -192,7 +197,7 @@ class QtWindowDriver : public virtual WindowDriver {
     }
 
     void type(std::string_view name, std::string_view text) override {
-        QWidget* w = widget(name);
+        QWidget* w = reachable("type into", name);
         QLineEdit* edit = qobject_cast<QLineEdit*>(w);
         if (auto* list = qobject_cast<QComboBox*>(w)) {
             edit = list->lineEdit();
@@ -210,6 +215,7 @@ class QtWindowDriver : public virtual WindowDriver {
     }
 
     void paste(std::string_view name, std::string_view text) override {
+        reachable("paste into", name);
         auto* edit = as<QLineEdit>(name);
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
@@ -221,6 +227,7 @@ class QtWindowDriver : public virtual WindowDriver {
 
     void clickArrow(std::string_view upDown, int direction) override {
         // The upper arrow fills the top half, the lower one the bottom half.
+        reachable("click an arrow of", upDown);
         auto* arrows = as<UpDown>(upDown);
         const int x = arrows->width() / 2;
         QWidget* arrow = arrows->childAt(x, direction > 0 ? 2 : arrows->height() - 3);
@@ -231,7 +238,7 @@ class QtWindowDriver : public virtual WindowDriver {
     }
 
     void press(std::string_view name, Key key) override {
-        QWidget* w = name.empty() ? QApplication::focusWidget() : widget(name);
+        QWidget* w = name.empty() ? QApplication::focusWidget() : reachable("press a key on", name);
         if (w == nullptr) {
             throw std::logic_error("no control has the focus");
         }
@@ -246,6 +253,7 @@ class QtWindowDriver : public virtual WindowDriver {
     }
 
     void select(std::string_view name, const std::vector<int>& rows) override {
+        reachable("select rows of", name);
         as<ListBox>(name)->selectRows(rows);
     }
 
@@ -270,7 +278,7 @@ class QtWindowDriver : public virtual WindowDriver {
     }
 
     DropAnswer drop(std::string_view name, const std::vector<std::string>& paths) override {
-        QWidget* target = widget(name);
+        QWidget* target = reachable("drop files onto", name);
         if (auto* list = qobject_cast<ListBox*>(target)) {
             target = list->viewport();
         }
@@ -389,6 +397,9 @@ class QtWindowDriver : public virtual WindowDriver {
         return !w->isHidden();
     }
     bool enabled(std::string_view name) const override { return widget(name)->isEnabled(); }
+    std::string barrier(std::string_view name) const override {
+        return barrierOf(widget(name), name);
+    }
     Place place(std::string_view name) const override {
         const QRect g = widget(name)->geometry();
         return {g.left(), g.top(), g.width(), g.height()};
@@ -432,6 +443,51 @@ class QtWindowDriver : public virtual WindowDriver {
     }
 
   protected:
+    // Why no user reaches the widget: a page not shown or a hidden or disabled widget on the
+    // way up to the window, or another widget where a click on its middle would land.
+    std::string barrierOf(QWidget* w, std::string_view name) const {
+        for (QWidget* at = w; at != nullptr && at != window_; at = at->parentWidget()) {
+            if (QTabWidget* pages = pagesOf(at); pages != nullptr && pages->currentWidget() != at) {
+                return barrierText(Barrier::PageNotShown, name, nameOf(at, window_));
+            }
+            if (at->isHidden()) {
+                return barrierText(Barrier::Hidden, name, at == w ? name : nameOf(at, window_));
+            }
+        }
+        for (QWidget* at = w; at != nullptr && at != window_; at = at->parentWidget()) {
+            if (at->testAttribute(Qt::WA_Disabled)) {
+                return barrierText(Barrier::Disabled, name, at == w ? name : nameOf(at, window_));
+            }
+        }
+        if (!clickPoint(w)) {
+            const QWidget* top = window_->childAt(w->mapTo(window_, w->rect().center()));
+            return barrierText(Barrier::Covered, name, nameOf(top, window_));
+        }
+        return {};
+    }
+
+    // Where a click reaches the widget: its middle, else the middle of an edge where it
+    // shows; nothing when other widgets cover all of them.
+    std::optional<QPoint> clickPoint(QWidget* w) const {
+        const QRect r = w->rect();
+        const QPoint c = r.center();
+        for (const QPoint at : {c, QPoint(r.left() + 3, c.y()), QPoint(r.right() - 3, c.y()),
+                                QPoint(c.x(), r.top() + 3), QPoint(c.x(), r.bottom() - 3)}) {
+            const QWidget* top = window_->childAt(w->mapTo(window_, at));
+            if (top == w || (top != nullptr && w->isAncestorOf(top))) {
+                return at;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The widget of the name, which a user must be able to reach for the action.
+    QWidget* reachable(std::string_view action, std::string_view name) const {
+        QWidget* w = widget(name);
+        requireReachable(action, name, barrierOf(w, name));
+        return w;
+    }
+
     // By its name, or by its key in the tables for a control the window leaves unnamed.
     QWidget* find(std::string_view name) const {
         if (auto* w = window_->findChild<QWidget*>(qText(name))) {

@@ -6,6 +6,7 @@
 #include <ole2.h>
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "forms/main_window.h"
 #include "panels/format_panels.h"
 #include "platform/win32_text.h"
+#include "support/driver/reach.h"
 #include "support/driver/window_driver.h"
 #include "support/win32/drag_data.h"
 #include "support/win32/user_input.h"
@@ -127,12 +129,10 @@ class Win32WindowDriver : public virtual WindowDriver {
     Kind kind(std::string_view name) const override { return win32::formKind(control(name)); }
 
     void click(std::string_view name) override {
-        win32::Control& c = control(name);
-        // A person's click reaches no control that is hidden or disabled.
-        if (c.isReachable()) {
-            win32::test::click(c);
-            win32::test::pumpMessages();
-        }
+        const win32::Control& c = reachable("click", name);
+        const POINT at = *clickPoint(c);
+        win32::test::clickAt(c.hwnd(), at.x, at.y);
+        win32::test::pumpMessages();
     }
 
     void pick(std::string_view name, int index) override {
@@ -141,19 +141,28 @@ class Win32WindowDriver : public virtual WindowDriver {
                 throw std::out_of_range("no option " + std::to_string(index) + " of " +
                                         std::string(name));
             }
-            click(options[static_cast<std::size_t>(index)]->name());
+            reachable("pick an item of", name);
+            win32::Control& option = *options[static_cast<std::size_t>(index)];
+            const std::string optionName = std::string(name) + " option " + std::to_string(index);
+            requireReachable("pick", optionName, barrierOf(option, optionName));
+            const POINT at = *clickPoint(option);
+            win32::test::clickAt(option.hwnd(), at.x, at.y);
+            win32::test::pumpMessages();
             return;
         }
+        reachable("pick an item of", name);
         win32::test::pick(as<win32::ComboBoxBase>(name), index);
         win32::test::pumpMessages();
     }
 
     void moveSlider(std::string_view name, int position) override {
+        reachable("drag", name);
         win32::test::slide(as<win32::TrackBar>(name), position);
         win32::test::pumpMessages();
     }
 
     void type(std::string_view name, std::string_view text) override {
+        reachable("type into", name);
         HWND edit = editOf(name);
         ::SetFocus(edit);
         ::SendMessageW(edit, EM_SETSEL, 0, -1);
@@ -167,6 +176,7 @@ class Win32WindowDriver : public virtual WindowDriver {
     }
 
     void paste(std::string_view name, std::string_view text) override {
+        reachable("paste into", name);
         HWND edit = editOf(name);
         const std::wstring wide = widen(text);
         const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
@@ -187,10 +197,8 @@ class Win32WindowDriver : public virtual WindowDriver {
     }
 
     void clickArrow(std::string_view upDown, int direction) override {
+        reachable("click an arrow of", upDown);
         const win32::Control& arrows = as<win32::UpDown>(upDown);
-        if (!arrows.isReachable()) {
-            return;
-        }
         // The upper arrow fills the top half, the lower one the bottom half.
         RECT client{};
         ::GetClientRect(arrows.hwnd(), &client);
@@ -200,7 +208,7 @@ class Win32WindowDriver : public virtual WindowDriver {
     }
 
     void press(std::string_view name, Key key) override {
-        HWND target = name.empty() ? ::GetFocus() : control(name).hwnd();
+        HWND target = name.empty() ? ::GetFocus() : reachable("press a key on", name).hwnd();
         if (target == nullptr) {
             throw std::logic_error("no control has the focus");
         }
@@ -226,6 +234,7 @@ class Win32WindowDriver : public virtual WindowDriver {
     }
 
     void select(std::string_view name, const std::vector<int>& rows) override {
+        reachable("select rows of", name);
         as<win32::ListBox>(name).selectRows(rows);
     }
 
@@ -253,6 +262,7 @@ class Win32WindowDriver : public virtual WindowDriver {
     }
 
     DropAnswer drop(std::string_view name, const std::vector<std::string>& paths) override {
+        reachable("drop files onto", name);
         win32::DropTarget* target = as<win32::ListBox>(name).dropTarget();
         if (target == nullptr) {
             throw std::logic_error("the control " + std::string(name) + " takes no drops");
@@ -349,6 +359,10 @@ class Win32WindowDriver : public virtual WindowDriver {
         return true;
     }
 
+    std::string barrier(std::string_view name) const override {
+        return barrierOf(control(name), name);
+    }
+
     Place place(std::string_view name) const override {
         return win32::formPlace(control(name).place());
     }
@@ -394,6 +408,82 @@ class Win32WindowDriver : public virtual WindowDriver {
     }
 
   protected:
+    // Why no user reaches the control: a page not shown or a hidden or disabled window on the
+    // way up to the window, or another control where a click on its middle would land.
+    std::string barrierOf(const win32::Control& c, std::string_view name) const {
+        // The name of the control a window is, or is part of.
+        const auto nameAt = [&](HWND h) {
+            for (; h != nullptr && h != c.hwnd(); h = ::GetParent(h)) {
+                if (const win32::Control* at = win32::Control::of(h)) {
+                    return at->name();
+                }
+            }
+            return std::string(name);
+        };
+        for (HWND h = c.hwnd(); h != nullptr && h != window_.hwnd(); h = ::GetParent(h)) {
+            const auto* sheet = dynamic_cast<win32::Container*>(win32::Control::of(h));
+            const auto* pages =
+                dynamic_cast<win32::PageControl*>(win32::Control::of(::GetParent(h)));
+            if (sheet != nullptr && pages != nullptr &&
+                pages->sheets()[static_cast<std::size_t>(pages->pageIndex())] != sheet) {
+                return barrierText(Barrier::PageNotShown, name, nameAt(h));
+            }
+            if ((::GetWindowLongPtrW(h, GWL_STYLE) & WS_VISIBLE) == 0) {
+                return barrierText(Barrier::Hidden, name, nameAt(h));
+            }
+        }
+        for (HWND h = c.hwnd(); h != nullptr && h != window_.hwnd(); h = ::GetParent(h)) {
+            if (!::IsWindowEnabled(h)) {
+                return barrierText(Barrier::Disabled, name, nameAt(h));
+            }
+        }
+        if (!clickPoint(c)) {
+            RECT client{};
+            ::GetClientRect(c.hwnd(), &client);
+            return barrierText(Barrier::Covered, name,
+                               nameAt(windowAt(c.hwnd(), {client.right / 2, client.bottom / 2})));
+        }
+        return {};
+    }
+
+    // The deepest window shown at a point of a control's client area.
+    HWND windowAt(HWND control, POINT point) const {
+        ::MapWindowPoints(control, window_.hwnd(), &point, 1);
+        HWND top = window_.hwnd();
+        while (true) {
+            const HWND child = ::ChildWindowFromPointEx(top, point, CWP_SKIPINVISIBLE);
+            if (child == nullptr || child == top) {
+                return top;
+            }
+            ::MapWindowPoints(top, child, &point, 1);
+            top = child;
+        }
+    }
+
+    // Where a click reaches the control, in its client area: its middle, else the middle of
+    // an edge where it shows; nothing when other controls cover all of them.
+    std::optional<POINT> clickPoint(const win32::Control& c) const {
+        RECT r{};
+        ::GetClientRect(c.hwnd(), &r);
+        const LONG x = r.right / 2;
+        const LONG y = r.bottom / 2;
+        for (const POINT at : {POINT{x, y}, POINT{3, y}, POINT{r.right - 4, y}, POINT{x, 3},
+                               POINT{x, r.bottom - 4}}) {
+            const HWND top = windowAt(c.hwnd(), at);
+            if (top == c.hwnd() || ::IsChild(c.hwnd(), top)) {
+                return at;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The control of the name, which a user must be able to reach for the action.
+    win32::Control& reachable(std::string_view action, std::string_view name) const {
+        win32::Control& c = control(name);
+        requireReachable(action, name, barrierOf(c, name));
+        return c;
+    }
+
     win32::Control& control(std::string_view name) const {
         if (win32::Control* c = window_.find(name)) {
             return *c;
