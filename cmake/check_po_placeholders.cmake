@@ -19,7 +19,7 @@ function(check_entry)
     endif()
     placeholders("${_source}" _wanted)
     foreach(_text _line IN ZIP_LISTS _translations _translation_lines)
-        if(NOT _text STREQUAL "")
+        if(NOT "${_text}" STREQUAL "")
             placeholders("${_text}" _given)
             if(NOT _given STREQUAL _wanted)
                 message(FATAL_ERROR "${PO}:${_line}: the translation's placeholders "
