@@ -162,7 +162,7 @@ class SameBatch : public test::WindowTest, public testing::WithParamInterface<Se
             click(control);
         }
         addFiles({music(settings.format == OutputFormat::Wav ? "曲.mp3" : "曲.wav")});
-        setOutputFolder(music("出力"));
+        setOutputFolder(music("out"));
         click("SpeedButton_convert");
         std::string bytes = batchText();
         window.reset();
