@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "lang/catalog.h"
+
 namespace korvalen {
 namespace {
 
@@ -49,28 +51,26 @@ std::string_view firstUnrepresentable(const Host& host, std::string_view line) {
 
 [[noreturn]] void throwCodePageError(const Host& host, std::string_view item,
                                      std::string_view line) {
-    std::string text = "\"";
-    text += item;
-    text += "\" のコマンド行には、システムの文字コードで表せない文字";
     const std::string_view character = firstUnrepresentable(host, line);
-    if (!character.empty()) {
-        text += " \"";
-        text += character;
-        text += "\" (";
-        text += codePointText(character);
-        text += ") ";
+    if (character.empty()) {
+        throw CodePageError(lang::fillIn(
+            lang::translate(
+                N_("\"{}\" のコマンド行には、システムの文字コードで表せない文字があるため、"
+                   "変換を中止しました。")),
+            {item}));
     }
-    text += "があるため、変換を中止しました。";
-    throw CodePageError(text);
+    throw CodePageError(lang::fillIn(
+        lang::translate(N_("\"{}\" のコマンド行には、システムの文字コードで表せない文字 \"{}\" "
+                           "({}) があるため、変換を中止しました。")),
+        {item, character, codePointText(character)}));
 }
 
+// what is the catalog's text of what the line holds.
 [[noreturn]] void throwBatchLineError(std::string_view item, std::string_view what) {
-    std::string text = "\"";
-    text += item;
-    text += "\" のコマンド行には";
-    text += what;
-    text += "があり、バッチファイルの1行に書けないため、変換を中止しました。";
-    throw BatchLineError(text);
+    throw BatchLineError(lang::fillIn(
+        lang::translate(N_("\"{}\" のコマンド行には{}があり、バッチファイルの1行に書けないため、"
+                           "変換を中止しました。")),
+        {item, lang::translate(what)}));
 }
 
 // Appends a line and its line end; the Windows style doubles each %, which the command
@@ -170,11 +170,11 @@ std::string composeBatch(const Host& host, std::size_t count,
         const std::string line = compose(i);
         const std::string_view item = i < items.size() ? std::string_view(items[i]) : line;
         if (line.find('\0') != std::string::npos) {
-            throwBatchLineError(item, "NUL 文字");
+            throwBatchLineError(item, N_("NUL 文字"));
         }
         // A POSIX shell reads a line break inside quotes as part of the name.
         if (style == PathStyle::Windows && line.find_first_of("\r\n") != std::string::npos) {
-            throwBatchLineError(item, "改行");
+            throwBatchLineError(item, N_("改行"));
         }
         lineStarts.push_back(chunk.size());
         appendBatchLine(chunk, line, style);

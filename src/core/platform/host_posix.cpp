@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lang/catalog.h"
 #include "platform/folder_check_posix.h"
 #include "platform/host.h"
 #include "platform/places.h"
@@ -145,9 +146,9 @@ std::string SystemHost::batchFolder() {
     const std::string folder = userFolder();
     if (folder.empty()) {
         if (forTheSystem) {
-            throw UnsafeFolderError(
-                "ホームフォルダがわからず、バッチファイルを書くフォルダがないため、"
-                "変換を中止しました。");
+            throw UnsafeFolderError(std::string(lang::translate(
+                N_("ホームフォルダがわからず、バッチファイルを書くフォルダがないため、"
+                   "変換を中止しました。"))));
         }
         // No home to go to: the write in the program folder fails, naming the file.
         return programFolder_;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "lang/catalog.h"
+
 namespace korvalen {
 namespace {
 
@@ -26,8 +28,8 @@ constexpr std::array<std::array<std::string_view, 2>, 14> kCbrTexts{{
     {"320kbps", "160kbps"},
 }};
 
-constexpr std::array<std::string_view, 4> kWavPackQualityTexts{"   高速", "   普通", "  高品質",
-                                                               "最高品質"};
+constexpr std::array<std::string_view, 4> kWavPackQualityTexts{N_("   高速"), N_("   普通"),
+                                                               N_("  高品質"), N_("最高品質")};
 
 // A quality slider's label: the standard position by name, the others as five blanks and
 // the position.
@@ -51,11 +53,11 @@ std::string cbrBitrateText(int position, int mpegVersion) {
 }
 
 std::string lameQualityText(int position) {
-    return qualityText(position, 5, "標準(5)");
+    return qualityText(position, 5, N_("標準(5)"));
 }
 
 std::string lameVbrQualityText(int position) {
-    return qualityText(position, 4, "標準(4)");
+    return qualityText(position, 4, N_("標準(4)"));
 }
 
 std::string faacQualityText(int position) {
@@ -71,7 +73,7 @@ std::string wavPackQualityText(int position) {
 
 std::string wavPackNoiseShapingText(int position) {
     if (position == 10) {
-        return "無効";
+        return N_("無効");
     }
     // (position - 10) / 10 with one decimal, written from whole tenths so that no rounding
     // of a binary fraction can creep in.

@@ -2,20 +2,21 @@
 // and the object type on its first tab; the faac options and the progress box on its second.
 #include "aac/faac_form.h"
 
+#include "lang/catalog.h"
 #include "panels/format_panels.h"
 #include "sliders/slider_family.h"
 
 namespace korvalen {
 namespace {
 
-constexpr std::string_view kBands[] = {"8kHz", "11kHz", "16kHz (標準)", "22.05kHz"};
-constexpr std::string_view kObjectTypes[] = {"Low Complexity (LC) (標準)", "Main Profile (MAIN)",
-                                             "Long Term Prediction (LTP)"};
+constexpr std::string_view kBands[] = {"8kHz", "11kHz", N_("16kHz (標準)"), "22.05kHz"};
+constexpr std::string_view kObjectTypes[] = {N_("Low Complexity (LC) (標準)"),
+                                             "Main Profile (MAIN)", "Long Term Prediction (LTP)"};
 constexpr std::string_view kMpegVersions[] = {"2", "4"};
 
 // "強制的にMPEG-", seven blanks, two ideographic blanks, a blank, "AAC として出力させる": the
 // version list lies over the ten blanks, so that the line reads MPEG-, the list, AAC.
-constexpr std::string_view kMpegCaption = "強制的にMPEG-       　　 AAC として出力させる";
+constexpr std::string_view kMpegCaption = N_("強制的にMPEG-       　　 AAC として出力させる");
 
 constexpr Control kFaacControls[] = {
     page("TabSheet5", "PageControlAAC", "基本設定"),

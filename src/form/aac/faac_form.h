@@ -4,14 +4,15 @@
 
 #include "aac/faac_command.h"
 #include "base/form.h"
+#include "lang/catalog.h"
 
 namespace korvalen {
 
 // The long hint of CheckBoxTNS: what temporal noise shaping does, lines split by a line feed.
 namespace faac_hints {
 inline constexpr std::string_view CheckBoxTNS =
-    "圧縮処理に伴う雑音のレベルを、音の大きさに合わせて変化させ、\n"
-    "音が小さな部分では雑音も小さくして聴感を向上させます。";
+    N_("圧縮処理に伴う雑音のレベルを、音の大きさに合わせて変化させ、\n"
+       "音が小さな部分では雑音も小さくして聴感を向上させます。");
 }  // namespace faac_hints
 
 // The FAAC panel's controls as the faac line reads them.

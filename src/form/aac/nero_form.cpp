@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/up_down.h"
+#include "lang/catalog.h"
 #include "panels/format_panels.h"
 #include "sliders/slider_family.h"
 
@@ -16,11 +17,11 @@ namespace korvalen {
 namespace {
 
 constexpr std::string_view kEncoderBuilds[] = {"neroAacEnc_SSE2.exe", "neroAacEnc.exe"};
-constexpr std::string_view kProfiles[] = {"自動", "LC AAC", "HE-AAC", "HE-AAC v2"};
+constexpr std::string_view kProfiles[] = {N_("自動"), "LC AAC", "HE-AAC", "HE-AAC v2"};
 
 // Eighteen blanks that the period edit covers, then the caption's words.
 constexpr std::string_view kPeriodCaption =
-    "                  ミリ秒毎に平均ビットレートになるようにする";
+    N_("                  ミリ秒毎に平均ビットレートになるようにする");
 
 constexpr Control kNeroControls[] = {
     page("TabSheet19", "PageControlNero", "基本設定"),

@@ -1,12 +1,50 @@
 #include "base/form.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
 #include "base/up_down.h"
+#include "lang/catalog.h"
+#include "lang/language.h"
 
 namespace korvalen {
 namespace {
+
+// Where the blanks of a caption lie, in characters: the longest run of blanks and
+// ideographic blanks. Length 0 when it has none.
+CaptionGap blanksOf(std::string_view caption) {
+    constexpr std::string_view kIdeographicBlank = "\u3000";
+    CaptionGap best{};
+    int character = 0;
+    int runStart = 0;
+    int runLength = 0;
+    for (std::size_t at = 0; at < caption.size();) {
+        std::size_t size = 1;
+        bool blank = caption[at] == ' ';
+        if (caption.substr(at).starts_with(kIdeographicBlank)) {
+            size = kIdeographicBlank.size();
+            blank = true;
+        } else {
+            // The lead byte of UTF-8 tells the character's length.
+            const auto lead = static_cast<unsigned char>(caption[at]);
+            size = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+        }
+        if (blank) {
+            runStart = runLength == 0 ? character : runStart;
+            ++runLength;
+            if (runLength > best.length) {
+                best.start = runStart;
+                best.length = runLength;
+            }
+        } else {
+            runLength = 0;
+        }
+        ++character;
+        at += size;
+    }
+    return best;
+}
 
 std::string ruleKey(std::string_view name, Event event) {
     std::string key(name);
@@ -19,7 +57,45 @@ std::string ruleKey(std::string_view name, Event event) {
 
 Form::Form(FormView& view, Seams& seams) : view_(view), seams_(seams) {}
 
-void Form::addTable(std::span<const Control> rows) {
+std::span<const Control> Form::translated(std::span<const Control> rows) {
+    if (lang::catalogOf(lang::currentLanguage()) == nullptr) {
+        return rows;
+    }
+    std::vector<Control>& copy = translatedRows_.emplace_back(rows.begin(), rows.end());
+    for (Control& row : copy) {
+        row.caption = lang::translate(row.caption);
+        row.hint = lang::translate(row.hint);
+        row.accessibleName = lang::translate(row.accessibleName);
+        if (!row.items.empty()) {
+            std::vector<std::string_view>& items = translatedItems_.emplace_back();
+            for (const std::string_view item : row.items) {
+                items.push_back(lang::translate(item));
+            }
+            row.items = items;
+        }
+    }
+    // A control over a caption's blanks lies over the blanks of the translated caption.
+    for (Control& row : copy) {
+        if (row.gap.owner.empty()) {
+            continue;
+        }
+        const auto owner = std::find_if(copy.begin(), copy.end(), [&](const Control& other) {
+            return other.name == row.gap.owner;
+        });
+        const Control* ownerRow = owner != copy.end() ? &*owner : find(row.gap.owner);
+        if (ownerRow != nullptr) {
+            const CaptionGap blanks = blanksOf(ownerRow->caption);
+            if (blanks.length > 0) {
+                row.gap.start = blanks.start;
+                row.gap.length = blanks.length;
+            }
+        }
+    }
+    return copy;
+}
+
+void Form::addTable(std::span<const Control> source) {
+    const std::span<const Control> rows = translated(source);
     tables_.push_back(rows);
     for (const Control& row : rows) {
         if (!rows_.emplace(row.name, &row).second) {
@@ -114,6 +190,10 @@ void movePosition(Form& form, std::string_view name, int position) {
     if (form.view().position(name) != before) {
         form.raise(name, Event::Change);
     }
+}
+
+std::string_view windowCaption(const Window& window) {
+    return lang::translate(window.caption);
 }
 
 void setTop(FormView& view, std::string_view name, int top) {

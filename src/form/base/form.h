@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,21 +79,30 @@ class Form {
     bool changing(std::string_view name);
 
   protected:
+    // Adds a window's or panel's rows, in the current language (lang/language.h): their
+    // captions, hints, spoken names and items translated.
     void addTable(std::span<const Control> rows);
     void addBindings(std::span<const Binding> bindings);
 
   private:
+    // The rows as they read in the current language; the rows themselves in the program's own.
+    std::span<const Control> translated(std::span<const Control> rows);
     // Shows the exception being handled with the exception display.
     void showException();
 
     FormView& view_;
     Seams& seams_;
     std::vector<std::span<const Control>> tables_;
+    std::deque<std::vector<Control>> translatedRows_;
+    std::deque<std::vector<std::string_view>> translatedItems_;
     std::unordered_map<std::string_view, const Control*> rows_;
     std::vector<Binding> bindings_;
     std::unordered_map<std::string, Rule> rules_;
     bool allowChange_ = true;
 };
+
+// A window's caption in the current language.
+std::string_view windowCaption(const Window& window);
 
 // Sets a control's position and, when it changed, runs its Change rule: what a slider does
 // when the program moves it.

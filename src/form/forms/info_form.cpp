@@ -1,5 +1,6 @@
 #include "forms/info_form.h"
 
+#include "lang/catalog.h"
 #include "platform/version_block.h"
 
 namespace korvalen {
@@ -8,7 +9,7 @@ namespace {
 constexpr std::string_view kLameProjectUrl = "https://lame.sourceforge.io/";
 constexpr std::string_view kWebUrl = "https://korvalen.example.org/";
 constexpr std::string_view kMailAddress = "korvalen@example.org";
-constexpr std::string_view kMailSubject = "Korvalenに対する質問・感想";
+constexpr std::string_view kMailSubject = N_("Korvalenに対する質問・感想");
 constexpr std::string_view kCredit = "(C) 2026 The Korvalen developers";
 
 // In the order of declaration. Static texts and labels are as wide as their captions.
@@ -47,7 +48,7 @@ constexpr Binding kBindings[] = {
 }  // namespace
 
 const Window kAboutWindow{.name = "FormInfo",
-                          .caption = "Korvalen について",
+                          .caption = N_("Korvalen について"),
                           .width = 294,
                           .height = 192,
                           .centredOverOwner = true};
@@ -84,7 +85,7 @@ void TFormInfo::SpeedButtonWebClick() {
 void TFormInfo::SpeedButtonMailClick() {
     // The subject goes as it is written; the desktop encodes it as it needs.
     seams().openLink("mailto:" + std::string(kMailAddress) +
-                     "?subject=" + std::string(kMailSubject));
+                     "?subject=" + std::string(lang::translate(kMailSubject)));
 }
 
 void TFormInfo::ButtonOKClick() {

@@ -9,13 +9,14 @@
 #include "formats/dropped_files.h"
 #include "formats/file_filter.h"
 #include "job/batch.h"
+#include "lang/catalog.h"
 
 namespace korvalen {
 namespace {
 
 constexpr std::string_view kValidationMessage =
-    "入力元のファイル、出力先のフォルダを指定してください。";
-constexpr std::string_view kFolderInstruction = "変換先のフォルダを選択してください";
+    N_("入力元のファイル、出力先のフォルダを指定してください。");
+constexpr std::string_view kFolderInstruction = N_("変換先のフォルダを選択してください");
 
 // A filter of the file-open dialog, which drops follow too, and what it selects, as the
 // message after a drop names it.
@@ -23,22 +24,25 @@ struct InputFiles {
     std::string_view filter;
     std::string_view kind;
 };
-constexpr InputFiles kWavFiles{"wavファイル (*.wav)|*.wav", "WAVファイル"};
-constexpr InputFiles kCompressedFiles{"MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;",
-                                      "MP3・MP4・WV・TTAファイル"};
+constexpr InputFiles kWavFiles{N_("wavファイル (*.wav)|*.wav"), N_("WAVファイル")};
+constexpr InputFiles kCompressedFiles{N_("MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;"),
+                                      N_("MP3・MP4・WV・TTAファイル")};
 
 // Said after a drop that left items out: how many, of those how many could not be read, and
 // what can be dropped when others were left out for what they are.
 std::string leftOutMessage(std::size_t count, std::size_t unreadable, std::string_view kind) {
-    std::string text = std::to_string(count) + "個の項目を追加しませんでした。\n";
+    std::string text = lang::fillIn(lang::translate(N_("{}個の項目を追加しませんでした。\n")),
+                                    {std::to_string(count)});
     if (unreadable == count) {
-        return text + "読み取れないファイルまたはフォルダです。";
+        return text + lang::translate(N_("読み取れないファイルまたはフォルダです。"));
     }
     if (unreadable > 0) {
-        text += "そのうち" + std::to_string(unreadable) +
-                "個は読み取れないファイルまたはフォルダです。";
+        text += lang::fillIn(
+            lang::translate(N_("そのうち{}個は読み取れないファイルまたはフォルダです。")),
+            {std::to_string(unreadable)});
     }
-    return text + "追加できるのは" + std::string(kind) + "と、それを含むフォルダです。";
+    return text + lang::fillIn(lang::translate(N_("追加できるのは{}と、それを含むフォルダです。")),
+                               {lang::translate(kind)});
 }
 // How many entries of dropped folders are looked at while a drag is over the list.
 constexpr std::size_t kDragLookEntries = 1000;
@@ -51,13 +55,18 @@ struct FormatRow {
     std::string_view outputHint;
 };
 constexpr FormatRow kFormatRows[kOutputFormatCount] = {
-    {"MP3変換を開始します。", &kWavFiles, "WAVファイルの参照", "MP3ファイルの出力先を指定"},
-    {"AAC変換を開始します。", &kWavFiles, "WAVファイルの参照", "AACファイルの出力先を指定"},
-    {"AAC変換を開始します。", &kWavFiles, "WAVファイルの参照", "AACファイルの出力先を指定"},
-    {"WV変換を開始します。", &kWavFiles, "WAVファイルの参照", "WVファイルの出力先を指定"},
-    {"TTA変換を開始します。", &kWavFiles, "WAVファイルの参照", "TTAファイルの出力先を指定"},
-    {"WAV変換を開始します。", &kCompressedFiles, "MP3・MP4・WV・TTAファイルの参照",
-     "WAVファイルの出力先を指定"},
+    {N_("MP3変換を開始します。"), &kWavFiles, N_("WAVファイルの参照"),
+     N_("MP3ファイルの出力先を指定")},
+    {N_("AAC変換を開始します。"), &kWavFiles, N_("WAVファイルの参照"),
+     N_("AACファイルの出力先を指定")},
+    {N_("AAC変換を開始します。"), &kWavFiles, N_("WAVファイルの参照"),
+     N_("AACファイルの出力先を指定")},
+    {N_("WV変換を開始します。"), &kWavFiles, N_("WAVファイルの参照"),
+     N_("WVファイルの出力先を指定")},
+    {N_("TTA変換を開始します。"), &kWavFiles, N_("WAVファイルの参照"),
+     N_("TTAファイルの出力先を指定")},
+    {N_("WAV変換を開始します。"), &kCompressedFiles, N_("MP3・MP4・WV・TTAファイルの参照"),
+     N_("WAVファイルの出力先を指定")},
 };
 
 // The page control of each format's panel, in the order of ComboBoxFormat's items.
@@ -117,7 +126,7 @@ std::string_view panelPages(OutputFormat format) {
 }
 
 TMainForm::TMainForm(FormView& view, Seams& seams, Host& host)
-    : Form(view, seams), host_(host), openFilter_(kWavFiles.filter) {
+    : Form(view, seams), host_(host), openFilter_(lang::translate(kWavFiles.filter)) {
     addTable(kMainFormControls);
     addBindings(kMainFormBindings);
     for (int format = 0; format < kOutputFormatCount; ++format) {
@@ -134,10 +143,10 @@ OutputFormat TMainForm::outputFormat() const {
 
 void TMainForm::showFormatTexts(OutputFormat format) {
     const FormatRow& row = formatRow(format);
-    view().setHint("SpeedButton_convert", row.convertHint);
-    openFilter_ = row.files->filter;
-    view().setHint("SpeedButton_input", row.inputHint);
-    view().setHint("SpeedButton_output", row.outputHint);
+    view().setHint("SpeedButton_convert", lang::translate(row.convertHint));
+    openFilter_ = lang::translate(row.files->filter);
+    view().setHint("SpeedButton_input", lang::translate(row.inputHint));
+    view().setHint("SpeedButton_output", lang::translate(row.outputHint));
 }
 
 void TMainForm::FormCreate() {
@@ -216,7 +225,7 @@ void TMainForm::SpeedButton_convertClick() {
     const OutputFormat format = outputFormat();
     const std::string_view list = currentList();
     if (view().itemCount(list) == 0 || view().text("ComboBox_output").empty()) {
-        seams().message(kValidationMessage);
+        seams().message(lang::translate(kValidationMessage));
         return;
     }
     SearchCodecs();
@@ -287,7 +296,8 @@ void TMainForm::SpeedButtonViewClick() {
 }
 
 void TMainForm::SpeedButton_outputClick() {
-    if (const std::optional<std::string> folder = seams().chooseFolder(kFolderInstruction)) {
+    if (const std::optional<std::string> folder =
+            seams().chooseFolder(lang::translate(kFolderInstruction))) {
         view().setText("ComboBox_output", *folder);
     }
     // The history grows at every press, confirmed or not, duplicates and empty text alike.

@@ -4,18 +4,20 @@
 
 #include <optional>
 
+#include "lang/catalog.h"
 #include "panels/format_panels.h"
 #include "sliders/slider_family.h"
 
 namespace korvalen {
 namespace {
 
-constexpr std::string_view kExtraModes[] = {"無し", "1  ↑高速", "2", "3", "4", "5", "6  ↓低速"};
-constexpr std::string_view kStereoModes[] = {"M/Sジョイントステレオ-有効",
-                                             "M/Sジョイントステレオ-無効"};
+constexpr std::string_view kExtraModes[] = {N_("無し"), N_("1  ↑高速"), "2", "3", "4",
+                                            "5",        N_("6  ↓低速")};
+constexpr std::string_view kStereoModes[] = {N_("M/Sジョイントステレオ-有効"),
+                                             N_("M/Sジョイントステレオ-無効")};
 
 constexpr std::string_view kBestCompressionHint =
-    "非可逆の音質とデコード速度を犠牲にして圧縮率を高めます。";
+    N_("非可逆の音質とデコード速度を犠牲にして圧縮率を高めます。");
 
 // The panel starts in the lossless layout: the hybrid mode's groups and boxes hidden, some of
 // them where the hybrid layout puts them (outside their frames until it grows).
@@ -177,7 +179,9 @@ WavPackSettings readWavPackSettings(const FormView& view) {
         .noiseCalculation = view.checked("CheckBoxWV_n"),
         .newRiffHeader = view.checked("CheckBoxWV_r"),
         .noiseShaping = view.position("TrackBarWV_sn"),
-        .noiseShapingText = view.text("LabelWV_sn"),
+        // The label as the program's own language writes it: the line is the same in every
+        // language.
+        .noiseShapingText = std::string(lang::untranslate(view.text("LabelWV_sn"))),
         .extraMode = view.itemIndex("ComboBoxWV_extra"),
         .selfExtracting = view.checked("CheckBoxWV_self"),
         .jointStereo = view.itemIndex("ComboBoxWV_j"),

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "lang/catalog.h"
 #include "mp3/lame_hints.h"
 #include "panels/format_panels.h"
 #include "sliders/slider_family.h"
@@ -11,19 +12,19 @@
 namespace korvalen {
 namespace {
 
-constexpr std::string_view kVersions[] = {"MPEG-1", "MPEG-2", "MPEG-2.5", "自動"};
+constexpr std::string_view kVersions[] = {"MPEG-1", "MPEG-2", "MPEG-2.5", N_("自動")};
 constexpr std::string_view kMpeg1Frequencies[] = {"32khz", "44.1khz", "48khz"};
 constexpr std::string_view kMpeg2Frequencies[] = {"16khz", "22.5khz", "24khz"};
 constexpr std::string_view kMpeg25Frequencies[] = {"8khz", "11.025khz", "12khz"};
-constexpr std::string_view kChannelModes[] = {"モノラル",
-                                              "ステレオ",
-                                              "M/Sジョイントステレオ(推奨)",
-                                              "強制M/Sステレオ",
-                                              "二重音声",
-                                              "インテンシティステレオ",
-                                              "自動"};
-constexpr std::string_view kReplayGains[] = {"高速(標準)", "正確", "無し"};
-constexpr std::string_view kDeEmphases[] = {"デエンファシスしない(標準)", "50/15 microseconds",
+constexpr std::string_view kChannelModes[] = {N_("モノラル"),
+                                              N_("ステレオ"),
+                                              N_("M/Sジョイントステレオ(推奨)"),
+                                              N_("強制M/Sステレオ"),
+                                              N_("二重音声"),
+                                              N_("インテンシティステレオ"),
+                                              N_("自動")};
+constexpr std::string_view kReplayGains[] = {N_("高速(標準)"), N_("正確"), N_("無し")};
+constexpr std::string_view kDeEmphases[] = {N_("デエンファシスしない(標準)"), "50/15 microseconds",
                                             "citt j.17"};
 
 // The quality group's Top below the bitrate group, and over the CBR slider group, which it

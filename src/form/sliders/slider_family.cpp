@@ -1,6 +1,7 @@
 #include "sliders/slider_family.h"
 
 #include "base/form.h"
+#include "lang/catalog.h"
 #include "sliders/slider_texts.h"
 
 namespace korvalen {
@@ -31,7 +32,7 @@ std::string neroBitrate(int position, int /*version*/) {
 
 std::string sliderLabelText(const FormView& view, const SliderFamilyRow& row, int position) {
     const int version = row.versionList.empty() ? -1 : view.itemIndex(row.versionList);
-    return row.text(position, version);
+    return std::string(lang::translate(row.text(position, version)));
 }
 
 void showSliderPosition(FormView& view, const SliderFamilyRow& row) {

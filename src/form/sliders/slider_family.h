@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/control.h"
+#include "lang/catalog.h"
 
 // The slider family: the seven sliders of the encoder panels, each with a value label and a
 // minus and a plus step button. After every change of position the label is rewritten and
@@ -54,15 +55,15 @@ std::string neroBitrate(int position, int version);
 inline constexpr std::array<SliderFamilyRow, 7> kSliderFamily{{
     {"TrackBarCBR", 0, 0, 13, 8, "LabelCBR", "128kbps", "SpeedButtonCBR_minus", 0,
      "SpeedButtonCBR_plus", 1, 1, true, "ComboBoxLame", slider_texts::cbr, false},
-    {"TrackBarSpeed", 3, 0, 9, 5, "LabelLame_q", "標準(5)", "SpeedButtonSpeed_minus", 2,
+    {"TrackBarSpeed", 3, 0, 9, 5, "LabelLame_q", N_("標準(5)"), "SpeedButtonSpeed_minus", 2,
      "SpeedButtonSpeed_plus", 3, 1, true, "", slider_texts::lameQuality, false},
-    {"TrackBarVBR", 4, 0, 9, 4, "LabelLame_v", "標準(4)", "SpeedButtonVBR_minus", 4,
+    {"TrackBarVBR", 4, 0, 9, 4, "LabelLame_v", N_("標準(4)"), "SpeedButtonVBR_minus", 4,
      "SpeedButtonVBR_plus", 5, 1, true, "", slider_texts::lameVbrQuality, false},
     {"TrackBarAAC", 1, 10, 500, 100, "LabelAAC", "100", "SpeedButtonAAC_left", 6,
      "SpeedButtonAAC_right", 7, 10, false, "", slider_texts::faacQuality, true},
-    {"TrackBarWV", 1, 0, 3, 2, "LabelWV_q", "  高品質", "SpeedButtonWV_minus", 8,
+    {"TrackBarWV", 1, 0, 3, 2, "LabelWV_q", N_("  高品質"), "SpeedButtonWV_minus", 8,
      "SpeedButtonWV_plus", 9, 1, true, "", slider_texts::wavPackQuality, false},
-    {"TrackBarWV_sn", 2, 0, 20, 10, "LabelWV_sn", "無効", "SpeedButtonWV_sn_minus", 10,
+    {"TrackBarWV_sn", 2, 0, 20, 10, "LabelWV_sn", N_("無効"), "SpeedButtonWV_sn_minus", 10,
      "SpeedButtonWV_sn_plus", 11, 1, true, "", slider_texts::wavPackNoiseShaping, false},
     {"TrackBarNero", 1, 16, 512, 128, "LabelNero", "128kbps", "SpeedButtonNero_minus", 12,
      "SpeedButtonNero_plus", 13, 10, false, "", slider_texts::neroBitrate, false},
@@ -97,18 +98,19 @@ constexpr Control stepButton(std::string_view name, std::string_view parent, Pla
         if (name == row.minus) {
             return pictureButton(name, parent, "step_minus", place)
                 .tagged(row.minusTag)
-                .spoken("1段階下げる");
+                .spoken(N_("1段階下げる"));
         }
         if (name == row.plus) {
             return pictureButton(name, parent, "step_plus", place)
                 .tagged(row.plusTag)
-                .spoken("1段階上げる");
+                .spoken(N_("1段階上げる"));
         }
     }
     throw std::out_of_range("no step button of the family is named " + std::string(name));
 }
 
-// The label's text at a position, under the version its list shows now.
+// The label's text at a position, under the version its list shows now, in the current
+// language.
 std::string sliderLabelText(const FormView& view, const SliderFamilyRow& row, int position);
 
 // Rewrites the label for the slider's position and sets both step buttons.

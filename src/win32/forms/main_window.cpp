@@ -15,7 +15,7 @@ std::string text(std::string_view utf8) {
 
 AboutWindow::AboutWindow(const Window& owner, korvalen::Seams& seams)
     : window_({.name = text(korvalen::kAboutWindow.name),
-               .title = text(korvalen::kAboutWindow.caption),
+               .title = text(korvalen::windowCaption(korvalen::kAboutWindow)),
                .width = korvalen::kAboutWindow.width,
                .height = korvalen::kAboutWindow.height,
                .minimizeBox = korvalen::kAboutWindow.minimizeButton,

@@ -17,8 +17,8 @@ AboutWindow::AboutWindow(QWidget* parent, Seams& seams)
       form_(view_, seams) {
     setObjectName(QString::fromUtf8(kAboutWindow.name.data(),
                                     static_cast<qsizetype>(kAboutWindow.name.size())));
-    setWindowTitle(QString::fromUtf8(kAboutWindow.caption.data(),
-                                     static_cast<qsizetype>(kAboutWindow.caption.size())));
+    const std::string_view caption = windowCaption(kAboutWindow);
+    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
