@@ -30,6 +30,7 @@ constexpr FaultTexts kFaultTexts[] = {
     {N_("{} {} には他のユーザーも書き込める (権限 {}) "),
      N_("{} {} は、{} に他のユーザーも書き込める (権限 {}) ")},
     {N_("{} {} を調べられない ({}) "), N_("{} {} は、{} を調べられない ({}) ")},
+    {N_("{} {} はシステムのフォルダの中にある"), N_("{} {} は、{} がシステムのフォルダの中にある")},
 };
 
 // Why the path fails, in the current language.
@@ -46,9 +47,6 @@ std::string reason(std::string_view subject, std::string_view path, const Folder
             extra = mode;
             break;
         }
-        case FolderFault::SystemFolder:
-            text += itself ? "はシステムのフォルダの中にある" : " がシステムのフォルダの中にある";
-            break;
         case FolderFault::Unreadable:
             extra = check.reason;
             break;

@@ -34,7 +34,7 @@ std::string leftOutMessage(std::size_t count, std::size_t unreadable, std::strin
     std::string text = lang::fillIn(lang::translate(N_("{}個の項目を追加しませんでした。\n")),
                                     {std::to_string(count)});
     if (unreadable == count) {
-        return text + lang::translate(N_("読み取れないファイルまたはフォルダです。"));
+        return text.append(lang::translate(N_("読み取れないファイルまたはフォルダです。")));
     }
     if (unreadable > 0) {
         text += lang::fillIn(
