@@ -238,4 +238,15 @@ bool processRuns(pid_t pid) {
     return close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'Z';
 }
 
+std::string quoted(const std::string& text) {
+    std::string word = "\"";
+    for (const char c : text) {
+        if (c == '\\' || c == '"' || c == '$' || c == '`') {
+            word += '\\';
+        }
+        word += c;
+    }
+    return word + "\"";
+}
+
 }  // namespace korvalen::test

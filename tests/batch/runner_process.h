@@ -97,4 +97,7 @@ class SlowInput {
 // Whether a process of that id runs (a zombie does not).
 bool processRuns(pid_t pid);
 
+// The text as one double-quoted word, as Korvalen writes a path into temp.sh.
+std::string quoted(const std::string& text);
+
 }  // namespace korvalen::test

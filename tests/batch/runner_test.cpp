@@ -25,20 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Environment;
+using test::quoted;
 using test::RunnerResult;
 using test::runRunner;
-
-// The text as one double-quoted word, as Korvalen writes a path.
-std::string quoted(const std::string& text) {
-    std::string word = "\"";
-    for (const char c : text) {
-        if (c == '\\' || c == '"' || c == '$' || c == '`') {
-            word += '\\';
-        }
-        word += c;
-    }
-    return word + "\"";
-}
 
 // When each stand-in started and ended, in the order it happened.
 struct Event {

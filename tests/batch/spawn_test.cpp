@@ -15,18 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::Environment;
-
-// The text as one double-quoted word, as Korvalen writes a path.
-std::string quoted(const std::string& text) {
-    std::string word = "\"";
-    for (const char c : text) {
-        if (c == '\\' || c == '"' || c == '$' || c == '`') {
-            word += '\\';
-        }
-        word += c;
-    }
-    return word + "\"";
-}
+using test::quoted;
 
 // The probe's line writing into file, with the words after it; through the shell, the same
 // line after exec, which /bin/sh -c runs as before.

@@ -18,18 +18,8 @@ namespace korvalen::batch {
 namespace {
 
 namespace fs = std::filesystem;
+using test::quoted;
 using test::RunnerResult;
-
-std::string quoted(const std::string& text) {
-    std::string word = "\"";
-    for (const char c : text) {
-        if (c == '\\' || c == '"' || c == '$' || c == '`') {
-            word += '\\';
-        }
-        word += c;
-    }
-    return word + "\"";
-}
 
 std::string le32(std::uint32_t value) {
     std::string bytes;

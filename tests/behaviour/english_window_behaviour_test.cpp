@@ -84,10 +84,11 @@ TEST_F(EnglishWindow, ShowsNoJapaneseInAnyCaptionHintOrItemOfEitherWindow) {
 
 TEST_F(EnglishWindow, ShowsEverySliderLabelInEnglish) {
     for (const SliderFamilyRow& row : kSliderFamily) {
-        if (!window->has(row.slider) || row.max - row.min > 20) {
+        if (!window->has(row.slider) || !window->showsPanel(formatOfSlider(row.slider)) ||
+            row.max - row.min > 20) {
             continue;
         }
-        window->showPage(row.slider);
+        reachSlider(row.slider);
         for (int position = row.min; position <= row.max; ++position) {
             window->moveSlider(row.slider, position);
             EXPECT_FALSE(hasJapanese(window->text(row.label)))

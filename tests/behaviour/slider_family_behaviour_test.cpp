@@ -6,47 +6,10 @@
 namespace korvalen {
 namespace {
 
-// Where the user finds each slider: its format, and the mode button that shows it.
-struct Whereabouts {
-    std::string_view slider;
-    OutputFormat format;
-    const char* mode;
-};
-constexpr Whereabouts kWhereabouts[] = {
-    {"TrackBarCBR", OutputFormat::Mp3, nullptr},
-    {"TrackBarSpeed", OutputFormat::Mp3, nullptr},
-    {"TrackBarVBR", OutputFormat::Mp3, "RadioButtonVBR"},
-    {"TrackBarAAC", OutputFormat::Faac, nullptr},
-    {"TrackBarWV", OutputFormat::WavPack, nullptr},
-    {"TrackBarWV_sn", OutputFormat::WavPack, "RadioButtonWV_hybrid"},
-    {"TrackBarNero", OutputFormat::Nero, "RadioButtonNeroA"},
-};
-
 class SliderFamilyInTheWindow : public test::WindowTest,
                                 public testing::WithParamInterface<SliderFamilyRow> {
   protected:
-    // The format whose panel holds the slider.
-    static OutputFormat formatOf(std::string_view slider) {
-        for (const Whereabouts& where : kWhereabouts) {
-            if (where.slider == slider) {
-                return where.format;
-            }
-        }
-        throw std::out_of_range("no whereabouts for " + std::string(slider));
-    }
-    // Picks the slider's format and mode and brings its page to the front.
-    void reach() const {
-        for (const Whereabouts& where : kWhereabouts) {
-            if (where.slider == GetParam().slider) {
-                pickFormat(where.format);
-                if (where.mode != nullptr) {
-                    window->showPage(where.mode);
-                    click(where.mode);
-                }
-            }
-        }
-        window->showPage(GetParam().slider);
-    }
+    void reach() const { reachSlider(GetParam().slider); }
     std::tuple<int, std::string, bool, bool> state() const {
         const SliderFamilyRow& row = GetParam();
         return {window->position(row.slider), window->text(row.label), window->enabled(row.minus),
@@ -58,7 +21,7 @@ class SliderFamilyInTheWindow : public test::WindowTest,
 
 TEST_P(SliderFamilyInTheWindow, FollowsADragAKeyAndItsStepButtons) {
     const SliderFamilyRow& row = GetParam();
-    KORVALEN_NEEDS_PANEL(formatOf(row.slider));
+    KORVALEN_NEEDS_PANEL(formatOfSlider(row.slider));
     reach();
     EXPECT_EQ(state(), std::make_tuple(row.position, std::string(row.startText), true, true));
     window->moveSlider(row.slider, row.max);

@@ -1,5 +1,8 @@
 #include "behaviour/window_test.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "codecs/codec_discovery.h"
 #include "job/batch.h"
 
@@ -9,6 +12,49 @@ WindowTest::WindowTest() : window(openMainWindow(host, seams)) {}
 
 void WindowTest::pickFormat(OutputFormat format) const {
     window->pick("ComboBoxFormat", static_cast<int>(format));
+}
+
+namespace {
+
+// Where the user finds each slider: its format, and the mode button that shows it.
+struct Whereabouts {
+    std::string_view slider;
+    OutputFormat format;
+    const char* mode;
+};
+constexpr Whereabouts kWhereabouts[] = {
+    {"TrackBarCBR", OutputFormat::Mp3, nullptr},
+    {"TrackBarSpeed", OutputFormat::Mp3, nullptr},
+    {"TrackBarVBR", OutputFormat::Mp3, "RadioButtonVBR"},
+    {"TrackBarAAC", OutputFormat::Faac, nullptr},
+    {"TrackBarWV", OutputFormat::WavPack, nullptr},
+    {"TrackBarWV_sn", OutputFormat::WavPack, "RadioButtonWV_hybrid"},
+    {"TrackBarNero", OutputFormat::Nero, "RadioButtonNeroA"},
+};
+
+const Whereabouts& whereabouts(std::string_view slider) {
+    for (const Whereabouts& where : kWhereabouts) {
+        if (where.slider == slider) {
+            return where;
+        }
+    }
+    throw std::out_of_range("no whereabouts for " + std::string(slider));
+}
+
+}  // namespace
+
+OutputFormat WindowTest::formatOfSlider(std::string_view slider) {
+    return whereabouts(slider).format;
+}
+
+void WindowTest::reachSlider(std::string_view slider) const {
+    const Whereabouts& where = whereabouts(slider);
+    pickFormat(where.format);
+    if (where.mode != nullptr) {
+        window->showPage(where.mode);
+        click(where.mode);
+    }
+    window->showPage(slider);
 }
 
 void WindowTest::addFiles(Strings files) {

@@ -39,6 +39,11 @@ class WindowTest : public testing::Test {
     // Checks that the control starts as the row says, its page shown.
     void expectStart(const ControlStart& row) const;
     void pickFormat(OutputFormat format) const;
+    // Takes the steps a user takes to reach a slider of a panel: picks its format and the mode
+    // that shows it, and brings its page to the front.
+    void reachSlider(std::string_view slider) const;
+    // The format whose panel holds the slider.
+    static OutputFormat formatOfSlider(std::string_view slider);
     // Confirms the file-open dialog with these files and presses the add button.
     void addFiles(Strings files);
     // Types the output folder.

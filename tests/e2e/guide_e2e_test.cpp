@@ -80,14 +80,29 @@ TEST(GuidePictures, AreAllShownAndAllDrawnByTheScreenshotProgram) {
         test::runCommand("QT_QPA_PLATFORM=offscreen " + test::shellWord(KORVALEN_SCREENSHOTS_FILE) +
                          " " + test::shellWord(drawn.path().string()));
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The English pictures, en-*.png, are the same program's under KORVALEN_LANG=en.
+    const test::TempDir english;
+    const test::CommandResult englishRun = test::runCommand(
+        "KORVALEN_LANG=en QT_QPA_PLATFORM=offscreen " + test::shellWord(KORVALEN_SCREENSHOTS_FILE) +
+        " " + test::shellWord(english.path().string()));
+    ASSERT_EQ(englishRun.exitCode, 0) << englishRun.err;
+    std::set<std::string> drawnPictures = picturesIn(drawn.path());
+    for (const std::string& name : picturesIn(english.path())) {
+        drawnPictures.insert("en-" + name);
+    }
     // The Win32 window's pictures, windows-*.png, are drawn under Wine by its own program.
     std::set<std::string> qtPictures;
     for (const std::string& name : kept) {
-        if (!name.starts_with("windows-")) {
+        if (!name.starts_with("windows-") && !name.starts_with("en-windows-")) {
             qtPictures.insert(name);
         }
     }
-    EXPECT_EQ(picturesIn(drawn.path()), qtPictures);
+    for (const std::string& name : qtPictures) {
+        EXPECT_TRUE(drawnPictures.contains(name)) << name << " is not drawn";
+    }
+    for (const std::string& name : picturesIn(drawn.path())) {
+        EXPECT_TRUE(qtPictures.contains(name)) << name << " is drawn but not kept";
+    }
 }
 
 }  // namespace
