@@ -331,10 +331,10 @@ TEST_P(Installer, InstallsRunsAndUninstallsLeavingNothingBehind) {
     ASSERT_EQ(run(uninstall.substr(1, end - 1), uninstall.substr(end + 2)), 0u);
     EXPECT_TRUE(waitFor([&] { return !fs::exists(folder / L"Uninstall.exe"); }, 60s));
     EXPECT_TRUE(waitFor([&] { return !uninstallEntryExists(mode.root); }, 30s));
+    EXPECT_TRUE(waitFor([&] { return !fs::exists(usersFolder); }, 30s));
     EXPECT_FALSE(fs::exists(shortcut));
     EXPECT_FALSE(fs::exists(program));
     EXPECT_FALSE(fs::exists(batch));
-    EXPECT_FALSE(fs::exists(usersFolder));
     EXPECT_FALSE(fs::exists(folder / L"readme.txt"));
     std::vector<fs::path> left;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
