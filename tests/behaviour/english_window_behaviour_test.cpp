@@ -23,24 +23,6 @@ class SpeakingEnglish {
 
 class EnglishWindow : public SpeakingEnglish, public test::WindowTest {};
 
-bool captioned(Kind kind) {
-    switch (kind) {
-        case Kind::Page:
-        case Kind::Frame:
-        case Kind::OptionFrame:
-        case Kind::Label:
-        case Kind::CheckBox:
-        case Kind::RadioButton:
-        case Kind::Button:
-        case Kind::PictureButton:
-        case Kind::Edit:
-        case Kind::EditableList:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool listed(Kind kind) {
     return kind == Kind::DropDownList || kind == Kind::OptionFrame || kind == Kind::ListBox;
 }
@@ -48,7 +30,7 @@ bool listed(Kind kind) {
 // Expects no Japanese in what the control shows: its caption, its hint, its items.
 void expectEnglish(const test::WindowDriver& window, const Control& row) {
     SCOPED_TRACE(std::string(row.name));
-    if (captioned(row.kind)) {
+    if (test::showsCaption(row.kind)) {
         EXPECT_FALSE(hasJapanese(window.text(row.name))) << window.text(row.name);
     }
     EXPECT_FALSE(hasJapanese(window.hint(row.name))) << window.hint(row.name);
@@ -100,8 +82,8 @@ TEST_F(EnglishWindow, ShowsEverySliderLabelInEnglish) {
 // Whether a control's caption is meant to be read: the captions of an edit and of a list
 // are their texts.
 bool readCaption(const Control& row) {
-    return captioned(row.kind) && row.kind != Kind::Edit && row.kind != Kind::EditableList &&
-           !row.caption.empty();
+    return test::showsCaption(row.kind) && row.kind != Kind::Edit &&
+           row.kind != Kind::EditableList && !row.caption.empty();
 }
 
 TEST_F(EnglishWindow, ShowsEveryCaptionWholeAndEveryGapInsideItsCaption) {

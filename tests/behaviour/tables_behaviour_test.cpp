@@ -57,21 +57,8 @@ void expectAsTabled(const test::WindowDriver& window, std::span<const Control> r
         }
     }
 
-    switch (row.kind) {
-        case Kind::Page:
-        case Kind::Frame:
-        case Kind::OptionFrame:
-        case Kind::Label:
-        case Kind::CheckBox:
-        case Kind::RadioButton:
-        case Kind::Button:
-        case Kind::PictureButton:
-        case Kind::Edit:
-        case Kind::EditableList:
-            EXPECT_EQ(window.text(name), row.caption);
-            break;
-        default:
-            break;
+    if (test::showsCaption(row.kind)) {
+        EXPECT_EQ(window.text(name), row.caption);
     }
     switch (row.kind) {
         case Kind::CheckBox:

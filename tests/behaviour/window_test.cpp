@@ -8,6 +8,24 @@
 
 namespace korvalen::test {
 
+bool showsCaption(Kind kind) {
+    switch (kind) {
+        case Kind::Page:
+        case Kind::Frame:
+        case Kind::OptionFrame:
+        case Kind::Label:
+        case Kind::CheckBox:
+        case Kind::RadioButton:
+        case Kind::Button:
+        case Kind::PictureButton:
+        case Kind::Edit:
+        case Kind::EditableList:
+            return true;
+        default:
+            return false;
+    }
+}
+
 WindowTest::WindowTest() : window(openMainWindow(host, seams)) {}
 
 void WindowTest::pickFormat(OutputFormat format) const {

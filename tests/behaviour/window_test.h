@@ -28,6 +28,10 @@ struct ControlStart {
 
 void PrintTo(const ControlStart& row, std::ostream* out);
 
+// Whether a control of this kind shows its row's caption as its text (an edit's and an
+// editable list's caption is the text they start with).
+bool showsCaption(Kind kind);
+
 // The main window over a program folder of its own, with a host that records the launch and
 // dialogs answered from the test's script, driven by control name. Written for no toolkit in
 // particular: each toolkit's test program runs it on its own window.
