@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -1057,16 +1056,6 @@ std::size_t usableProcessors() {
         }
     }
     return std::max(1U, std::thread::hardware_concurrency());
-}
-
-std::optional<std::size_t> parseJobs(std::string_view text) {
-    std::size_t jobs = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, jobs);
-    if (text.empty() || error != std::errc() || stop != end || jobs < 1 || jobs > 1024) {
-        return std::nullopt;
-    }
-    return jobs;
 }
 
 }  // namespace korvalen::batch

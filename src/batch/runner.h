@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "jobs_count.h"
+
 namespace korvalen::batch {
 
 // How korvalen-batch runs one batch file.
@@ -40,9 +42,5 @@ int runBatch(const RunOptions& options);
 
 // The number of processors this process may run on.
 std::size_t usableProcessors();
-
-// The number of lines at once that KORVALEN_JOBS asks for: a whole number from 1 to 1024;
-// nullopt for any other text.
-std::optional<std::size_t> parseJobs(std::string_view text);
 
 }  // namespace korvalen::batch

@@ -1,64 +1,21 @@
 #include "text_width.h"
 
-#include <langinfo.h>
-#include <locale.h>
-#include <wchar.h>
-#include <wctype.h>
-
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
+#include "char_class.h"
 #include "composition.h"
 
 namespace korvalen::batch {
 namespace {
 
-// A UTF-8 locale for the C library's decoding and widths, whatever the user's locale: C.UTF-8,
-// which Debian's C library always has, else the user's own when it is UTF-8. Without either,
-// every byte beyond ASCII shows as U+FFFD, which is still safe to print.
-locale_t utf8Locale() {
-    static const locale_t locale = [] {
-        for (const char* name : {"C.UTF-8", "C.utf8", ""}) {
-            if (const locale_t found = ::newlocale(LC_CTYPE_MASK, name, nullptr)) {
-                if (std::strcmp(::nl_langinfo_l(CODESET, found), "UTF-8") == 0) {
-                    return found;
-                }
-                ::freelocale(found);
-            }
-        }
-        return ::newlocale(LC_CTYPE_MASK, "C", nullptr);
-    }();
-    return locale;
-}
-
-// Makes the UTF-8 locale this thread's while it lives.
-class InUtf8 {
-  public:
-    InUtf8() : before_(::uselocale(utf8Locale())) {}
-    ~InUtf8() { ::uselocale(before_); }
-    InUtf8(const InUtf8&) = delete;
-    InUtf8& operator=(const InUtf8&) = delete;
-
-  private:
-    locale_t before_;
-};
+// The platform's character rules while it lives.
+using InUtf8 = CharacterScope;
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes the character at at and moves past it; bytes that are not UTF-8 give U+FFFD and move
-// one byte. Runs in the UTF-8 locale.
 char32_t decode(std::string_view text, std::size_t& at) {
-    wchar_t c = 0;
-    std::mbstate_t state{};
-    const std::size_t length = ::mbrtowc(&c, text.data() + at, text.size() - at, &state);
-    if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2)) {
-        ++at;
-        return kReplacement;
-    }
-    // A NUL byte decodes with a length of 0.
-    at += std::max<std::size_t>(length, 1);
-    return static_cast<char32_t>(c);
+    return decodeCharacter(text, at);
 }
 
 // Whether the text is printable ASCII alone, where a byte is a character of one column: most
@@ -71,11 +28,8 @@ bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
-// The columns of a character, in the UTF-8 locale. What the C library cannot print (a character
-// not yet assigned) takes one column, as the replacement character that a terminal draws.
 int columnsIn(char32_t c) {
-    const int columns = ::wcwidth(static_cast<wchar_t>(c));
-    return columns < 0 ? 1 : columns;
+    return characterColumns(c);
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -218,7 +172,7 @@ bool hasWord(std::string_view text) {
     const InUtf8 utf8;
     int letters = 0;
     for (std::size_t at = 0; at < text.size();) {
-        letters = ::iswalpha(static_cast<wint_t>(decode(text, at))) != 0 ? letters + 1 : 0;
+        letters = isLetter(decode(text, at)) ? letters + 1 : 0;
         if (letters == 2) {
             return true;
         }

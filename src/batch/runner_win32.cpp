@@ -1,0 +1,594 @@
+#include "runner_win32.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "cmd_line.h"
+#include "console_win32.h"
+#include "files_win32.h"
+#include "kept_output.h"
+#include "report.h"
+#include "scheduler.h"
+
+namespace korvalen::batch {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The exit status of a process ended by Ctrl+C, and the one the runner ends lines with.
+constexpr DWORD kInterruptedStatus = 0xC000013A;
+
+// WaitForMultipleObjects takes 64 handles, one of them the stop event.
+constexpr std::size_t kMostAtOnce = MAXIMUM_WAIT_OBJECTS - 1;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Set by the console's control handler; the handler of a closing console waits for ended.
+HANDLE stopEvent = nullptr;
+HANDLE endedEvent = nullptr;
+std::atomic<bool> closing{false};
+
+BOOL WINAPI onControl(DWORD event) {
+    ::SetEvent(stopEvent);
+    if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT) {
+        closing = true;
+        // The system ends the process when the handler returns: the lines are stopped and
+        // their files taken back first.
+        ::WaitForSingleObject(endedEvent, 4500);
+    }
+    return TRUE;
+}
+
+// A line of the batch as the runner runs it.
+struct Line {
+    std::wstring text;
+    // Its arguments when it starts a program directly; none for one cmd.exe runs.
+    std::optional<std::vector<std::wstring>> arguments;
+    std::vector<std::wstring> files;
+    std::string label;
+    std::uint64_t inputSize = 0;
+};
+
+// The lines of the batch file's text, blank lines left out.
+std::vector<Line> readLines(const std::wstring& text) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos) {
+            end = text.size();
+        }
+        std::wstring raw = text.substr(start, end - start);
+        start = end + 1;
+        if (!raw.empty() && raw.back() == L'\r') {
+            raw.pop_back();
+        }
+        if (raw.find_first_not_of(L" \t") == std::wstring::npos) {
+            continue;
+        }
+        Line line;
+        line.text = raw;
+        line.arguments = programArguments(raw);
+        if (line.arguments) {
+            for (std::size_t k = 1; k < line.arguments->size(); ++k) {
+                const std::wstring& word = (*line.arguments)[k];
+                if (!isFileWord(word)) {
+                    continue;
+                }
+                const std::wstring path = fullPathOf(word);
+                if (line.label.empty()) {
+                    const std::size_t slash = path.find_last_of(L'\\');
+                    line.label =
+                        utf8Text(slash == std::wstring::npos ? path : path.substr(slash + 1));
+                }
+                WIN32_FILE_ATTRIBUTE_DATA data{};
+                if (::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) &&
+                    (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+                    line.inputSize = std::max(
+                        line.inputSize,
+                        static_cast<std::uint64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow);
+                }
+                line.files.push_back(path);
+            }
+            if (line.label.empty()) {
+                line.label = utf8Text(line.arguments->front());
+            }
+        } else {
+            line.label = utf8Text(raw);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<Needs> needsOf(const std::vector<Line>& lines) {
+    std::uint64_t sum = 0;
+    std::size_t sized = 0;
+    for (const Line& line : lines) {
+        sum += line.inputSize;
+        sized += line.inputSize > 0 ? 1 : 0;
+    }
+    const std::uint64_t average = sized == 0 ? 1 : std::max<std::uint64_t>(sum / sized, 1);
+    std::vector<Needs> needs;
+    for (const Line& line : lines) {
+        Needs need;
+        need.alone = !line.arguments;
+        need.weight = line.inputSize > 0 ? line.inputSize : average;
+        for (const std::wstring& file : line.files) {
+            for (std::string& key : identityKeysOf(file)) {
+                need.files.push_back(std::move(key));
+            }
+        }
+        std::sort(need.files.begin(), need.files.end());
+        need.files.erase(std::unique(need.files.begin(), need.files.end()), need.files.end());
+        needs.push_back(std::move(need));
+    }
+    return needs;
+}
+
+std::wstring systemFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
+    return std::wstring(folder, length < MAX_PATH ? length : 0);
+}
+
+// What the lines write, read from a pipe while they run.
+class OutputReader {
+  public:
+    explicit OutputReader(HANDLE pipe) : pipe_(pipe), thread_([this] { read(); }) {}
+    ~OutputReader() {
+        thread_.join();
+        ::CloseHandle(pipe_);
+    }
+    OutputReader(const OutputReader&) = delete;
+    OutputReader& operator=(const OutputReader&) = delete;
+
+    KeptOutput take() {
+        const std::lock_guard lock(mutex_);
+        return output_;
+    }
+
+  private:
+    void read() {
+        char buffer[4096];
+        DWORD got = 0;
+        while (::ReadFile(pipe_, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+            const std::lock_guard lock(mutex_);
+            output_.append(std::string_view(buffer, got));
+        }
+    }
+
+    HANDLE pipe_;
+    std::mutex mutex_;
+    KeptOutput output_;
+    std::thread thread_;
+};
+
+// A line that runs: its process, in a job object of its own.
+struct Running {
+    std::size_t line = 0;
+    Clock::time_point start;
+    HANDLE job = nullptr;
+    HANDLE process = nullptr;
+    std::vector<NotedFile> files;
+    std::unique_ptr<OutputReader> output;
+    std::wstring script;  // the one-line batch file of a line cmd.exe runs
+};
+
+class Batch {
+  public:
+    Batch(std::vector<Line> lines, std::size_t jobs, const std::wstring& batchText)
+        : lines_(std::move(lines)),
+          jobs_(std::min(std::max<std::size_t>(jobs, 1), kMostAtOnce)),
+          scheduler_(needsOf(lines_), jobs_, jobs_ > 1),
+          display_(::GetStdHandle(STD_OUTPUT_HANDLE)),
+          live_(jobs_ <= 1),
+          batchText_(batchText) {
+        for (const Line& line : lines_) {
+            totalWeight_ += static_cast<double>(line.inputSize > 0 ? line.inputSize : 1);
+            for (const std::wstring& file : line.files) {
+                if (::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES) {
+                    existedBefore_.insert(upperCase(file));
+                }
+            }
+        }
+    }
+
+    int run();
+    bool stopped() const { return stopping_; }
+    ConsoleDisplay& display() { return display_; }
+
+  private:
+    static std::wstring upperCase(std::wstring text) {
+        ::CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+        return text;
+    }
+    void startLines();
+    bool start(std::size_t line);
+    void ended(Running& running, bool interrupted);
+    void stopAll();
+    void showProgress();
+    Progress progress() const;
+    void finish();
+
+    std::vector<Line> lines_;
+    std::size_t jobs_;
+    Scheduler scheduler_;
+    ConsoleDisplay display_;
+    bool live_;
+    std::wstring batchText_;
+    std::unordered_set<std::wstring> existedBefore_;
+    std::vector<std::unique_ptr<Running>> running_;
+    std::vector<LineResult> unsuccessful_;
+    std::size_t succeeded_ = 0;
+    double totalWeight_ = 0;
+    double doneWeight_ = 0;
+    Clock::time_point started_ = Clock::now();
+    bool stopping_ = false;
+};
+
+bool Batch::start(std::size_t index) {
+    const Line& line = lines_[index];
+    auto running = std::make_unique<Running>();
+    running->line = index;
+    running->files = noteFiles(line.files);
+
+    std::wstring program;
+    std::wstring commandLine;
+    if (line.arguments) {
+        program = line.arguments->front();
+        commandLine = runtimeCommandLine(*line.arguments);
+    } else {
+        // As the command interpreter runs it inside a batch file: from a batch file of its own,
+        // in the code page of the original, without echo.
+        wchar_t folder[MAX_PATH + 1] = {};
+        wchar_t name[MAX_PATH + 1] = {};
+        if (::GetTempPathW(MAX_PATH, folder) == 0 ||
+            ::GetTempFileNameW(folder, L"kvb", 0, name) == 0) {
+            return false;
+        }
+        running->script = std::wstring(name) + L".bat";
+        ::DeleteFileW(name);
+        const std::wstring body = L"@" + line.text + L"\r\n";
+        const int length = ::WideCharToMultiByte(
+            CP_ACP, 0, body.c_str(), static_cast<int>(body.size()), nullptr, 0, nullptr, nullptr);
+        std::string bytes(static_cast<std::size_t>(length), '\0');
+        ::WideCharToMultiByte(CP_ACP, 0, body.c_str(), static_cast<int>(body.size()), bytes.data(),
+                              length, nullptr, nullptr);
+        const HANDLE file = ::CreateFileW(running->script.c_str(), GENERIC_WRITE, 0, nullptr,
+                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD written = 0;
+        const bool wrote =
+            file != INVALID_HANDLE_VALUE &&
+            ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+            written == bytes.size();
+        if (file != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(file);
+        }
+        if (!wrote) {
+            return false;
+        }
+        program = systemFolder() + L"\\cmd.exe";
+        commandLine = L"cmd.exe /d /c \"" + running->script + L"\"";
+    }
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    HANDLE input = nullptr;
+    if (!live_) {
+        // Lines beside each other read nothing, and what they write is kept for the result.
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        if (!::CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
+            return false;
+        }
+        ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+        input = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                              OPEN_EXISTING, 0, nullptr);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input;
+        startup.hStdOutput = writeEnd;
+        startup.hStdError = writeEnd;
+    }
+    running->job = ::CreateJobObjectW(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    ::SetInformationJobObject(running->job, JobObjectExtendedLimitInformation, &limits,
+                              sizeof limits);
+    PROCESS_INFORMATION process{};
+    std::wstring mutableLine = commandLine;
+    const BOOL started = ::CreateProcessW(program.c_str(), mutableLine.data(), nullptr, nullptr,
+                                          live_ ? FALSE : TRUE, CREATE_SUSPENDED, nullptr, nullptr,
+                                          &startup, &process);
+    const DWORD error = ::GetLastError();
+    if (writeEnd != nullptr) {
+        ::CloseHandle(writeEnd);
+    }
+    if (input != nullptr && input != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(input);
+    }
+    if (readEnd != nullptr) {
+        running->output = std::make_unique<OutputReader>(readEnd);
+    }
+    running->start = Clock::now();
+    if (!started) {
+        ::CloseHandle(running->job);
+        LineResult result;
+        result.number = index + 1;
+        result.label = line.label;
+        result.outcome.kind = Outcome::Kind::Failed;
+        result.outcome.status = static_cast<int>(error);
+        result.output = "cannot start " + utf8Text(program) + ": " + systemMessage(error) + "\n";
+        if (!running->script.empty()) {
+            ::DeleteFileW(running->script.c_str());
+        }
+        running->output.reset();
+        display_.lines({resultLine(result, lines_.size(), display_.width()),
+                        "    " + result.output.substr(0, result.output.size() - 1)});
+        unsuccessful_.push_back(std::move(result));
+        scheduler_.finish(index);
+        return true;
+    }
+    ::AssignProcessToJobObject(running->job, process.hProcess);
+    ::ResumeThread(process.hThread);
+    ::CloseHandle(process.hThread);
+    running->process = process.hProcess;
+    running_.push_back(std::move(running));
+    return true;
+}
+
+void Batch::startLines() {
+    while (!stopping_) {
+        const std::optional<std::size_t> next = scheduler_.next();
+        if (!next) {
+            return;
+        }
+        if (!start(*next)) {
+            LineResult result;
+            result.number = *next + 1;
+            result.label = lines_[*next].label;
+            result.outcome.kind = Outcome::Kind::Failed;
+            result.outcome.status = static_cast<int>(::GetLastError());
+            display_.lines({resultLine(result, lines_.size(), display_.width())});
+            unsuccessful_.push_back(std::move(result));
+            scheduler_.finish(*next);
+        }
+    }
+}
+
+// Ends what the line left running and waits until the job holds no process, so that its files
+// are closed before they are taken back.
+void endJob(HANDLE job) {
+    ::TerminateJobObject(job, kInterruptedStatus);
+    for (int k = 0; k < 100; ++k) {
+        JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info{};
+        if (!::QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &info,
+                                         sizeof info, nullptr) ||
+            info.ActiveProcesses == 0) {
+            return;
+        }
+        ::Sleep(20);
+    }
+}
+
+void Batch::ended(Running& running, bool interrupted) {
+    DWORD status = 0;
+    ::GetExitCodeProcess(running.process, &status);
+    endJob(running.job);
+    ::CloseHandle(running.job);
+    ::CloseHandle(running.process);
+    if (!running.script.empty()) {
+        ::DeleteFileW(running.script.c_str());
+    }
+    LineResult result;
+    result.number = running.line + 1;
+    result.label = lines_[running.line].label;
+    result.seconds = secondsSince(running.start);
+    if (running.output) {
+        const KeptOutput kept = running.output->take();
+        running.output.reset();
+        result.output = kept.text();
+    }
+    if (interrupted || (stopping_ && status == kInterruptedStatus)) {
+        result.outcome.kind = Outcome::Kind::Interrupted;
+    } else if (status != 0) {
+        result.outcome.kind = Outcome::Kind::Failed;
+        result.outcome.status = static_cast<int>(status);
+    }
+    scheduler_.finish(running.line);
+    const int width = display_.width();
+    std::vector<std::string> shown{resultLine(result, lines_.size(), width)};
+    if (result.outcome.kind == Outcome::Kind::Ok) {
+        ++succeeded_;
+        doneWeight_ +=
+            static_cast<double>(std::max<std::uint64_t>(lines_[running.line].inputSize, 1));
+    } else {
+        result.files = takeBackFiles(running.files, existedBefore_);
+        if (result.outcome.kind == Outcome::Kind::Failed) {
+            KeptOutput kept;
+            kept.append(result.output);
+            for (std::string& text : failureLines(kept, width)) {
+                shown.push_back(std::move(text));
+            }
+        }
+        unsuccessful_.push_back(std::move(result));
+    }
+    display_.lines(shown);
+}
+
+void Batch::stopAll() {
+    stopping_ = true;
+    scheduler_.stop();
+    for (const auto& running : running_) {
+        ::TerminateJobObject(running->job, kInterruptedStatus);
+    }
+    for (const auto& running : running_) {
+        ended(*running, true);
+    }
+    running_.clear();
+}
+
+Progress Batch::progress() const {
+    Progress progress;
+    progress.total = lines_.size();
+    progress.done = scheduler_.finished();
+    progress.failed = unsuccessful_.size();
+    progress.running = running_.size();
+    progress.spent = secondsSince(started_);
+    progress.share = totalWeight_ > 0 ? doneWeight_ / totalWeight_ : 0;
+    if (progress.done == progress.total) {
+        progress.left = 0;
+    } else if (progress.done > 0 && progress.share > 0) {
+        progress.left = progress.spent * (1 - progress.share) / progress.share;
+    }
+    return progress;
+}
+
+void Batch::showProgress() {
+    const Progress now = progress();
+    const int width = display_.width();
+    std::vector<std::string> shown{progressBar(now, width)};
+    const auto room = static_cast<std::size_t>(std::max(display_.height() - 2, 1));
+    for (std::size_t k = 0; k < running_.size(); ++k) {
+        if (k + 1 == room && running_.size() > room) {
+            shown.push_back("… and " + std::to_string(running_.size() - k) + " more running");
+            break;
+        }
+        const Running& running = *running_[k];
+        shown.push_back(runningLine(running.line + 1, lines_.size(), lines_[running.line].label,
+                                    secondsSince(running.start), width));
+    }
+    if (!live_) {
+        display_.progress(shown);
+    }
+    display_.title(titleText(now, false));
+}
+
+int Batch::run() {
+    startLines();
+    while (!running_.empty()) {
+        showProgress();
+        std::vector<HANDLE> handles{stopEvent};
+        for (const auto& running : running_) {
+            handles.push_back(running->process);
+        }
+        const DWORD woke = ::WaitForMultipleObjects(static_cast<DWORD>(handles.size()),
+                                                    handles.data(), FALSE, 500);
+        if (woke == WAIT_OBJECT_0) {
+            stopAll();
+            break;
+        }
+        if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + handles.size()) {
+            const std::size_t k = woke - WAIT_OBJECT_0 - 1;
+            std::unique_ptr<Running> done = std::move(running_[k]);
+            running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(k));
+            ended(*done, false);
+            startLines();
+        }
+    }
+    finish();
+    return unsuccessful_.empty() && scheduler_.waiting() == 0 ? 0 : 1;
+}
+
+void Batch::finish() {
+    display_.endProgress();
+    std::sort(unsuccessful_.begin(), unsuccessful_.end(),
+              [](const LineResult& a, const LineResult& b) { return a.number < b.number; });
+    display_.lines(summaryLines(unsuccessful_, lines_.size(), succeeded_, scheduler_.waiting(),
+                                secondsSince(started_), display_.width()));
+    Progress ended = progress();
+    if (stopping_) {
+        ended.stopped = true;
+        ended.done -= static_cast<std::size_t>(std::count_if(
+            unsuccessful_.begin(), unsuccessful_.end(),
+            [](const LineResult& r) { return r.outcome.kind == Outcome::Kind::Interrupted; }));
+    }
+    display_.title(titleText(ended, true));
+}
+
+std::optional<std::wstring> readBatchText(const std::wstring& path, DWORD& error) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = ::GetLastError();
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    DWORD got = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        bytes.append(buffer, got);
+    }
+    ::CloseHandle(file);
+    std::wstring text;
+    if (!bytes.empty()) {
+        const int size = static_cast<int>(bytes.size());
+        const int length = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+        text.resize(static_cast<std::size_t>(length));
+        ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, text.data(), length);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::size_t usableProcessors() {
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    std::size_t count = 0;
+    if (::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system)) {
+        for (; process != 0; process &= process - 1) {
+            ++count;
+        }
+    }
+    const DWORD active = ::GetActiveProcessorCount(ALL_PROCESSOR_GROUPS);
+    if (count == 0) {
+        count = active;
+    }
+    return std::max<std::size_t>(count, 1);
+}
+
+int runBatchFile(const std::wstring& batchPath, std::size_t jobs) {
+    stopEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    endedEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    // Ctrl+C reaches the handler even when whoever started the runner ignored it.
+    ::SetConsoleCtrlHandler(nullptr, FALSE);
+    ::SetConsoleCtrlHandler(onControl, TRUE);
+    DWORD error = 0;
+    const std::optional<std::wstring> text = readBatchText(batchPath, error);
+    if (!text) {
+        ConsoleDisplay display(::GetStdHandle(STD_OUTPUT_HANDLE));
+        display.lines({"korvalen-batch: cannot read \"" + utf8Text(batchPath) +
+                       "\": " + systemMessage(error)});
+        waitForEnter(::GetStdHandle(STD_INPUT_HANDLE), display);
+        return 2;
+    }
+    std::vector<Line> lines = readLines(*text);
+    if (lines.empty()) {
+        ConsoleDisplay display(::GetStdHandle(STD_OUTPUT_HANDLE));
+        display.lines({"No lines to run in \"" + utf8Text(batchPath) + "\"."});
+        return 0;
+    }
+    Batch batch(std::move(lines), jobs, *text);
+    const int status = batch.run();
+    ::SetEvent(endedEvent);
+    if (status != 0 && !closing) {
+        waitForEnter(::GetStdHandle(STD_INPUT_HANDLE), batch.display());
+    }
+    return status;
+}
+
+}  // namespace korvalen::batch

@@ -1,0 +1,298 @@
+// korvalen-batch.exe run on batch files as Korvalen writes them, with a stand-in encoder.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path besideTests(const wchar_t* name) {
+    std::wstring path(32768, L'\0');
+    path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    return fs::path(path).parent_path() / name;
+}
+
+std::string ansi(const std::wstring& text) {
+    const int size = static_cast<int>(text.size());
+    const int length =
+        ::WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
+    return bytes;
+}
+
+std::string utf8(const std::wstring& text) {
+    const int size = static_cast<int>(text.size());
+    const int length =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
+    return bytes;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool alive(DWORD pid) {
+    const HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, pid);
+    if (process == nullptr) {
+        return false;
+    }
+    const bool running = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    ::CloseHandle(process);
+    return running;
+}
+
+// When a stand-in encoder started and ended on an output, in milliseconds.
+struct Span {
+    unsigned long long start = 0;
+    unsigned long long end = 0;
+    std::string output;
+};
+
+// A folder with the stand-in encoder in it, where the batch runs.
+class RunnerWindows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::copy_file(besideTests(L"stand_in_encoder.exe"), dir_.path() / "stand_in_encoder.exe");
+    }
+
+    // A line of the stand-in encoder, its path quoted as Korvalen writes it.
+    std::wstring encoderLine(int ms, const std::wstring& output, const wchar_t* more = L"") {
+        return L"\"" + (dir_.path() / "stand_in_encoder.exe").wstring() + L"\" " +
+               std::to_wstring(ms) + L" \"" + output + L"\"" + more;
+    }
+
+    // Writes the lines as temp.bat in the ANSI code page with CR LF.
+    void writeBatch(const std::vector<std::wstring>& lines) {
+        std::string bytes;
+        for (const std::wstring& line : lines) {
+            bytes += ansi(line) + "\r\n";
+        }
+        std::ofstream(dir_.path() / "temp.bat", std::ios::binary) << bytes;
+    }
+
+    // Starts the runner on temp.bat in the folder, on the first two processors, its output to
+    // a file and its input from nothing.
+    void start(const wchar_t* jobs = nullptr, DWORD flags = 0) {
+        ::SetEnvironmentVariableW(L"KORVALEN_JOBS", jobs);
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        output_ = ::CreateFileW((dir_.path() / "runner_output.txt").c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+        input_ = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0,
+                               nullptr);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input_;
+        startup.hStdOutput = output_;
+        startup.hStdError = output_;
+        std::wstring line =
+            L"\"" + besideTests(L"../korvalen-batch.exe").wstring() + L"\" temp.bat";
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
+                                     CREATE_SUSPENDED | flags, nullptr, dir_.path().c_str(),
+                                     &startup, &process));
+        ::SetProcessAffinityMask(process.hProcess, 3);
+        started_ = std::chrono::steady_clock::now();
+        ::ResumeThread(process.hThread);
+        ::CloseHandle(process.hThread);
+        runner_ = process.hProcess;
+        ::SetEnvironmentVariableW(L"KORVALEN_JOBS", nullptr);
+    }
+
+    // Waits for the runner's end: its exit status.
+    DWORD finish() {
+        EXPECT_EQ(::WaitForSingleObject(runner_, 60000), WAIT_OBJECT_0);
+        seconds_ =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        DWORD status = 0;
+        ::GetExitCodeProcess(runner_, &status);
+        ::CloseHandle(runner_);
+        ::CloseHandle(output_);
+        ::CloseHandle(input_);
+        return status;
+    }
+
+    std::string output() const { return readFile(dir_.path() / "runner_output.txt"); }
+
+    std::vector<Span> spans() const {
+        std::vector<Span> spans;
+        std::istringstream log(readFile(dir_.path() / "encoder_log.txt"));
+        std::string what;
+        unsigned long long ms = 0;
+        std::string file;
+        while (log >> what >> ms && std::getline(log >> std::ws, file)) {
+            if (what == "start") {
+                spans.push_back({ms, 0, file});
+            } else {
+                for (Span& span : spans) {
+                    if (span.output == file && span.end == 0) {
+                        span.end = ms;
+                        break;
+                    }
+                }
+            }
+        }
+        return spans;
+    }
+
+    // Waits until n encoders have started.
+    void waitForStarts(std::size_t n) {
+        for (int k = 0; k < 400 && spans().size() < n; ++k) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_GE(spans().size(), n);
+    }
+
+    korvalen::test::TempDir dir_;
+    HANDLE runner_ = nullptr;
+    HANDLE output_ = nullptr;
+    HANDLE input_ = nullptr;
+    std::chrono::steady_clock::time_point started_;
+    double seconds_ = 0;
+};
+
+TEST_F(RunnerWindows, SixLinesOfOneSecondRunTwoAtATimeOnTwoProcessors) {
+    std::vector<std::wstring> lines;
+    for (int k = 1; k <= 6; ++k) {
+        lines.push_back(encoderLine(1000, L"out" + std::to_wstring(k) + L".mp3"));
+    }
+    writeBatch(lines);
+    start();
+    EXPECT_EQ(finish(), 0U) << output();
+
+    const std::vector<Span> ran = spans();
+    ASSERT_EQ(ran.size(), 6U) << output();
+    unsigned long long first = ~0ULL;
+    unsigned long long last = 0;
+    for (const Span& span : ran) {
+        first = std::min(first, span.start);
+        last = std::max(last, span.end);
+        std::size_t atOnce = 0;
+        for (const Span& other : ran) {
+            atOnce += other.start <= span.start && span.start < other.end ? 1 : 0;
+        }
+        EXPECT_LE(atOnce, 2U) << span.output;
+    }
+    // One after the other they take 6 s and more; two at a time about 3 s and the time Wine
+    // takes to start each.
+    EXPECT_LT(last - first, 5000U) << output();
+    EXPECT_LT(seconds_, 7.0) << output();
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(readFile(dir_.path() / ("out" + std::to_string(k) + ".mp3")), "partial whole");
+    }
+}
+
+TEST_F(RunnerWindows, OutputsDifferingOnlyByCaseRunOneAfterTheOther) {
+    writeBatch({encoderLine(700, L"Track.mp3"), encoderLine(700, L"tRACK.MP3"),
+                encoderLine(700, L"other.mp3")});
+    start(L"3");
+    EXPECT_EQ(finish(), 0U) << output();
+    const std::vector<Span> ran = spans();
+    ASSERT_EQ(ran.size(), 3U);
+    const auto& upper = *std::find_if(ran.begin(), ran.end(),
+                                      [](const Span& s) { return s.output == "Track.mp3"; });
+    const auto& lower = *std::find_if(ran.begin(), ran.end(),
+                                      [](const Span& s) { return s.output == "tRACK.MP3"; });
+    EXPECT_LE(upper.end, lower.start) << "the second line started before the first ended";
+}
+
+TEST_F(RunnerWindows, CtrlCEndsTheLinesAndWhatTheyStartedAndTakesBackNewFiles) {
+    std::ofstream(dir_.path() / "old.wav", std::ios::binary) << "the old file";
+    writeBatch({encoderLine(30000, L"new.wav", L" grandchild"), encoderLine(30000, L"old.wav"),
+                encoderLine(100, L"later.wav")});
+    start(L"2", CREATE_NEW_CONSOLE);
+    waitForStarts(2);
+    for (int k = 0; k < 100 && !fs::exists(dir_.path() / "new.wav.pid"); ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const DWORD grandchild = static_cast<DWORD>(std::stoul(readFile(dir_.path() / "new.wav.pid")));
+    ASSERT_TRUE(alive(grandchild));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // Ctrl+C in the runner's console, as a user presses it: to every process of the console,
+    // this one, which ignores it, too.
+    ::FreeConsole();
+    ASSERT_TRUE(::AttachConsole(::GetProcessId(runner_))) << ::GetLastError();
+    ::SetConsoleCtrlHandler(nullptr, TRUE);
+    EXPECT_TRUE(::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) << ::GetLastError();
+    const DWORD status = finish();
+    ::FreeConsole();
+    ::SetConsoleCtrlHandler(nullptr, FALSE);
+    const std::string shown = output();
+
+    EXPECT_EQ(status, 1U) << shown;
+    EXPECT_LT(seconds_, 20.0) << shown;
+    EXPECT_FALSE(alive(grandchild)) << "the process the line started still runs";
+    EXPECT_FALSE(fs::exists(dir_.path() / "new.wav")) << shown;
+    EXPECT_EQ(readFile(dir_.path() / "old.wav"), "partial") << shown;
+    EXPECT_NE(shown.find(utf8((dir_.path() / "old.wav").wstring())), std::string::npos) << shown;
+    EXPECT_FALSE(fs::exists(dir_.path() / "later.wav")) << "a line started after Ctrl+C";
+}
+
+TEST_F(RunnerWindows, WhatALineStartedIsGoneWhenTheBatchEnds) {
+    writeBatch({encoderLine(100, L"a.wav", L" grandchild")});
+    start();
+    EXPECT_EQ(finish(), 0U) << output();
+    const DWORD grandchild = static_cast<DWORD>(std::stoul(readFile(dir_.path() / "a.wav.pid")));
+    EXPECT_FALSE(alive(grandchild));
+}
+
+TEST_F(RunnerWindows, ALineHandsTheProgramTheArgumentsTheCommandInterpreterGives) {
+    fs::copy_file(besideTests(L"record_arguments.exe"), dir_.path() / "record_arguments.exe");
+    const std::wstring program = L"\"" + (dir_.path() / "record_arguments.exe").wstring() + L"\"";
+    writeBatch({program + L" --scale 100%% -o \"出力 表%%1.mp3\" x^&y \"a\"\"b\" ^^ end\\\""});
+
+    // The interpreter echoes the line: to nothing.
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE nothing =
+        ::CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      &inherit, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = nothing;
+    PROCESS_INFORMATION process{};
+    std::wstring cmd = L"cmd.exe /d /c temp.bat";
+    ASSERT_TRUE(::CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 dir_.path().c_str(), &startup, &process));
+    ::CloseHandle(nothing);
+    ::WaitForSingleObject(process.hProcess, 30000);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    const std::string byInterpreter = readFile(dir_.path() / "arguments.txt");
+    ASSERT_FALSE(byInterpreter.empty());
+    fs::remove(dir_.path() / "arguments.txt");
+
+    start(L"1");
+    EXPECT_EQ(finish(), 0U) << output();
+    const std::string byRunner = readFile(dir_.path() / "arguments.txt");
+    EXPECT_EQ(byRunner, byInterpreter);
+    EXPECT_NE(byRunner.find(utf8(L"出力 表%1.mp3")), std::string::npos);
+}
+
+TEST_F(RunnerWindows, ALineOnlyTheInterpreterCanRunRunsThroughIt) {
+    writeBatch({L"echo made> made.txt", encoderLine(100, L"after.wav")});
+    start(L"2");
+    EXPECT_EQ(finish(), 0U) << output();
+    EXPECT_EQ(readFile(dir_.path() / "made.txt"), "made\r\n");
+    EXPECT_TRUE(fs::exists(dir_.path() / "after.wav"));
+}
+
+}  // namespace
