@@ -90,7 +90,7 @@ void ConsoleDisplay::clearProgress() {
 }
 
 void ConsoleDisplay::lines(const std::vector<std::string>& lines) {
-    const std::vector<std::string> progress = shown_;
+    // The progress is drawn anew, below the lines, by the next progress().
     clearProgress();
     std::string text;
     for (const std::string& line : lines) {
@@ -98,9 +98,6 @@ void ConsoleDisplay::lines(const std::vector<std::string>& lines) {
         text += console_ ? "\n" : "\r\n";
     }
     write(text);
-    if (!progress.empty()) {
-        this->progress(progress);
-    }
 }
 
 void ConsoleDisplay::progress(const std::vector<std::string>& lines) {

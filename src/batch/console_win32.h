@@ -24,7 +24,7 @@ class ConsoleDisplay {
     int width() const;
     // The lines the console shows; 24 when redirected.
     int height() const;
-    // Lines above the progress.
+    // Lines above the progress, which goes until the next progress().
     void lines(const std::vector<std::string>& lines);
     // The progress below the results, redrawn when it has changed; nothing when redirected.
     void progress(const std::vector<std::string>& lines);

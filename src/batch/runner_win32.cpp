@@ -401,7 +401,9 @@ void Batch::ended(Running& running, bool interrupted) {
         running.output.reset();
         result.output = kept.text();
     }
-    if (interrupted || (stopping_ && status == kInterruptedStatus)) {
+    // A line that has the console gets the user's Ctrl+C itself and may end before the runner
+    // learns of it.
+    if (interrupted || status == kInterruptedStatus) {
         result.outcome.kind = Outcome::Kind::Interrupted;
     } else if (status != 0) {
         result.outcome.kind = Outcome::Kind::Failed;

@@ -48,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                                std::vector<std::wstring>{L"R&B <live> | 1.wav"}},
                       LineCase{"DoubledQuoteInsideQuotes", kLame + L"--tt \"say \"\"hi\"\"\"",
                                std::vector<std::wstring>{L"--tt", L"say \"hi\""}},
-                      LineCase{"CaretQuoteIsAQuote", kLame + L"--tt a^\"b",
-                               std::vector<std::wstring>{L"--tt", L"a\"b"}},
+                      // The interpreter hands the quote on; the program's runtime reads it as one.
+                      LineCase{"CaretQuoteGoesToTheProgram", kLame + L"--tt a^\"b c\" d",
+                               std::vector<std::wstring>{L"--tt", L"ab c", L"d"}},
                       LineCase{"Japanese", kLame + L"\"C:\\曲\\表 ソ.wav\"",
                                std::vector<std::wstring>{L"C:\\曲\\表 ソ.wav"}},
                       LineCase{"Variable", kLame + L"%TEMP%\\a.wav", std::nullopt},
