@@ -309,9 +309,11 @@ bool Batch::start(std::size_t index) {
                               sizeof limits);
     PROCESS_INFORMATION process{};
     std::wstring mutableLine = commandLine;
-    const BOOL started = ::CreateProcessW(program.c_str(), mutableLine.data(), nullptr, nullptr,
-                                          live_ ? FALSE : TRUE, CREATE_SUSPENDED, nullptr, nullptr,
-                                          &startup, &process);
+    // In a process group of its own a line does not get the console's Ctrl+C: the runner ends
+    // it, and so knows it as stopped, not as a line that ended by itself.
+    const BOOL started = ::CreateProcessW(
+        program.c_str(), mutableLine.data(), nullptr, nullptr, live_ ? FALSE : TRUE,
+        CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup, &process);
     const DWORD error = ::GetLastError();
     if (writeEnd != nullptr) {
         ::CloseHandle(writeEnd);
@@ -401,9 +403,10 @@ void Batch::ended(Running& running, bool interrupted) {
         running.output.reset();
         result.output = kept.text();
     }
-    // A line that has the console gets the user's Ctrl+C itself and may end before the runner
-    // learns of it.
-    if (interrupted || status == kInterruptedStatus) {
+    // A line that ends once the user has asked to stop (closing the console reaches every
+    // process) counts as stopped, whatever its status.
+    if (interrupted || status == kInterruptedStatus ||
+        ::WaitForSingleObject(stopEvent, 0) == WAIT_OBJECT_0) {
         result.outcome.kind = Outcome::Kind::Interrupted;
     } else if (status != 0) {
         result.outcome.kind = Outcome::Kind::Failed;

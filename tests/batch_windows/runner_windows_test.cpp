@@ -219,7 +219,7 @@ TEST_F(RunnerWindows, CtrlCEndsTheLinesAndWhatTheyStartedAndTakesBackNewFiles) {
                 encoderLine(100, L"later.wav")});
     start(L"2", CREATE_NEW_CONSOLE);
     waitForStarts(2);
-    for (int k = 0; k < 100 && !fs::exists(dir_.path() / "new.wav.pid"); ++k) {
+    for (int k = 0; k < 100 && readFile(dir_.path() / "new.wav.pid").empty(); ++k) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     const DWORD grandchild = static_cast<DWORD>(std::stoul(readFile(dir_.path() / "new.wav.pid")));
