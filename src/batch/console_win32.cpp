@@ -1,5 +1,6 @@
 #include "console_win32.h"
 
+#include "lang/catalog.h"
 #include "text_width.h"
 
 namespace korvalen::batch {
@@ -136,7 +137,7 @@ void waitForEnter(HANDLE in, ConsoleDisplay& display) {
     }
     // Keys pressed while the lines ran do not count.
     ::FlushConsoleInputBuffer(in);
-    display.lines({"Press Enter to close."});
+    display.lines({std::string(korvalen::lang::translate("Press Enter to close."))});
     wchar_t c = 0;
     DWORD read = 0;
     while (::ReadConsoleW(in, &c, 1, &read, nullptr) && read == 1 && c != L'\r' && c != L'\n') {

@@ -7,14 +7,19 @@
 
 #include "console_win32.h"
 #include "jobs_count.h"
+#include "lang/catalog.h"
+#include "lang/language.h"
 #include "report.h"
 #include "runner_win32.h"
 
 int wmain(int argc, wchar_t** argv) {
     using namespace korvalen::batch;
+    namespace lang = korvalen::lang;
+    lang::setTextLanguage(lang::kRunnerTexts);
     ConsoleDisplay errors(::GetStdHandle(STD_ERROR_HANDLE));
     if (argc != 2) {
-        errors.lines({"usage: korvalen-batch FILE"});
+        // TRANSLATORS: FILE is what the user gives: the batch file.
+        errors.lines({std::string(lang::translate("usage: korvalen-batch FILE"))});
         return 2;
     }
     std::size_t jobs = usableProcessors();

@@ -16,12 +16,14 @@
 #include "console_win32.h"
 #include "files_win32.h"
 #include "kept_output.h"
+#include "lang/catalog.h"
 #include "report.h"
 #include "scheduler.h"
 
 namespace korvalen::batch {
 namespace {
 
+namespace lang = korvalen::lang;
 using Clock = std::chrono::steady_clock;
 
 // The exit status of a process ended by Ctrl+C, and the one the runner ends lines with.
@@ -468,7 +470,8 @@ void Batch::showProgress() {
     const auto room = static_cast<std::size_t>(std::max(display_.height() - 2, 1));
     for (std::size_t k = 0; k < running_.size(); ++k) {
         if (k + 1 == room && running_.size() > room) {
-            shown.push_back("… and " + std::to_string(running_.size() - k) + " more running");
+            shown.push_back(lang::fillIn(lang::translate("… and {} more running"),
+                                         {std::to_string(running_.size() - k)}));
             break;
         }
         const Running& running = *running_[k];
@@ -576,15 +579,17 @@ int runBatchFile(const std::wstring& batchPath, std::size_t jobs) {
     const std::optional<std::wstring> text = readBatchText(batchPath, error);
     if (!text) {
         ConsoleDisplay display(::GetStdHandle(STD_OUTPUT_HANDLE));
-        display.lines({"korvalen-batch: cannot read \"" + utf8Text(batchPath) +
-                       "\": " + systemMessage(error)});
+        display.lines(
+            {"korvalen-batch: " + lang::fillIn(lang::translate("cannot read \"{}\": {}"),
+                                               {utf8Text(batchPath), systemMessage(error)})});
         waitForEnter(::GetStdHandle(STD_INPUT_HANDLE), display);
         return 2;
     }
     std::vector<Line> lines = readLines(*text);
     if (lines.empty()) {
         ConsoleDisplay display(::GetStdHandle(STD_OUTPUT_HANDLE));
-        display.lines({"No lines to run in \"" + utf8Text(batchPath) + "\"."});
+        display.lines(
+            {lang::fillIn(lang::translate("No lines to run in \"{}\"."), {utf8Text(batchPath)})});
         return 0;
     }
     Batch batch(std::move(lines), jobs, *text);
