@@ -6,13 +6,13 @@
 # home the program folder also holds the marker of an install for the system (the program
 # then writes nothing there, see kSystemInstallMarker). No Codec folder: the user's own
 # (~/.local/share/korvalen/Codec) and the PATH serve where the program folder's has nothing.
-# On Windows: the executable, the empty Codec folder for the encoders and a readme in Japanese
+# On Windows: the executable and the runner korvalen-batch.exe, the empty Codec folder for the encoders and a readme in Japanese
 # (UTF-8 with a byte-order mark and CR LF, as Notepad reads it on every version) in PREFIX
 # itself.
 set(KORVALEN_APP_ID org.example.korvalen)
 
 if(WIN32)
-    install(TARGETS korvalen RUNTIME DESTINATION .)
+    install(TARGETS korvalen korvalen-batch RUNTIME DESTINATION .)
     install(DIRECTORY DESTINATION Codec)
     configure_file(${CMAKE_CURRENT_SOURCE_DIR}/resources/windows/readme.txt.in
                    ${CMAKE_BINARY_DIR}/windows/readme.txt @ONLY NEWLINE_STYLE WIN32)

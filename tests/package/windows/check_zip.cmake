@@ -1,5 +1,5 @@
 # Checks the portable zip of the Windows release as a user unpacks it: one folder holding
-# korvalen.exe, an empty Codec folder and the readme in Japanese (UTF-8 with a byte-order mark,
+# korvalen.exe, the runner korvalen-batch.exe, an empty Codec folder and the readme in Japanese (UTF-8 with a byte-order mark,
 # CR LF), and a program that needs no DLL but the system's. Run with cmake -P and:
 #   ZIP      the zip
 #   VERSION  the project version
@@ -12,6 +12,7 @@ set(_top "${WORK}/korvalen-${VERSION}-windows-x64")
 file(GLOB_RECURSE _entries LIST_DIRECTORIES true RELATIVE "${WORK}" "${WORK}/*")
 list(SORT _entries)
 set(_expected "korvalen-${VERSION}-windows-x64" "korvalen-${VERSION}-windows-x64/Codec"
+              "korvalen-${VERSION}-windows-x64/korvalen-batch.exe"
               "korvalen-${VERSION}-windows-x64/korvalen.exe"
               "korvalen-${VERSION}-windows-x64/readme.txt")
 if(NOT _entries STREQUAL _expected)
@@ -34,21 +35,23 @@ if(NOT _text MATCHES "Korvalen ${VERSION}" OR NOT _text MATCHES "Codec")
     message(FATAL_ERROR "readme.txt names neither the version nor the Codec folder")
 endif()
 
-# Only DLLs that every Windows has: the runtime is linked into the program.
-execute_process(COMMAND "${OBJDUMP}" -p "${_top}/korvalen.exe" OUTPUT_VARIABLE _headers
-                RESULT_VARIABLE _result)
-if(NOT _result EQUAL 0)
-    message(FATAL_ERROR "objdump cannot read korvalen.exe")
-endif()
-string(REGEX MATCHALL "DLL Name: [^\n]+" _imports "${_headers}")
+# Only DLLs that every Windows has: the runtime is linked into the programs.
 set(_system comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll shell32.dll
             user32.dll version.dll advapi32.dll comdlg32.dll)
-foreach(_import IN LISTS _imports)
-    string(REPLACE "DLL Name: " "" _dll "${_import}")
-    string(TOLOWER "${_dll}" _dll)
-    if(NOT _dll IN_LIST _system)
-        message(FATAL_ERROR "korvalen.exe needs ${_dll}, which Windows does not bring")
+foreach(_program korvalen.exe korvalen-batch.exe)
+    execute_process(COMMAND "${OBJDUMP}" -p "${_top}/${_program}" OUTPUT_VARIABLE _headers
+                    RESULT_VARIABLE _result)
+    if(NOT _result EQUAL 0)
+        message(FATAL_ERROR "objdump cannot read ${_program}")
     endif()
+    string(REGEX MATCHALL "DLL Name: [^\n]+" _imports "${_headers}")
+    foreach(_import IN LISTS _imports)
+        string(REPLACE "DLL Name: " "" _dll "${_import}")
+        string(TOLOWER "${_dll}" _dll)
+        if(NOT _dll IN_LIST _system)
+            message(FATAL_ERROR "${_program} needs ${_dll}, which Windows does not bring")
+        endif()
+    endforeach()
 endforeach()
 file(REMOVE_RECURSE "${WORK}")
 message(STATUS "The zip holds ${_entries}; korvalen.exe imports ${_imports}")
