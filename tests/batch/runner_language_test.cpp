@@ -234,5 +234,27 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"C", "C.UTF-8", kEnglish}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// What goes to standard error before any line runs: the usage, the notice of a KORVALEN_JOBS
+// it cannot use and the batch it cannot read.
+TEST(RunnerInJapanese, SaysItsUsageNoticesAndErrorsInJapanese) {
+    const test::TempDir dir;
+    const test::Environment japanese{
+        {"LANG", "ja_JP.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"KORVALEN_LANG", ""}};
+    const test::RunnerResult usage = test::runRunner({}, japanese, dir.path());
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_EQ(usage.err, "使い方: korvalen-batch ファイル\n");
+
+    test::Environment badJobs = japanese;
+    badJobs["KORVALEN_JOBS"] = "many";
+    const test::RunnerResult absent =
+        test::runRunner({(dir.path() / "absent.sh").string()}, badJobs, dir.path());
+    EXPECT_EQ(absent.exitCode, 2);
+    EXPECT_NE(absent.err.find("korvalen-batch: KORVALEN_JOBS=\"many\" は 1 から 1024 までの整数で"
+                              "はありません。"),
+              std::string::npos)
+        << absent.err;
+    EXPECT_NE(absent.err.find("absent.sh\" を読めません: "), std::string::npos) << absent.err;
+}
+
 }  // namespace
 }  // namespace korvalen::batch

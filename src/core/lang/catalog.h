@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-// Marks a text of the program's own language for the catalogs where it stands in a table or a
-// constant; translate() gives it in the user's language where it is used.
+// Marks a text of the program's text language (lang/language.h) for the catalogs where it
+// stands in a table or a constant; translate() gives it in the user's language where it is used.
 #define N_(text) text
 
 namespace korvalen::lang {
