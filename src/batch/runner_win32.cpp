@@ -190,15 +190,17 @@ struct Running {
 
 class Batch {
   public:
-    Batch(std::vector<Line> lines, std::size_t jobs, const std::wstring& batchText)
+    Batch(std::vector<Line> lines, std::size_t jobs)
         : lines_(std::move(lines)),
+          needs_(needsOf(lines_)),
           jobs_(std::min(std::max<std::size_t>(jobs, 1), kMostAtOnce)),
-          scheduler_(needsOf(lines_), jobs_, jobs_ > 1),
+          scheduler_(needs_, jobs_, jobs_ > 1),
           display_(::GetStdHandle(STD_OUTPUT_HANDLE)),
-          live_(jobs_ <= 1),
-          batchText_(batchText) {
+          live_(jobs_ <= 1) {
+        for (const Needs& need : needs_) {
+            totalWeight_ += static_cast<double>(need.weight);
+        }
         for (const Line& line : lines_) {
-            totalWeight_ += static_cast<double>(line.inputSize > 0 ? line.inputSize : 1);
             for (const std::wstring& file : line.files) {
                 if (::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES) {
                     existedBefore_.insert(upperCase(file));
@@ -225,11 +227,11 @@ class Batch {
     void finish();
 
     std::vector<Line> lines_;
+    std::vector<Needs> needs_;
     std::size_t jobs_;
     Scheduler scheduler_;
     ConsoleDisplay display_;
     bool live_;
-    std::wstring batchText_;
     std::unordered_set<std::wstring> existedBefore_;
     std::vector<std::unique_ptr<Running>> running_;
     std::vector<LineResult> unsuccessful_;
@@ -290,7 +292,27 @@ bool Batch::start(std::size_t index) {
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
     HANDLE input = nullptr;
-    if (!live_) {
+    HANDLE errors = nullptr;
+    if (live_) {
+        // One line at a time has the runner's own input and output, a file or pipe too.
+        const HANDLE self = ::GetCurrentProcess();
+        const auto inheritable = [self](DWORD which) {
+            HANDLE copy = nullptr;
+            const HANDLE own = ::GetStdHandle(which);
+            if (own == nullptr || own == INVALID_HANDLE_VALUE ||
+                !::DuplicateHandle(self, own, self, &copy, 0, TRUE, DUPLICATE_SAME_ACCESS)) {
+                return static_cast<HANDLE>(nullptr);
+            }
+            return copy;
+        };
+        input = inheritable(STD_INPUT_HANDLE);
+        writeEnd = inheritable(STD_OUTPUT_HANDLE);
+        errors = inheritable(STD_ERROR_HANDLE);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input;
+        startup.hStdOutput = writeEnd;
+        startup.hStdError = errors;
+    } else {
         // Lines beside each other read nothing, and what they write is kept for the result.
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
         if (!::CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
@@ -313,15 +335,18 @@ bool Batch::start(std::size_t index) {
     std::wstring mutableLine = commandLine;
     // In a process group of its own a line does not get the console's Ctrl+C: the runner ends
     // it, and so knows it as stopped, not as a line that ended by itself.
-    const BOOL started = ::CreateProcessW(
-        program.c_str(), mutableLine.data(), nullptr, nullptr, live_ ? FALSE : TRUE,
-        CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup, &process);
+    const BOOL started = ::CreateProcessW(program.c_str(), mutableLine.data(), nullptr, nullptr,
+                                          TRUE, CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP,
+                                          nullptr, nullptr, &startup, &process);
     const DWORD error = ::GetLastError();
     if (writeEnd != nullptr) {
         ::CloseHandle(writeEnd);
     }
     if (input != nullptr && input != INVALID_HANDLE_VALUE) {
         ::CloseHandle(input);
+    }
+    if (errors != nullptr) {
+        ::CloseHandle(errors);
     }
     if (readEnd != nullptr) {
         running->output = std::make_unique<OutputReader>(readEnd);
@@ -419,8 +444,7 @@ void Batch::ended(Running& running, bool interrupted) {
     std::vector<std::string> shown{resultLine(result, lines_.size(), width)};
     if (result.outcome.kind == Outcome::Kind::Ok) {
         ++succeeded_;
-        doneWeight_ +=
-            static_cast<double>(std::max<std::uint64_t>(lines_[running.line].inputSize, 1));
+        doneWeight_ += static_cast<double>(needs_[running.line].weight);
     } else {
         result.files = takeBackFiles(running.files, existedBefore_);
         if (result.outcome.kind == Outcome::Kind::Failed) {
@@ -592,7 +616,7 @@ int runBatchFile(const std::wstring& batchPath, std::size_t jobs) {
             {lang::fillIn(lang::translate("No lines to run in \"{}\"."), {utf8Text(batchPath)})});
         return 0;
     }
-    Batch batch(std::move(lines), jobs, *text);
+    Batch batch(std::move(lines), jobs);
     const int status = batch.run();
     ::SetEvent(endedEvent);
     if (status != 0 && !closing) {

@@ -288,9 +288,11 @@ TEST_F(RunnerWindows, ALineHandsTheProgramTheArgumentsTheCommandInterpreterGives
 }
 
 TEST_F(RunnerWindows, ALineOnlyTheInterpreterCanRunRunsThroughIt) {
-    writeBatch({L"echo made> made.txt", encoderLine(100, L"after.wav")});
-    start(L"2");
+    // One line at a time, a line writes where the runner writes, a file here.
+    writeBatch({L"echo made> made.txt", encoderLine(100, L"after.wav"), L"echo shown by a line"});
+    start(L"1");
     EXPECT_EQ(finish(), 0U) << output();
+    EXPECT_NE(output().find("shown by a line"), std::string::npos) << output();
     EXPECT_EQ(readFile(dir_.path() / "made.txt"), "made\r\n");
     EXPECT_TRUE(fs::exists(dir_.path() / "after.wav"));
 }
