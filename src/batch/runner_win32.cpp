@@ -183,6 +183,9 @@ struct Running {
     Clock::time_point start;
     HANDLE job = nullptr;
     HANDLE process = nullptr;
+    // False when the system would not put it into the job (a job the runner is in that allows
+    // no other): then only its own process can be ended.
+    bool inJob = false;
     std::vector<NotedFile> files;
     std::unique_ptr<OutputReader> output;
     std::wstring script;  // the one-line batch file of a line cmd.exe runs
@@ -370,7 +373,7 @@ bool Batch::start(std::size_t index) {
         scheduler_.finish(index);
         return true;
     }
-    ::AssignProcessToJobObject(running->job, process.hProcess);
+    running->inJob = ::AssignProcessToJobObject(running->job, process.hProcess) != 0;
     ::ResumeThread(process.hThread);
     ::CloseHandle(process.hThread);
     running->process = process.hProcess;
@@ -413,9 +416,13 @@ void endJob(HANDLE job) {
 }
 
 void Batch::ended(Running& running, bool interrupted) {
+    if (!running.inJob) {
+        ::TerminateProcess(running.process, kInterruptedStatus);
+        ::WaitForSingleObject(running.process, 2000);
+    }
+    endJob(running.job);
     DWORD status = 0;
     ::GetExitCodeProcess(running.process, &status);
-    endJob(running.job);
     ::CloseHandle(running.job);
     ::CloseHandle(running.process);
     if (!running.script.empty()) {
@@ -464,6 +471,9 @@ void Batch::stopAll() {
     scheduler_.stop();
     for (const auto& running : running_) {
         ::TerminateJobObject(running->job, kInterruptedStatus);
+        if (!running->inJob) {
+            ::TerminateProcess(running->process, kInterruptedStatus);
+        }
     }
     for (const auto& running : running_) {
         ended(*running, true);
