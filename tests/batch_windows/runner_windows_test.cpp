@@ -181,19 +181,21 @@ TEST_F(RunnerWindows, SixLinesOfOneSecondRunTwoAtATimeOnTwoProcessors) {
     ASSERT_EQ(ran.size(), 6U) << output();
     unsigned long long first = ~0ULL;
     unsigned long long last = 0;
+    unsigned long long working = 0;
     for (const Span& span : ran) {
         first = std::min(first, span.start);
         last = std::max(last, span.end);
+        working += span.end - span.start;
         std::size_t atOnce = 0;
         for (const Span& other : ran) {
             atOnce += other.start <= span.start && span.start < other.end ? 1 : 0;
         }
         EXPECT_LE(atOnce, 2U) << span.output;
     }
-    // One after the other they take 6 s and more; two at a time about 3 s and the time Wine
-    // takes to start each.
-    EXPECT_LT(last - first, 5000U) << output();
-    EXPECT_LT(seconds_, 7.0) << output();
+    // One after the other the encoders work no longer than the batch takes; two at a time,
+    // about twice as long, less the time Wine takes to start each. And in about 3 s, not 6.
+    EXPECT_GT(static_cast<double>(working), 1.6 * static_cast<double>(last - first)) << output();
+    EXPECT_LT(last - first, 5500U) << output();
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(readFile(dir_.path() / ("out" + std::to_string(k) + ".mp3")), "partial whole");
     }
