@@ -75,6 +75,8 @@ std::string outcomeText(const Outcome& outcome) {
                 return "failed (cut short)";
             case LineFault::Kind::TooLong:
                 return "failed (too long)";
+            case LineFault::Kind::NoFolder:
+                return "failed (no folder)";
         }
     }
     return "failed (status " + std::to_string(outcome.status) + ")";
@@ -92,6 +94,8 @@ std::string faultText(const LineFault& fault) {
         case LineFault::Kind::WavSizes:
             return "the output is not whole: the header of " + path + " gives " +
                    sizeText(fault.promised) + ", the file holds " + sizeText(fault.actual);
+        case LineFault::Kind::NoFolder:
+            return "the folder cannot be made: " + path + " (" + printable(fault.reason) + ")";
         case LineFault::Kind::TooLong:
             break;
     }
