@@ -15,9 +15,15 @@ set(CPACK_NSIS_DISPLAY_NAME Korvalen)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/src/win32/pictures/korvalen.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/src/win32/pictures/korvalen.ico)
-# The licence page shows the licence that the program folder gets; the welcome and finish
-# pages show Korvalen's own picture.
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/windows/LICENSE.txt)
+# The licence page shows the licence that the program folder gets, each paragraph on one line
+# so that the page wraps it to its own width; the welcome and finish pages show Korvalen's own
+# picture.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE _licence)
+string(REGEX REPLACE "([^\n])\n([^\n])" "\\1 \\2" _licence "${_licence}")
+string(REPLACE "\n" "\r\n" _licence "${_licence}")
+file(WRITE ${CMAKE_BINARY_DIR}/windows/licence_page.txt "${_licence}")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/windows/licence_page.txt)
 set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP
     ${CMAKE_BINARY_DIR}/src/win32/pictures/installer_side.bmp)
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
