@@ -40,12 +40,18 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/korvalen.svg
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
         RENAME ${KORVALEN_APP_ID}.svg)
 
-# The manual page and the changelog as Debian keeps them: compressed, without a time stamp.
+# The manual pages, English and Japanese, and the changelog as Debian keeps them: compressed,
+# without a time stamp.
 configure_file(${_linux}/korvalen.1.in ${CMAKE_BINARY_DIR}/linux/korvalen.1 @ONLY)
+configure_file(${_linux}/korvalen.ja.1.in ${CMAKE_BINARY_DIR}/linux/ja/korvalen.1 @ONLY)
 set(_compressed)
-foreach(_file ${CMAKE_BINARY_DIR}/linux/korvalen.1 ${_linux}/changelog)
-    get_filename_component(_name ${_file} NAME)
+set(_docs ${CMAKE_BINARY_DIR}/linux/korvalen.1 ${CMAKE_BINARY_DIR}/linux/ja/korvalen.1
+    ${_linux}/changelog)
+set(_doc_names korvalen.1 ja/korvalen.1 changelog)
+foreach(_file _name IN ZIP_LISTS _docs _doc_names)
     set(_copy ${CMAKE_BINARY_DIR}/linux/compressed/${_name})
+    get_filename_component(_copy_folder ${_copy} DIRECTORY)
+    file(MAKE_DIRECTORY ${_copy_folder})
     add_custom_command(OUTPUT ${_copy}.gz
                        COMMAND ${CMAKE_COMMAND} -E copy ${_file} ${_copy}
                        COMMAND gzip -9 -n -f ${_copy}
@@ -57,6 +63,8 @@ add_custom_target(korvalen_compressed_docs ALL DEPENDS ${_compressed})
 add_dependencies(korvalen korvalen_compressed_docs)
 install(FILES ${CMAKE_BINARY_DIR}/linux/compressed/korvalen.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/linux/compressed/ja/korvalen.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 set(_doc_folder ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvalen)
 install(FILES ${_linux}/copyright ${CMAKE_BINARY_DIR}/linux/compressed/changelog.gz
         DESTINATION ${_doc_folder})

@@ -7,7 +7,7 @@ KORVALEN_PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-noto-cjk fonts-dejavu-core xvfb xauth xterm x11-utils xdotool qt6-translations-l10n
     locales lame wavpack parallel fusefat dosfstools
-    desktop-file-utils appstream gettext
+    desktop-file-utils appstream gettext man-db
 )
 
 # What scripts/package needs besides: dpkg-shlibdeps and dpkg-buildflags, file (CPack finds

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <unordered_map>
 
+#include "lang/catalog.h"
 #include "words.h"
 
 namespace korvalen::batch {
@@ -325,9 +326,9 @@ std::optional<std::string> shellSyntaxError(std::string_view text) {
     }
     message.erase(0, message.find_last_of('\n') + 1);
     if (message.empty()) {
-        message = WIFEXITED(status)
-                      ? "sh -n ended with status " + std::to_string(WEXITSTATUS(status))
-                      : "sh -n ended by a signal";
+        message = WIFEXITED(status) ? lang::fillIn(lang::translate("sh -n ended with status {}"),
+                                                   {std::to_string(WEXITSTATUS(status))})
+                                    : std::string(lang::translate("sh -n ended by a signal"));
     }
     return message;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "batch_file.h"
+#include "lang/catalog.h"
 
 namespace korvalen::batch {
 namespace {
@@ -254,15 +255,17 @@ std::vector<FileNote> LineFiles::takeBack(const ExistedBefore& before, WriteWatc
         struct stat held {};
         struct stat folderNow {};
         if (!file.folder) {
-            notes.push_back({FileNote::Kind::NotRemoved, file.path,
-                             "its folder did not exist when the line started"});
+            notes.push_back(
+                {FileNote::Kind::NotRemoved, file.path,
+                 std::string(lang::translate("its folder did not exist when the line started"))});
             continue;
         }
         if (::fstat(file.folder->fd, &held) != 0 ||
             ::stat(folderOf(file.path).c_str(), &folderNow) != 0 ||
             held.st_dev != folderNow.st_dev || held.st_ino != folderNow.st_ino) {
-            notes.push_back({FileNote::Kind::NotRemoved, file.path,
-                             "its folder was replaced while the line ran"});
+            notes.push_back(
+                {FileNote::Kind::NotRemoved, file.path,
+                 std::string(lang::translate("its folder was replaced while the line ran"))});
             continue;
         }
         const std::string name = file.path.substr(file.path.find_last_of('/') + 1);

@@ -2,13 +2,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "lang/catalog.h"
+#include "lang/language.h"
 #include "report.h"
 #include "runner.h"
 
 int main(int argc, char** argv) {
     using namespace korvalen::batch;
+    namespace lang = korvalen::lang;
+    lang::setTextLanguage(lang::kRunnerTexts);
     if (argc != 2) {
-        const std::string usage = "usage: korvalen-batch FILE\n";
+        // TRANSLATORS: FILE is what the user gives: the batch file.
+        const std::string usage = std::string(lang::translate("usage: korvalen-batch FILE")) + "\n";
         [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, usage.data(), usage.size());
         return 2;
     }

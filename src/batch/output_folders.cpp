@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "batch_file.h"
+#include "lang/catalog.h"
 #include "output_check.h"
 #include "text_width.h"
 
@@ -83,7 +84,8 @@ OutputFolder makeOutputFolder(const Command& command, const fs::path& workingFol
 }
 
 std::string madeFolderText(std::string_view folder) {
-    return "korvalen-batch: made the folder \"" + printable(folder) + "\"";
+    return "korvalen-batch: " +
+           lang::fillIn(lang::translate("made the folder \"{}\""), {printable(folder)});
 }
 
 }  // namespace korvalen::batch

@@ -4,13 +4,17 @@
 #include <cstdio>
 
 #include "kept_output.h"
+#include "lang/catalog.h"
 #include "screen_text.h"
 #include "text_width.h"
 
 namespace korvalen::batch {
 namespace {
 
-// Wide enough for "failed (status 255)".
+using lang::fillIn;
+using lang::translate;
+
+// Wide enough for "failed (status 255)" in each language.
 constexpr int kOutcomeColumns = 19;
 constexpr int kTimeColumns = 11;
 
@@ -29,20 +33,21 @@ std::string numberText(std::size_t number, std::size_t total) {
 std::string fileNoteText(const FileNote& file) {
     switch (file.kind) {
         case FileNote::Kind::Removed:
-            return "removed, unfinished: " + printable(file.path);
+            return fillIn(translate("removed, unfinished: {}"), {printable(file.path)});
         case FileNote::Kind::NotRemoved:
-            return "could not remove, unfinished (" + printable(file.reason) +
-                   "): " + printable(file.path);
+            return fillIn(translate("could not remove, unfinished ({}): {}"),
+                          {printable(file.reason), printable(file.path)});
         case FileNote::Kind::MayBeIncomplete:
             break;
     }
-    return "kept, may be incomplete (it existed before): " + printable(file.path);
+    return fillIn(translate("kept, may be incomplete (it existed before): {}"),
+                  {printable(file.path)});
 }
 
 // "900 bytes", "3.0 MB".
 std::string sizeText(std::uint64_t bytes) {
     if (bytes < 1000 * 1000) {
-        return std::to_string(bytes) + " bytes";
+        return fillIn(translate("{} bytes"), {std::to_string(bytes)});
     }
     char text[32];
     std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
@@ -54,63 +59,67 @@ std::string sizeText(std::uint64_t bytes) {
 std::string outcomeText(const Outcome& outcome) {
     switch (outcome.kind) {
         case Outcome::Kind::Ok:
-            return "ok";
+            // TRANSLATORS: how a line ended, in a column 19 cells wide.
+            return std::string(translate("ok"));
         case Outcome::Kind::Interrupted:
-            return "interrupted";
+            return std::string(translate("interrupted"));
         case Outcome::Kind::Failed:
             break;
     }
     if (outcome.signal != 0) {
-        return "failed (signal " + std::to_string(outcome.signal) + ")";
+        return fillIn(translate("failed (signal {})"), {std::to_string(outcome.signal)});
     }
     if (outcome.fault && outcome.status == 0) {
         switch (outcome.fault->kind) {
             case LineFault::Kind::DiskFull:
-                return "failed (disk full)";
+                return std::string(translate("failed (disk full)"));
             case LineFault::Kind::Missing:
-                return "failed (no output)";
+                return std::string(translate("failed (no output)"));
             case LineFault::Kind::Empty:
-                return "failed (empty)";
+                return std::string(translate("failed (empty)"));
             case LineFault::Kind::WavSizes:
-                return "failed (cut short)";
+                return std::string(translate("failed (cut short)"));
             case LineFault::Kind::TooLong:
-                return "failed (too long)";
+                return std::string(translate("failed (too long)"));
             case LineFault::Kind::NoFolder:
-                return "failed (no folder)";
+                return std::string(translate("failed (no folder)"));
         }
     }
-    return "failed (status " + std::to_string(outcome.status) + ")";
+    return fillIn(translate("failed (status {})"), {std::to_string(outcome.status)});
 }
 
 std::string faultText(const LineFault& fault) {
     const std::string path = printable(fault.path);
     switch (fault.kind) {
         case LineFault::Kind::DiskFull:
-            return "the disk is full: " + path;
+            return fillIn(translate("the disk is full: {}"), {path});
         case LineFault::Kind::Missing:
-            return "the output was not made: " + path;
+            return fillIn(translate("the output was not made: {}"), {path});
         case LineFault::Kind::Empty:
-            return "the output is empty: " + path;
+            return fillIn(translate("the output is empty: {}"), {path});
         case LineFault::Kind::WavSizes:
-            return "the output is not whole: the header of " + path + " gives " +
-                   sizeText(fault.promised) + ", the file holds " + sizeText(fault.actual);
+            return fillIn(
+                translate("the output is not whole: the header of {} gives {}, the file holds {}"),
+                {path, sizeText(fault.promised), sizeText(fault.actual)});
         case LineFault::Kind::NoFolder:
-            return "the folder cannot be made: " + path + " (" + printable(fault.reason) + ")";
+            // TRANSLATORS: a folder, and why the system could not make it.
+            return fillIn(translate("the folder cannot be made: {} ({})"),
+                          {path, printable(fault.reason)});
         case LineFault::Kind::TooLong:
             break;
     }
-    return "the line is too long for the system (argument list too long)";
+    return std::string(translate("the line is too long for the system (argument list too long)"));
 }
 
 std::string durationText(double seconds) {
-    char text[32];
     if (seconds < 59.95) {
-        std::snprintf(text, sizeof text, "%.1f s", seconds);
-    } else {
-        const long whole = static_cast<long>(seconds + 0.5);
-        std::snprintf(text, sizeof text, "%ld min %ld s", whole / 60, whole % 60);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", seconds);
+        return fillIn(translate("{} s"), {text});
     }
-    return text;
+    const long whole = static_cast<long>(seconds + 0.5);
+    return fillIn(translate("{} min {} s"),
+                  {std::to_string(whole / 60), std::to_string(whole % 60)});
 }
 
 std::string resultLine(const LineResult& result, std::size_t total, int width) {
@@ -124,7 +133,7 @@ std::string resultLine(const LineResult& result, std::size_t total, int width) {
 std::string runningLine(std::size_t number, std::size_t total, std::string_view label,
                         double seconds, int width) {
     const std::string start =
-        numberText(number, total) + " " + padRight("running", kOutcomeColumns) + " ";
+        numberText(number, total) + " " + padRight(translate("running"), kOutcomeColumns) + " ";
     const int room = width - displayWidth(start) - kTimeColumns;
     return start + padRight(fitWidth(label, room), room) +
            padLeft(clockText(seconds), kTimeColumns);
@@ -151,53 +160,68 @@ std::string invalidJobsText(std::string_view value, std::size_t jobs) {
             shown += c;
         }
     }
-    return "korvalen-batch: KORVALEN_JOBS=\"" + printable(shown) +
-           "\" is not a whole number from 1 to 1024; running " + std::to_string(jobs) + " at once";
+    return "korvalen-batch: " +
+           fillIn(translate("KORVALEN_JOBS=\"{}\" is not a whole number from 1 to 1024; running {} "
+                            "at once"),
+                  {printable(shown), std::to_string(jobs)});
 }
 
 std::string unreadableBatchText(std::string_view batchPath, std::string_view shellSaid) {
-    return "korvalen-batch: sh cannot read \"" + printable(batchPath) +
-           "\", nothing was run: " + printable(shellSaid);
+    return "korvalen-batch: " + fillIn(translate("sh cannot read \"{}\", nothing was run: {}"),
+                                       {printable(batchPath), printable(shellSaid)});
 }
 
 std::string leftRunningLine(std::size_t number, std::size_t total, std::string_view label,
                             const std::vector<std::string>& programs, int width) {
-    std::string text = numberText(number, total) + " " + printable(label) + " ended, but left ";
-    text += programs.size() == 1 ? std::string("1 process")
-                                 : std::to_string(programs.size()) + " processes";
-    text += " running";
     std::vector<std::string> names;
     for (const std::string& program : programs) {
         if (std::find(names.begin(), names.end(), program) == names.end()) {
             names.push_back(program);
         }
     }
+    std::string named;
     for (std::size_t k = 0; k < names.size(); ++k) {
-        text += (k == 0 ? " (" : ", ") + printable(names[k]);
+        named += (k == 0 ? " (" : ", ") + printable(names[k]);
     }
     if (!names.empty()) {
-        text += ')';
+        named += ')';
     }
-    return fitWidth(text + (programs.size() == 1 ? "; waiting for it" : "; waiting for them"),
-                    width);
+    std::string sentence;
+    if (programs.size() == 1) {
+        // TRANSLATORS: the line's name; then the program's name in brackets, led by a blank.
+        sentence = fillIn(translate("{} ended, but left 1 process running{}; waiting for it"),
+                          {printable(label), named});
+    } else {
+        // TRANSLATORS: the line's name, a count, then the programs' names in brackets.
+        sentence = fillIn(translate("{} ended, but left {} processes running{}; waiting for them"),
+                          {printable(label), std::to_string(programs.size()), named});
+    }
+    return fitWidth(numberText(number, total) + " " + sentence, width);
 }
 
 std::string heldLine(std::size_t number, std::size_t total, std::string_view label,
                      std::string_view file, int width) {
-    return fitWidth(numberText(number, total) + " " + printable(label) + " waits: another runner",
-                    width) +
-           " is using " + printable(file);
+    // The file is named whole; the line's name takes what room the rest leaves.
+    const std::string_view sentence = translate("{} waits: another runner is using {}");
+    const std::string lead = numberText(number, total) + " ";
+    const int room = width - displayWidth(lead) - displayWidth(fillIn(sentence, {"", ""}));
+    return lead +
+           fillIn(sentence, {fitWidth(printable(label), std::max(room, 8)), printable(file)});
 }
 
 std::string alreadyRunningText(std::string_view batchPath) {
-    return "korvalen-batch: \"" + printable(batchPath) +
-           "\" is already running in another window; this one does nothing.\n";
+    return "korvalen-batch: " +
+           fillIn(translate("\"{}\" is already running in another window; this one does nothing."),
+                  {printable(batchPath)}) +
+           "\n";
 }
 
 std::string unfinishedEarlierText(std::string_view file) {
-    return "korvalen-batch: unfinished, left by an earlier run of this batch that was ended "
-           "before its lines: " +
-           printable(file) + "\n";
+    return "korvalen-batch: " +
+           fillIn(translate("unfinished, left by an earlier run of this batch that was ended "
+                            "before its lines: {}"),
+                  {printable(file)}) +
+           "\n";
 }
 
 std::string clockText(double seconds) {
@@ -215,17 +239,19 @@ std::string clockText(double seconds) {
 std::string progressBar(const Progress& progress, int width) {
     const double share = std::clamp(progress.share, 0.0, 1.0);
     std::string counts =
-        "  " + std::to_string(progress.done) + " of " + std::to_string(progress.total) + " done";
+        "  " + fillIn(translate("{} of {} done"),
+                      {std::to_string(progress.done), std::to_string(progress.total)});
     if (progress.failed > 0) {
-        counts += " (" + std::to_string(progress.failed) + " failed)";
+        // TRANSLATORS: this and the next two follow "7 of 16 done" beside the progress bar.
+        counts += fillIn(translate(" ({} failed)"), {std::to_string(progress.failed)});
     }
     if (progress.running > 0) {
-        counts += ", " + std::to_string(progress.running) + " running";
+        counts += fillIn(translate(", {} running"), {std::to_string(progress.running)});
     }
     counts += "  " + clockText(progress.spent);
-    if (progress.left) {
-        counts += ", about " + clockText(*progress.left) + " left";
-    }
+    const std::string left =
+        progress.left ? fillIn(translate(", about {} left"), {clockText(*progress.left)}) : "";
+    counts += left;
     const std::string percent = padLeft(std::to_string(static_cast<int>(share * 100)) + "%", 5);
     // The bar takes what the words leave, and goes first when there is too little room.
     const int room = width - 2 - displayWidth(percent) - displayWidth(counts);
@@ -234,10 +260,7 @@ std::string progressBar(const Progress& progress, int width) {
         std::string brief = percent.substr(percent.find_first_not_of(' ')) + "  " +
                             std::to_string(progress.done) + "/" + std::to_string(progress.total) +
                             "  " + clockText(progress.spent);
-        if (progress.left) {
-            brief += ", about " + clockText(*progress.left) + " left";
-        }
-        return fitWidth(brief, width);
+        return fitWidth(brief + left, width);
     }
     const int filled = static_cast<int>(share * room);
     std::string bar(1, '[');
@@ -251,13 +274,14 @@ std::string titleText(const Progress& progress, bool ended) {
     title += std::to_string(progress.done) + "/" + std::to_string(progress.total);
     if (ended) {
         if (progress.done < progress.total || progress.stopped) {
-            return title + ", stopped";
+            // TRANSLATORS: the end of the terminal's title, after "Korvalen 9/16".
+            return title + std::string(translate(", stopped"));
         }
         if (progress.failed == 0) {
-            return title + " ok";
+            // TRANSLATORS: the end of the terminal's title, after "Korvalen 16/16".
+            return title + std::string(translate(" ok"));
         }
-        title += ", ";
-        return title + std::to_string(progress.failed) + " failed";
+        return title + fillIn(translate(", {} failed"), {std::to_string(progress.failed)});
     }
     if (progress.left) {
         title += ' ';
@@ -283,7 +307,8 @@ std::vector<std::string> outputLines(std::string_view output, std::size_t maxLin
                       [](const std::string& row) { return !row.empty(); }));
     std::vector<std::string> lines;
     if (earlierLines > 0 && maxLines > 1) {
-        lines.push_back("(" + std::to_string(earlierLines) + " earlier lines not shown)");
+        lines.push_back(
+            fillIn(translate("({} earlier lines not shown)"), {std::to_string(earlierLines)}));
     }
     for (std::size_t k = first; k < worded.size(); ++k) {
         lines.push_back(rows[worded[k]]);
@@ -305,8 +330,9 @@ std::vector<std::string> summaryLines(const std::vector<LineResult>& unsuccessfu
     std::vector<std::string> lines;
     const std::string time = durationText(seconds);
     if (unsuccessful.empty() && notStarted == 0) {
-        lines.push_back("All " + std::to_string(total) + (total == 1 ? " line" : " lines") +
-                        " ok in " + time + ".");
+        lines.push_back(total == 1 ? fillIn(translate("All 1 line ok in {}."), {time})
+                                   : fillIn(translate("All {} lines ok in {}."),
+                                            {std::to_string(total), time}));
         return lines;
     }
     std::size_t failed = 0;
@@ -314,22 +340,25 @@ std::vector<std::string> summaryLines(const std::vector<LineResult>& unsuccessfu
     for (const LineResult& result : unsuccessful) {
         (result.outcome.kind == Outcome::Kind::Interrupted ? interrupted : failed) += 1;
     }
-    std::string counts = std::to_string(succeeded) + " of " + std::to_string(total) +
-                         (total == 1 ? " line" : " lines") + " ok";
+    std::string counts = total == 1
+                             ? fillIn(translate("{} of 1 line ok"), {std::to_string(succeeded)})
+                             : fillIn(translate("{} of {} lines ok"),
+                                      {std::to_string(succeeded), std::to_string(total)});
     if (failed > 0) {
-        counts += ", " + std::to_string(failed) + " failed";
+        counts += fillIn(translate(", {} failed"), {std::to_string(failed)});
     }
     if (interrupted > 0) {
-        counts += ", " + std::to_string(interrupted) + " interrupted";
+        counts += fillIn(translate(", {} interrupted"), {std::to_string(interrupted)});
     }
     if (notStarted > 0) {
-        counts += ", " + std::to_string(notStarted) + " not started";
+        counts += fillIn(translate(", {} not started"), {std::to_string(notStarted)});
     }
-    lines.push_back(counts + ", in " + time + ".");
+    // TRANSLATORS: the counts above, then how long the batch took.
+    lines.push_back(fillIn(translate("{}, in {}."), {counts, time}));
     if (unsuccessful.empty()) {
         return lines;
     }
-    lines.emplace_back("Failed:");
+    lines.emplace_back(translate("Failed:"));
     for (const LineResult& result : unsuccessful) {
         const std::string number = "  " + numberText(result.number, total) + " ";
         const std::string outcome = "  " + outcomeText(result.outcome);

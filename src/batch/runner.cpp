@@ -23,6 +23,7 @@
 #include "claims.h"
 #include "display.h"
 #include "kept_output.h"
+#include "lang/catalog.h"
 #include "line_files.h"
 #include "line_process.h"
 #include "output_check.h"
@@ -496,8 +497,9 @@ Batch::Start Batch::makeFolders(std::size_t line) {
 
 void Batch::noticeWaiting(int error) {
     if (!retryNoticed_) {
-        display_.lines({"korvalen-batch: cannot start a line now (" +
-                        std::string(std::strerror(error)) + "); trying again"});
+        display_.lines({"korvalen-batch: " +
+                        lang::fillIn(lang::translate("cannot start a line now ({}); trying again"),
+                                     {std::strerror(error)})});
         retryNoticed_ = true;
     }
 }
@@ -855,7 +857,8 @@ void Batch::showProgress() {
         const auto room = static_cast<std::size_t>(std::max(display_.height() - 2, 1));
         for (std::size_t k = 0; k < running.size(); ++k) {
             if (k + 1 == room && running.size() > room) {
-                shown.push_back("… and " + std::to_string(running.size() - k) + " more running");
+                shown.push_back(lang::fillIn(lang::translate("… and {} more running"),
+                                             {std::to_string(running.size() - k)}));
                 break;
             }
             shown.push_back(runningLine(running[k]->line + 1, commands_.size(),
@@ -1015,7 +1018,7 @@ void waitForEnter(int in, int out) {
     }
     // Keys pressed while the lines ran do not count; those pressed once the prompt shows do.
     ::tcflush(in, TCIFLUSH);
-    writeAll(out, "Press Enter to close.\n");
+    writeAll(out, std::string(lang::translate("Press Enter to close.")) + "\n");
     char c = 0;
     while (true) {
         const ssize_t n = ::read(in, &c, 1);
@@ -1032,8 +1035,10 @@ int runBatch(const RunOptions& options) {
     std::string reason;
     const std::optional<std::string> text = readWholeFile(options.batchPath, reason);
     if (!text) {
-        writeAll(options.err, "korvalen-batch: cannot read \"" + printable(options.batchPath) +
-                                  "\": " + reason + "\n");
+        writeAll(options.err, "korvalen-batch: " +
+                                  lang::fillIn(lang::translate("cannot read \"{}\": {}"),
+                                               {printable(options.batchPath), reason}) +
+                                  "\n");
         waitForEnter(options.in, options.out);
         return 2;
     }
@@ -1057,7 +1062,9 @@ int runBatch(const RunOptions& options) {
         return 2;
     }
     if (commands.empty()) {
-        writeAll(options.out, "No lines to run in \"" + printable(options.batchPath) + "\".\n");
+        writeAll(options.out, lang::fillIn(lang::translate("No lines to run in \"{}\"."),
+                                           {printable(options.batchPath)}) +
+                                  "\n");
         return 0;
     }
     // Pressing Convert twice starts a second runner on the same batch: it leaves it alone.

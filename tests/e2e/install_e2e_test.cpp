@@ -105,7 +105,8 @@ TEST_F(Install, TheDesktopEntryIsValidAndStartsTheLauncher) {
 
 TEST_F(Install, TheManualPageCopyrightAndChangelogAreThereTheCompressedOnesWithoutATimeStamp) {
     EXPECT_TRUE(fs::is_regular_file(prefix() / "share/doc/korvalen/copyright"));
-    for (const char* file : {"share/man/man1/korvalen.1.gz", "share/doc/korvalen/changelog.gz"}) {
+    for (const char* file : {"share/man/man1/korvalen.1.gz", "share/man/ja/man1/korvalen.1.gz",
+                             "share/doc/korvalen/changelog.gz"}) {
         const std::string bytes = test::readFile(prefix() / file);
         ASSERT_GE(bytes.size(), 10u) << file;
         // The gzip header: no file name (flags 0) and no modification time.
@@ -117,6 +118,18 @@ TEST_F(Install, TheManualPageCopyrightAndChangelogAreThereTheCompressedOnesWitho
     EXPECT_TRUE(page.out.starts_with(".TH KORVALEN 1 2026-12-12 \"Korvalen " +
                                      QGuiApplication::applicationVersion().toStdString() + "\""))
         << page.out;
+    // The Japanese page, as man shows it to a Japanese user: set without a warning.
+    const std::string japanese = (prefix() / "share/man/ja/man1/korvalen.1.gz").string();
+    EXPECT_NE(runCommand("gzip -dc " + shellWord(japanese))
+                  .out.find(".TH KORVALEN 1 2026-12-13 \"Korvalen " +
+                            QGuiApplication::applicationVersion().toStdString() +
+                            "\" \"ユーザーコマンド\""),
+              std::string::npos);
+    const test::CommandResult shown = runCommand(
+        "LANG=ja_JP.UTF-8 MANWIDTH=80 man --warnings=mac,break -l " + shellWord(japanese));
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(shown.err, "") << "not even a warning";
+    EXPECT_NE(shown.out.find("korvalen-batch"), std::string::npos) << shown.out;
 }
 
 TEST_F(Install, TheIconIsOurOwnScalableOne) {

@@ -117,7 +117,9 @@ TEST_P(RunnerEndToEnd, MakesTheSameFilesAsTheShellOneLineAtATime) {
     // The same name from another folder writes the same file: the later line's wins.
     const std::size_t lines = convert(GetParam().format == OutputFormat::Mp3);
     convertAndRun("/bin/sh", "by-sh");
-    convertAndRun("KORVALEN_JOBS=3 " + shellWord(KORVALEN_BATCH_FILE), "by-runner");
+    // The runner's summary in English, whatever the user's language.
+    convertAndRun("KORVALEN_LANG=en KORVALEN_JOBS=3 " + shellWord(KORVALEN_BATCH_FILE),
+                  "by-runner");
     EXPECT_NE(runOutput.find("All " + std::to_string(lines) + " lines ok in "), std::string::npos)
         << runOutput;
     expectSameFiles("by-runner", "by-sh");

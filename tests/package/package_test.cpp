@@ -181,6 +181,7 @@ TEST_F(Package, HoldsTheProgramsTheLauncherAndTheDesktopFilesUnderUsr) {
         {std::string("/usr/share/icons/hicolor/scalable/apps/") + kAppId + ".svg", "-rw-r--r--"},
         {std::string("/usr/share/metainfo/") + kAppId + ".metainfo.xml", "-rw-r--r--"},
         {"/usr/share/man/man1/korvalen.1.gz", "-rw-r--r--"},
+        {"/usr/share/man/ja/man1/korvalen.1.gz", "-rw-r--r--"},
         {"/usr/share/doc/korvalen/copyright", "-rw-r--r--"},
         {"/usr/share/doc/korvalen/changelog.gz", "-rw-r--r--"},
     };

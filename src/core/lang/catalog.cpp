@@ -111,8 +111,13 @@ const Catalog* catalogOf(std::string_view language) {
     return nullptr;
 }
 
+const Catalog* currentCatalog() {
+    const std::string& language = currentLanguage();
+    return language == textLanguage() ? nullptr : catalogOf(language);
+}
+
 std::string_view translate(std::string_view source) {
-    const Catalog* catalog = catalogOf(currentLanguage());
+    const Catalog* catalog = currentCatalog();
     if (catalog == nullptr) {
         return source;
     }
@@ -121,7 +126,7 @@ std::string_view translate(std::string_view source) {
 }
 
 std::string_view untranslate(std::string_view shown) {
-    const Catalog* catalog = catalogOf(currentLanguage());
+    const Catalog* catalog = currentCatalog();
     return catalog != nullptr ? catalog->source(shown) : shown;
 }
 

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-// Marks a text of the program's own language for the catalogs where it stands in a table or a
-// constant; translate() gives it in the user's language where it is used.
+// Marks a text of the program's text language (lang/language.h) for the catalogs where it
+// stands in a table or a constant; translate() gives it in the user's language where it is used.
 #define N_(text) text
 
 namespace korvalen::lang {
@@ -33,15 +33,18 @@ class Catalog {
     std::unordered_map<std::string_view, std::string_view> sources_;
 };
 
-// The languages whose catalogs the program carries, besides its own.
+// The languages whose catalogs the build embeds (po/*.po).
 std::vector<std::string_view> catalogLanguages();
-// The catalog the program carries for a language; null for its own and any other.
+// The catalog the build embeds for a language; null for any other.
 const Catalog* catalogOf(std::string_view language);
+// The catalog that translate() reads: the current language's (lang/language.h), null when
+// that is the language the program's texts are written in or one without a catalog.
+const Catalog* currentCatalog();
 
-// A text of the program's own language in the current language (lang/language.h): its
-// translation, or the text itself where the catalog has none.
+// A text of the program's text language in the current language: its translation, or the
+// text itself where the catalog has none.
 std::string_view translate(std::string_view source);
-// What the program's own language wrote for a text that the current language shows: the
+// What the program's text language wrote for a text that the current language shows: the
 // reverse of translate(), for a shown text that is read back.
 std::string_view untranslate(std::string_view shown);
 

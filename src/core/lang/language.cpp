@@ -16,12 +16,26 @@ std::string environment(const char* name) {
     return value != nullptr ? std::string(value) : std::string();
 }
 
+std::string& texts() {
+    static std::string language(kWindowTexts);
+    return language;
+}
+
 std::string& current() {
     static std::string language = languageFromEnvironment();
     return language;
 }
 
 }  // namespace
+
+const std::string& textLanguage() {
+    return texts();
+}
+
+void setTextLanguage(std::string_view language) {
+    texts() = std::string(language);
+    current() = languageFromEnvironment();
+}
 
 std::string languageOfLocale(std::string_view locale) {
     for (const std::string_view language : catalogLanguages()) {
@@ -31,7 +45,7 @@ std::string languageOfLocale(std::string_view locale) {
             return std::string(language);
         }
     }
-    return std::string(kSourceLanguage);
+    return textLanguage();
 }
 
 std::string languageFromEnvironment() {
@@ -39,18 +53,22 @@ std::string languageFromEnvironment() {
         return languageOfLocale(chosen);
     }
 #ifdef _WIN32
-    // The interface language's primary language; English is the one we carry a catalog for.
-    if (PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_ENGLISH) {
-        return languageOfLocale("en");
+    // The interface language's primary language, of those we carry a catalog for.
+    switch (PRIMARYLANGID(::GetUserDefaultUILanguage())) {
+        case LANG_ENGLISH:
+            return languageOfLocale("en");
+        case LANG_JAPANESE:
+            return languageOfLocale("ja");
+        default:
+            return textLanguage();
     }
-    return std::string(kSourceLanguage);
 #else
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const std::string locale = environment(name); !locale.empty()) {
             return languageOfLocale(locale);
         }
     }
-    return std::string(kSourceLanguage);
+    return textLanguage();
 #endif
 }
 

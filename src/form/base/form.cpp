@@ -58,7 +58,7 @@ std::string ruleKey(std::string_view name, Event event) {
 Form::Form(FormView& view, Seams& seams) : view_(view), seams_(seams) {}
 
 std::span<const Control> Form::translated(std::span<const Control> rows) {
-    if (lang::catalogOf(lang::currentLanguage()) == nullptr) {
+    if (lang::currentCatalog() == nullptr) {
         return rows;
     }
     std::vector<Control>& copy = translatedRows_.emplace_back(rows.begin(), rows.end());

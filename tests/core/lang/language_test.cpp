@@ -16,27 +16,42 @@
 namespace korvalen::lang {
 namespace {
 
+using Speaking = test::LanguageScope;
+
+// The language of a locale for the window, whose texts are Japanese, and for the runner,
+// whose texts are English: each falls back on its own texts' language.
 struct LocaleCase {
     const char* name;
     const char* locale;
-    const char* language;
+    const char* window;
+    const char* runner;
 };
 
 class LocaleLanguage : public testing::TestWithParam<LocaleCase> {};
 
-TEST_P(LocaleLanguage, IsEnglishOnlyForEnglishAndJapaneseForAnyOther) {
-    EXPECT_EQ(languageOfLocale(GetParam().locale), GetParam().language);
+TEST_P(LocaleLanguage, IsACarriedLanguageOrTheProgramsOwnTexts) {
+    {
+        const Speaking window("ja", kWindowTexts);
+        EXPECT_EQ(languageOfLocale(GetParam().locale), GetParam().window);
+    }
+    const Speaking runner("en", kRunnerTexts);
+    EXPECT_EQ(languageOfLocale(GetParam().locale), GetParam().runner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, LocaleLanguage,
-    testing::Values(
-        LocaleCase{"EnglishUs", "en_US.UTF-8", "en"}, LocaleCase{"EnglishBritish", "en_GB", "en"},
-        LocaleCase{"EnglishBare", "en", "en"}, LocaleCase{"EnglishModifier", "en@quot", "en"},
-        LocaleCase{"Japanese", "ja_JP.UTF-8", "ja"}, LocaleCase{"C", "C", "ja"},
-        LocaleCase{"CUtf8", "C.UTF-8", "ja"}, LocaleCase{"Posix", "POSIX", "ja"},
-        LocaleCase{"GermanHasNoCatalog", "de_DE.UTF-8", "ja"},
-        LocaleCase{"WordStartingLikeEnglish", "english", "ja"}, LocaleCase{"Empty", "", "ja"}),
+    testing::Values(LocaleCase{"EnglishUs", "en_US.UTF-8", "en", "en"},
+                    LocaleCase{"EnglishBritish", "en_GB", "en", "en"},
+                    LocaleCase{"EnglishBare", "en", "en", "en"},
+                    LocaleCase{"EnglishModifier", "en@quot", "en", "en"},
+                    LocaleCase{"Japanese", "ja_JP.UTF-8", "ja", "ja"},
+                    LocaleCase{"JapaneseEuc", "ja_JP.eucJP", "ja", "ja"},
+                    LocaleCase{"C", "C", "ja", "en"}, LocaleCase{"CUtf8", "C.UTF-8", "ja", "en"},
+                    LocaleCase{"Posix", "POSIX", "ja", "en"},
+                    LocaleCase{"GermanHasNoCatalog", "de_DE.UTF-8", "ja", "en"},
+                    LocaleCase{"WordStartingLikeEnglish", "english", "ja", "en"},
+                    LocaleCase{"WordStartingLikeJapanese", "japan", "ja", "en"},
+                    LocaleCase{"Empty", "", "ja", "en"}),
     [](const testing::TestParamInfo<LocaleCase>& param) { return param.param.name; });
 
 #ifndef _WIN32
@@ -73,7 +88,8 @@ class Environment {
 struct EnvironmentCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> values;
-    const char* language;
+    const char* window;
+    const char* runner;
 };
 
 class EnvironmentLanguage : public testing::TestWithParam<EnvironmentCase> {};
@@ -83,29 +99,40 @@ TEST_P(EnvironmentLanguage, FollowsTheFirstVariableSetInOrder) {
     for (const auto& [name, value] : GetParam().values) {
         ::setenv(name, value, 1);
     }
-    EXPECT_EQ(languageFromEnvironment(), GetParam().language);
+    {
+        const Speaking window("ja", kWindowTexts);
+        EXPECT_EQ(languageFromEnvironment(), GetParam().window);
+    }
+    // The runner reads the same variables when it says its texts are English.
+    const Speaking runner("en", kRunnerTexts);
+    setTextLanguage(kRunnerTexts);
+    EXPECT_EQ(currentLanguage(), GetParam().runner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Variables, EnvironmentLanguage,
     testing::Values(
-        EnvironmentCase{"NoneSet", {}, "ja"},
-        EnvironmentCase{"LangEnglish", {{"LANG", "en_US.UTF-8"}}, "en"},
+        EnvironmentCase{"NoneSet", {}, "ja", "en"},
+        EnvironmentCase{"LangEnglish", {{"LANG", "en_US.UTF-8"}}, "en", "en"},
+        EnvironmentCase{"LangJapanese", {{"LANG", "ja_JP.UTF-8"}}, "ja", "ja"},
         EnvironmentCase{"LcMessagesBeforeLang",
                         {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}},
+                        "ja",
                         "ja"},
         EnvironmentCase{"LcAllBeforeLcMessages",
                         {{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}},
+                        "en",
                         "en"},
-        EnvironmentCase{"EmptyLcAllPassedBy", {{"LC_ALL", ""}, {"LANG", "en_GB.UTF-8"}}, "en"},
-        EnvironmentCase{"CBeforeEnglish", {{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, "ja"},
         EnvironmentCase{
-            "OverrideJapanese", {{"KORVALEN_LANG", "ja"}, {"LC_ALL", "en_US.UTF-8"}}, "ja"},
-        EnvironmentCase{"OverrideEnglish", {{"KORVALEN_LANG", "en"}, {"LANG", "C.UTF-8"}}, "en"}),
+            "EmptyLcAllPassedBy", {{"LC_ALL", ""}, {"LANG", "en_GB.UTF-8"}}, "en", "en"},
+        EnvironmentCase{"CBeforeJapanese", {{"LC_ALL", "C"}, {"LANG", "ja_JP.UTF-8"}}, "ja", "en"},
+        EnvironmentCase{"CBeforeEnglish", {{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, "ja", "en"},
+        EnvironmentCase{
+            "OverrideJapanese", {{"KORVALEN_LANG", "ja"}, {"LC_ALL", "en_US.UTF-8"}}, "ja", "ja"},
+        EnvironmentCase{
+            "OverrideEnglish", {{"KORVALEN_LANG", "en"}, {"LANG", "ja_JP.UTF-8"}}, "en", "en"}),
     [](const testing::TestParamInfo<EnvironmentCase>& param) { return param.param.name; });
 #endif
-
-using Speaking = test::LanguageScope;
 
 TEST(Translate, GivesTheEnglishTextUnderEnglishAndTheOwnTextOtherwise) {
     {
@@ -122,14 +149,36 @@ TEST(Translate, GivesTheEnglishTextUnderEnglishAndTheOwnTextOtherwise) {
         const Speaking other(language);
         EXPECT_EQ(translate("無効"), "無効") << language;
         EXPECT_EQ(untranslate("無効"), "無効") << language;
+        // The runner's Japanese is not the window's: a shown text that ja.po gives for an
+        // English one is read back as it stands.
+        EXPECT_EQ(translate("Press Enter to close."), "Press Enter to close.") << language;
+        EXPECT_EQ(untranslate("成功"), "成功") << language;
+        EXPECT_EQ(currentCatalog(), nullptr) << language;
     }
 }
 
-TEST(Catalog, EmbedsEnglishAndNothingForTheProgramsOwnLanguage) {
-    EXPECT_EQ(catalogLanguages(), std::vector<std::string_view>{"en"});
+TEST(Translate, GivesTheRunnersJapaneseUnderJapaneseAndItsEnglishOtherwise) {
+    {
+        const test::RunnerLanguageScope japanese("ja");
+        EXPECT_EQ(translate("Press Enter to close."), "Enter キーを押すと閉じます。");
+        EXPECT_EQ(untranslate("成功"), "ok");
+        // The window's texts are no part of the runner's catalog.
+        EXPECT_EQ(translate("無効"), "無効");
+    }
+    for (const char* language : {"en", "de"}) {
+        const test::RunnerLanguageScope other(language);
+        EXPECT_EQ(translate("Press Enter to close."), "Press Enter to close.") << language;
+        EXPECT_EQ(translate("ok"), "ok") << language;
+        EXPECT_EQ(currentCatalog(), nullptr) << language;
+    }
+}
+
+TEST(Catalog, EmbedsEnglishForTheWindowAndJapaneseForTheRunner) {
+    EXPECT_EQ(catalogLanguages(), (std::vector<std::string_view>{"en", "ja"}));
     ASSERT_NE(catalogOf("en"), nullptr);
     EXPECT_GT(catalogOf("en")->size(), 100U);
-    EXPECT_EQ(catalogOf("ja"), nullptr);
+    ASSERT_NE(catalogOf("ja"), nullptr);
+    EXPECT_EQ(catalogOf("ja")->find("Failed:"), "失敗した行:");
     EXPECT_EQ(catalogOf("fr"), nullptr);
 }
 

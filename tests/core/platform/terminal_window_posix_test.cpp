@@ -19,10 +19,11 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The locale the terminal starts under: xterm shows UTF-8 under each, also where the locale
-// is not UTF-8 or not installed.
+// is not UTF-8 or not installed. The runner names the failure in the locale's language.
 struct Locale {
     const char* name;
     const char* lang;
+    const char* title;
 };
 
 class TerminalWindow : public testing::TestWithParam<Locale> {};
@@ -44,12 +45,20 @@ TEST_P(TerminalWindow, HasLatinColumnsAndTellsTheBatchInItsTitle) {
     const pid_t terminal =
         display.startTerminal(batch, test::fileArgument("korvalen-batch", KORVALEN_BATCH_FILE),
                               dir.path(), GetParam().lang);
-    const std::string window = display.waitForWindow("^Korvalen 3/3, 1 failed$");
-    ASSERT_FALSE(window.empty()) << "no window titled \"Korvalen 3/3, 1 failed\": "
-                                 << display.namedWindows();
+    // xdotool matches a title's bytes as the terminal stored them, which need not be UTF-8
+    // under a locale that is not; xwininfo reads the title as text.
+    const std::string title = GetParam().title;
+    const std::string window = display.waitForWindow("^Korvalen 3/3");
+    ASSERT_FALSE(window.empty()) << "no window titled \"" << title
+                                 << "\": " << display.namedWindows();
+    std::string info;
+    for (int wait = 0; wait < 100 && info.find('"' + title + '"') == std::string::npos; ++wait) {
+        std::this_thread::sleep_for(100ms);
+        info = display.output("xwininfo -id " + window);
+    }
+    EXPECT_NE(info.find('"' + title + '"'), std::string::npos) << info;
     std::this_thread::sleep_for(500ms);
     display.saveScreenIfAsked();
-    const std::string info = display.output("xwininfo -id " + window);
     const std::size_t at = info.find("Width: ");
     ASSERT_NE(at, std::string::npos) << info;
     // 80 columns of a Latin monospaced font at 11 points; a CJK font made it 1,270 pixels.
@@ -59,9 +68,11 @@ TEST_P(TerminalWindow, HasLatinColumnsAndTellsTheBatchInItsTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TerminalWindow,
-                         testing::Values(Locale{"Japanese", "ja_JP.UTF-8"}, Locale{"C", "C"},
-                                         Locale{"Posix", "POSIX"},
-                                         Locale{"NotInstalled", "ja_JP.eucJP"}),
+                         testing::Values(Locale{"Japanese", "ja_JP.UTF-8", "Korvalen 3/3、失敗 1"},
+                                         Locale{"C", "C", "Korvalen 3/3, 1 failed"},
+                                         Locale{"Posix", "POSIX", "Korvalen 3/3, 1 failed"},
+                                         Locale{"NotInstalled", "ja_JP.eucJP",
+                                                "Korvalen 3/3、失敗 1"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
