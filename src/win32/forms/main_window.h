@@ -4,7 +4,7 @@
 
 #include "forms/info_form.h"
 #include "forms/main_form.h"
-#include "forms/window.h"
+#include "controls/window.h"
 #include "platform/host.h"
 #include "tables/control_view.h"
 
