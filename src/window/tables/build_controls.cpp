@@ -38,11 +38,12 @@ QString picturePath(std::string_view picture) {
     return QStringLiteral(":/icons/") + qText(picture) + QStringLiteral(".svg");
 }
 
-QPixmap renderedPicture(std::string_view picture, QSize size) {
+// The picture drawn whole into the first width pixels of a pixmap of size.
+QPixmap renderedPicture(std::string_view picture, QSize size, int width) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    QSvgRenderer(picturePath(picture)).render(&painter);
+    QSvgRenderer(picturePath(picture)).render(&painter, QRectF(0, 0, width, size.height()));
     return pixmap;
 }
 
@@ -264,7 +265,9 @@ class Builder : public ControlMaker {
                 return makeBevel(parent, "", place, row.vertical);
             case Kind::Picture: {
                 QLabel* picture = makeLabel(parent, "", QString(), place);
-                picture->setPixmap(renderedPicture(row.picture, place.size()));
+                // Drawn whole within the part of its place that the parent shows.
+                const int shown = std::min(place.width(), parent->width() - place.left());
+                picture->setPixmap(renderedPicture(row.picture, place.size(), shown));
                 return picture;
             }
         }
