@@ -72,9 +72,9 @@ std::vector<std::string> pastTheirFrames(const test::WindowDriver& window,
     return past;
 }
 
-using Frames = test::WindowTest;
+using FrameEdges = test::WindowTest;
 
-TEST_F(Frames, NoControlOfAFrameReachesPastItsInnerEdgeOnAnyPanel) {
+TEST_F(FrameEdges, NoControlOfAFrameReachesPastItsInnerEdgeOnAnyPanel) {
     EXPECT_EQ(pastTheirFrames(*window, rowsOf(form().tables())), test::Strings());
 }
 
