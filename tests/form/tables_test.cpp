@@ -10,6 +10,7 @@
 
 #include "forms/info_form.h"
 #include "forms/main_form.h"
+#include "panels/format_panels.h"
 #include "sliders/slider_family.h"
 #include "support/form/memory_view.h"
 #include "support/form/scripted_seams.h"
@@ -187,6 +188,19 @@ INSTANTIATE_TEST_SUITE_P(Forms, Tables,
                          testing::Values(FormCase{"MainForm", mainFormTables},
                                          FormCase{"FormInfo", infoFormTables}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Each format's panel names the main window's Pages control that holds its pages.
+TEST(PanelPages, IsAPagesRowOfTheMainWindow) {
+    const std::vector<std::span<const Control>> tables = mainFormTables();
+    for (int i = 0; i < kOutputFormatCount; ++i) {
+        const std::string_view pages = panelPages(*panelForm(static_cast<OutputFormat>(i)));
+        SCOPED_TRACE(std::string(pages));
+        const auto isPages = [pages](const Control& row) {
+            return row.name == pages && row.kind == Kind::Pages;
+        };
+        EXPECT_TRUE(std::ranges::any_of(tables.front(), isPages));
+    }
+}
 
 // The family's rows agree with the texts of their labels and with their step buttons.
 TEST(SliderFamilyTable, StartsEachLabelWithTheTextOfItsStartPosition) {

@@ -59,7 +59,7 @@ constexpr Control kFaacControls[] = {
     // The block-type buttons lie over their frame, in the group.
     frame("RadioGroup4", "GroupBox8", "ブロックタイプ", {4, 88, 292, 86}),
     radioButton("RadioButtonAAC_both", "GroupBox8",
-                "ロングブロックとショートブロックを両方利用 (標準)", {10, 106, 286, 17})
+                "ロングブロックとショートブロックを両方利用 (標準)", {10, 106, 284, 17})
         .ticked(),
     radioButton("RadioButtonAAC_noshort", "GroupBox8", "ショートブロックを利用しない",
                 {10, 128, 200, 17}),

@@ -27,12 +27,12 @@ constexpr Control kNeroControls[] = {
     page("TabSheet19", "PageControlNero", "基本設定"),
     // The mode buttons lie over their frame, on the sheet.
     frame("RadioGroup2", "TabSheet19", "エンコードモード", {3, 0, 148, 84}),
-    radioButton("RadioButtonNeroV", "TabSheet19", "VBR : 可変ビットレート", {11, 18, 139, 17})
+    radioButton("RadioButtonNeroV", "TabSheet19", "VBR : 可変ビットレート", {11, 18, 136, 17})
         .ticked()
         .tagged(0),
-    radioButton("RadioButtonNeroA", "TabSheet19", "ABR : 平均ビットレート", {11, 40, 139, 17})
+    radioButton("RadioButtonNeroA", "TabSheet19", "ABR : 平均ビットレート", {11, 40, 136, 17})
         .tagged(1),
-    radioButton("RadioButtonNeroC", "TabSheet19", "CBR : 固定ビットレート", {11, 62, 139, 17})
+    radioButton("RadioButtonNeroC", "TabSheet19", "CBR : 固定ビットレート", {11, 62, 136, 17})
         .tagged(1),
     optionFrame("RadioGroupNero", "TabSheet19", "エンコーダー", kEncoderBuilds, 0,
                 {155, 0, 148, 84}),
@@ -55,7 +55,7 @@ constexpr Control kNeroControls[] = {
     dropDownList("ComboBoxNeroProfile", "GroupBoxNeroProfile", kProfiles, 0, {8, 20, 150, 21}),
     frame("GroupBoxNero2pass", "TabSheet19", "2-passエンコーディング", {3, 203, 300, 70}).hidden(),
     checkBox("CheckBoxNero2pass", "GroupBoxNero2pass", "2-passエンコーディング", {8, 20, 180, 17}),
-    checkBox("CheckBoxNero2pass2", "GroupBoxNero2pass", kPeriodCaption, {6, 44, 293, 17})
+    checkBox("CheckBoxNero2pass2", "GroupBoxNero2pass", kPeriodCaption, {6, 44, 292, 17})
         .disabled(),
     edit("EditNero2pass", "GroupBoxNero2pass", "0", {25, 42, 66, 21})
         .disabled()
