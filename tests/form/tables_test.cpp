@@ -19,7 +19,7 @@ namespace korvalen {
 namespace {
 
 struct FormCase {
-    const char* name;
+    std::string_view name;
     std::vector<std::span<const Control>> (*tables)();
 };
 
@@ -173,7 +173,7 @@ TEST_P(Tables, BindRulesOnlyToTheirControls) {
     test::ScriptedSeams seams;
     test::RecordingHost host("/p/");
     const std::unique_ptr<Form> form =
-        GetParam().name == std::string_view("MainForm")
+        GetParam().name == std::string_view(names::MainForm)
             ? std::unique_ptr<Form>(std::make_unique<TMainForm>(view, seams, host))
             : std::unique_ptr<Form>(std::make_unique<TFormInfo>(view, seams));
     EXPECT_FALSE(form->bindings().empty());
@@ -184,9 +184,24 @@ TEST_P(Tables, BindRulesOnlyToTheirControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Tables,
-                         testing::Values(FormCase{"MainForm", mainFormTables},
-                                         FormCase{"FormInfo", infoFormTables}),
+                         testing::Values(FormCase{names::MainForm, mainFormTables},
+                                         FormCase{names::FormInfo, infoFormTables}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The identifiers that rules and tests use are exactly the windows' and their rows' names: a
+// row added under a name not declared, or a declared name whose row went, shows here.
+TEST(ControlNames, AreTheNamesOfTheWindowsAndTheirRows) {
+    std::set<std::string_view> tabled{kMainWindow.name, kAboutWindow.name};
+    for (const auto& tables : {mainFormTables(), infoFormTables()}) {
+        for (const std::span<const Control> table : tables) {
+            for (const Control& row : table) {
+                tabled.insert(row.name);
+            }
+        }
+    }
+    const std::set<std::string_view> declared(std::begin(names::kAll), std::end(names::kAll));
+    EXPECT_EQ(declared, tabled);
+}
 
 // The family's rows agree with the texts of their labels and with their step buttons.
 TEST(SliderFamilyTable, StartsEachLabelWithTheTextOfItsStartPosition) {
