@@ -191,9 +191,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, Tables,
 // The identifiers that rules and tests use are exactly the windows' and their rows' names: a
 // row added under a name not declared, or a declared name whose row went, shows here.
 TEST(ControlNames, AreTheNamesOfTheWindowsAndTheirRows) {
+    test::MemoryView view;
+    test::ScriptedSeams seams;
+    test::RecordingHost host("/p/");
+    const TMainForm main(view, seams, host);
+    const TFormInfo about(view, seams);
     std::set<std::string_view> tabled{kMainWindow.name, kAboutWindow.name};
-    for (const auto& tables : {mainFormTables(), infoFormTables()}) {
-        for (const std::span<const Control> table : tables) {
+    for (const Form* form : {static_cast<const Form*>(&main), static_cast<const Form*>(&about)}) {
+        for (const std::span<const Control> table : form->tables()) {
             for (const Control& row : table) {
                 tabled.insert(row.name);
             }
