@@ -20,7 +20,7 @@ namespace korvalen {
 namespace {
 
 struct FormCase {
-    const char* name;
+    std::string_view name;
     std::vector<std::span<const Control>> (*tables)();
 };
 
@@ -174,7 +174,7 @@ TEST_P(Tables, BindRulesOnlyToTheirControls) {
     test::ScriptedSeams seams;
     test::RecordingHost host("/p/");
     const std::unique_ptr<Form> form =
-        GetParam().name == std::string_view("MainForm")
+        GetParam().name == std::string_view(names::MainForm)
             ? std::unique_ptr<Form>(std::make_unique<TMainForm>(view, seams, host))
             : std::unique_ptr<Form>(std::make_unique<TFormInfo>(view, seams));
     EXPECT_FALSE(form->bindings().empty());
@@ -185,9 +185,29 @@ TEST_P(Tables, BindRulesOnlyToTheirControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Tables,
-                         testing::Values(FormCase{"MainForm", mainFormTables},
-                                         FormCase{"FormInfo", infoFormTables}),
+                         testing::Values(FormCase{names::MainForm, mainFormTables},
+                                         FormCase{names::FormInfo, infoFormTables}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The identifiers that rules and tests use are exactly the windows' and their rows' names: a
+// row added under a name not declared, or a declared name whose row went, shows here.
+TEST(ControlNames, AreTheNamesOfTheWindowsAndTheirRows) {
+    test::MemoryView view;
+    test::ScriptedSeams seams;
+    test::RecordingHost host("/p/");
+    const TMainForm main(view, seams, host);
+    const TFormInfo about(view, seams);
+    std::set<std::string_view> tabled{kMainWindow.name, kAboutWindow.name};
+    for (const Form* form : {static_cast<const Form*>(&main), static_cast<const Form*>(&about)}) {
+        for (const std::span<const Control> table : form->tables()) {
+            for (const Control& row : table) {
+                tabled.insert(row.name);
+            }
+        }
+    }
+    const std::set<std::string_view> declared(std::begin(names::kAll), std::end(names::kAll));
+    EXPECT_EQ(declared, tabled);
+}
 
 // Each format's panel names the main window's Pages control that holds its pages.
 TEST(PanelPages, IsAPagesRowOfTheMainWindow) {
