@@ -6,17 +6,24 @@
 # home the program folder also holds the marker of an install for the system (the program
 # then writes nothing there, see kSystemInstallMarker). No Codec folder: the user's own
 # (~/.local/share/korvalen/Codec) and the PATH serve where the program folder's has nothing.
-# On Windows: the executable and the runner korvalen-batch.exe, the empty Codec folder for the encoders and a readme in Japanese
-# (UTF-8 with a byte-order mark and CR LF, as Notepad reads it on every version) in PREFIX
-# itself.
+# On Windows: the executable with the runner korvalen-batch.exe beside it (when the build has
+# it), the empty Codec folder for the encoders, a readme in Japanese (UTF-8 with a byte-order
+# mark and CR LF, as Notepad reads it on every version) and the licence as LICENSE.txt (CR LF)
+# in PREFIX itself.
 set(KORVALEN_APP_ID org.example.korvalen)
 
 if(WIN32)
-    install(TARGETS korvalen korvalen-batch RUNTIME DESTINATION .)
+    install(TARGETS korvalen RUNTIME DESTINATION .)
+    if(TARGET korvalen-batch)
+        install(TARGETS korvalen-batch RUNTIME DESTINATION .)
+    endif()
     install(DIRECTORY DESTINATION Codec)
     configure_file(${CMAKE_CURRENT_SOURCE_DIR}/resources/windows/readme.txt.in
                    ${CMAKE_BINARY_DIR}/windows/readme.txt @ONLY NEWLINE_STYLE WIN32)
-    install(FILES ${CMAKE_BINARY_DIR}/windows/readme.txt DESTINATION .)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/windows/LICENSE.txt
+                   @ONLY NEWLINE_STYLE WIN32)
+    install(FILES ${CMAKE_BINARY_DIR}/windows/readme.txt ${CMAKE_BINARY_DIR}/windows/LICENSE.txt
+            DESTINATION .)
     return()
 endif()
 

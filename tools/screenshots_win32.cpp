@@ -32,10 +32,6 @@ namespace fs = std::filesystem;
 using shots::Shot;
 using shots::View;
 
-// The page control of each format's panel, in the order of the formats.
-constexpr const char* kPanelPages[] = {"PageControlConfig", "PageControlAAC", "PageControlNero",
-                                       "PageControlWV",     "PageControlTTA", "PageControlDecode"};
-
 // Runs the messages waiting, for a while, so that what changed is painted on the screen.
 void settle() {
     const DWORD end = ::GetTickCount() + 150;
@@ -164,7 +160,7 @@ bool draw(MainWindow& main, WindowSeams& seams, const Shot& shot, const fs::path
         case View::Panel:
             break;
     }
-    const HWND panel = main.window().find(kPanelPages[static_cast<int>(shot.format)])->hwnd();
+    const HWND panel = main.window().find(panelPages(*panelForm(shot.format)))->hwnd();
     return saveScreen(window, areaIn(window, panel), file);
 }
 

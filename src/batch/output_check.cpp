@@ -46,11 +46,6 @@ bool endsInLower(const std::string& path, std::string_view ending) {
     return tail == ending;
 }
 
-bool looksLikeAudio(const std::string& path) {
-    return std::any_of(kAudioEndings.begin(), kAudioEndings.end(),
-                       [&](std::string_view ending) { return endsInLower(path, ending); });
-}
-
 bool sameFile(const struct stat& was, const struct stat& now) {
     return was.st_dev == now.st_dev && was.st_ino == now.st_ino && was.st_size == now.st_size &&
            was.st_mtim.tv_sec == now.st_mtim.tv_sec && was.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
@@ -85,6 +80,11 @@ bool diskFull(const std::string& path) {
 }
 
 }  // namespace
+
+bool looksLikeAudio(const std::string& path) {
+    return std::any_of(kAudioEndings.begin(), kAudioEndings.end(),
+                       [&](std::string_view ending) { return endsInLower(path, ending); });
+}
 
 std::optional<std::uint64_t> wavSizeMismatch(const std::string& header, std::uint64_t fileSize) {
     if (header.size() < 12 || header.compare(0, 4, "RIFF") != 0 ||
@@ -140,7 +140,7 @@ std::optional<LineFault> LineOutputs::fault(bool exitedWell) const {
     std::optional<LineFault> found;
     const auto note = [&](LineFault::Kind kind, const std::string& path) {
         if (!found) {
-            found = LineFault{kind, path, 0, 0};
+            found = LineFault{kind, path, 0, 0, {}};
         }
     };
     // Only a line that names its input, an audio file that was there, is known to make the
@@ -153,7 +153,7 @@ std::optional<LineFault> LineOutputs::fault(bool exitedWell) const {
         if (::stat(file.path.c_str(), &now) != 0) {
             if (hasInput && !file.existed && file.folderExisted && looksLikeAudio(file.path)) {
                 if (diskFull(folderOf(file.path))) {
-                    return LineFault{LineFault::Kind::DiskFull, file.path, 0, 0};
+                    return LineFault{LineFault::Kind::DiskFull, file.path, 0, 0, {}};
                 }
                 note(LineFault::Kind::Missing, file.path);
             }
@@ -164,7 +164,7 @@ std::optional<LineFault> LineOutputs::fault(bool exitedWell) const {
         }
         // Made or written by the line: one of its outputs.
         if (diskFull(file.path)) {
-            return LineFault{LineFault::Kind::DiskFull, file.path, 0, 0};
+            return LineFault{LineFault::Kind::DiskFull, file.path, 0, 0, {}};
         }
         const auto size = static_cast<std::uint64_t>(now.st_size);
         // A line may well leave an empty stamp or log; an empty audio file is never whole.
@@ -177,7 +177,7 @@ std::optional<LineFault> LineOutputs::fault(bool exitedWell) const {
         if (const std::optional<std::uint64_t> promised =
                 wavSizeMismatch(headOf(file.path, 65536), size)) {
             if (!found) {
-                found = LineFault{LineFault::Kind::WavSizes, file.path, *promised, size};
+                found = LineFault{LineFault::Kind::WavSizes, file.path, *promised, size, {}};
             }
         }
     }

@@ -23,13 +23,20 @@ struct LineFault {
         WavSizes,
         // The line could not be started: its words exceed what the system hands a program.
         TooLong,
+        // The line was not started: the folder of an output could not be made (path), for
+        // reason.
+        NoFolder,
     };
     Kind kind = Kind::DiskFull;
     std::string path;
     // WavSizes: the size the header gives for the file, and the size it has.
     std::uint64_t promised = 0;
     std::uint64_t actual = 0;
+    std::string reason;
 };
+
+// Whether the name is that of an audio file Korvalen's lines read or write (.wav, .mp3, …).
+bool looksLikeAudio(const std::string& path);
 
 // How a WAV file's header agrees with the file's size: nullopt when it does (or the file is
 // not a RIFF WAVE file), else the size its header gives, which the file lacks or exceeds. The

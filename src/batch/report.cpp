@@ -81,6 +81,8 @@ std::string outcomeText(const Outcome& outcome) {
                 return std::string(translate("failed (cut short)"));
             case LineFault::Kind::TooLong:
                 return std::string(translate("failed (too long)"));
+            case LineFault::Kind::NoFolder:
+                return std::string(translate("failed (no folder)"));
         }
     }
     return fillIn(translate("failed (status {})"), {std::to_string(outcome.status)});
@@ -99,6 +101,10 @@ std::string faultText(const LineFault& fault) {
             return fillIn(
                 translate("the output is not whole: the header of {} gives {}, the file holds {}"),
                 {path, sizeText(fault.promised), sizeText(fault.actual)});
+        case LineFault::Kind::NoFolder:
+            // TRANSLATORS: a folder, and why the system could not make it.
+            return fillIn(translate("the folder cannot be made: {} ({})"),
+                          {path, printable(fault.reason)});
         case LineFault::Kind::TooLong:
             break;
     }

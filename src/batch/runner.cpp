@@ -26,6 +26,7 @@
 #include "line_files.h"
 #include "line_process.h"
 #include "output_check.h"
+#include "output_folders.h"
 #include "process_tree.h"
 #include "report.h"
 #include "scheduler.h"
@@ -239,13 +240,14 @@ class Batch {
         return claimed;
     }
 
-    // How a line's start went.
-    enum class Start { Started, NoResources, Held, Interrupted };
+    // How a line's start went; NotRun: it failed before it could start, and has ended.
+    enum class Start { Started, NoResources, Held, Interrupted, NotRun };
 
     Slot* idleSlot();
     bool startKeeper(Slot& slot);
     void closeSlot(Slot& slot);
     Start start(std::size_t line);
+    Start makeFolders(std::size_t line);
     bool signalPending() const;
     void startLines();
     void noticeWaiting(int error);
@@ -423,6 +425,9 @@ Batch::Start Batch::start(std::size_t line) {
         }
         return Start::Held;
     }
+    if (const Start folders = makeFolders(line); folders != Start::Started) {
+        return folders;
+    }
     Slot* slot = idleSlot();
     if (slot == nullptr) {
         return Start::NoResources;
@@ -456,6 +461,39 @@ Batch::Start Batch::start(std::size_t line) {
     return Start::Started;
 }
 
+// Makes the missing folders the line writes into, and says which: Started when the line may
+// go on. A line whose folder cannot be made fails with the reason and does not run.
+Batch::Start Batch::makeFolders(std::size_t line) {
+    std::error_code error;
+    const std::filesystem::path workingFolder = std::filesystem::current_path(error);
+    if (error) {
+        return Start::Started;
+    }
+    OutputFolder folder =
+        makeOutputFolder(commands_[line], workingFolder, [this] { return signalPending(); });
+    if (folder.interrupted) {
+        return Start::Interrupted;
+    }
+    if (folder.made) {
+        display_.lines({madeFolderText(*folder.made)});
+    }
+    if (!folder.failed) {
+        return Start::Started;
+    }
+    LineResult result;
+    result.number = line + 1;
+    result.label = commands_[line].label;
+    result.outcome.kind = Outcome::Kind::Failed;
+    result.outcome.fault =
+        LineFault{LineFault::Kind::NoFolder, *folder.failed, 0, 0, std::move(folder.reason)};
+    scheduler_.finish(line);
+    doneWeight_ += static_cast<double>(weights_[line]);
+    display_.lines({resultLine(result, commands_.size(), display_.width()),
+                    "    " + faultText(*result.outcome.fault)});
+    unsuccessful_.push_back(std::move(result));
+    return Start::NotRun;
+}
+
 void Batch::noticeWaiting(int error) {
     if (!retryNoticed_) {
         display_.lines({"korvalen-batch: " +
@@ -476,6 +514,9 @@ void Batch::startLines() {
         const Start how = start(*line);
         if (how == Start::Started) {
             retryDelay_ = options_.retryDelay;
+            continue;
+        }
+        if (how == Start::NotRun) {
             continue;
         }
         if (how == Start::Held) {
@@ -729,7 +770,7 @@ void Batch::checkOutputs(const Running& running, int status, Outcome& outcome) c
     } else if (outcome.kind == Outcome::Kind::Failed && WIFEXITED(status) &&
                WEXITSTATUS(status) == 127 &&
                tooLongToStart({}, commands_[running.line].text, environment_)) {
-        outcome.fault = LineFault{LineFault::Kind::TooLong, {}, 0, 0};
+        outcome.fault = LineFault{LineFault::Kind::TooLong, {}, 0, 0, {}};
     }
 }
 

@@ -121,7 +121,7 @@ std::vector<Outcome> everyOutcome() {
                                   {Outcome::Kind::Failed, 0, 11, {}}};
     for (const LineFault::Kind kind :
          {LineFault::Kind::DiskFull, LineFault::Kind::Missing, LineFault::Kind::Empty,
-          LineFault::Kind::WavSizes, LineFault::Kind::TooLong}) {
+          LineFault::Kind::WavSizes, LineFault::Kind::TooLong, LineFault::Kind::NoFolder}) {
         LineFault fault;
         fault.kind = kind;
         fault.path = "/out/a.mp3";

@@ -265,13 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Runner, StartsTheLineOfTheLargestInputFirst) {
-    // An album whose long track comes last; the size of a WAV file is its length.
+    // An album whose long track comes last; the size of a WAV file is its length. The stand-in
+    // writes nothing, so what it names beside its input is no audio file that must appear.
     std::vector<std::string> lines;
     for (const auto& [name, size] : {std::pair{"a", 1000}, std::pair{"b", 3000},
                                      std::pair{"c", 2000}, std::pair{"d", 90000}}) {
         const fs::path input =
             dir_.write(std::string("in/") + name + ".wav", std::string(size, 'x'));
-        lines.push_back(line(name, 0.3, {input.string(), "/out/" + std::string(name) + ".mp3"}));
+        lines.push_back(line(name, 0.3, {input.string(), "/out/" + std::string(name) + ".log"}));
     }
     // A line that names what the longest one reads waits for it all the same.
     lines.push_back(line("e", 0.1, {(dir_.path() / "in/d.wav").string()}));
@@ -753,16 +754,18 @@ class RealEncoders : public testing::Test {
     test::TempDir dir_;
 };
 
-TEST_F(RealEncoders, AnOutputFolderThatDoesNotExistFailsItsLinesWithLamesMessage) {
-    const std::string missing = (dir_.path() / "missing").string();
+TEST_F(RealEncoders, AnOutputLameCannotOpenFailsItsLineWithLamesMessage) {
+    // A folder where the output should go.
+    const std::string taken = (dir_.path() / "out/a.mp3").string();
+    fs::create_directories(taken);
     const RunnerResult result =
-        run("\"/usr/bin/lame\" -b 128 " + in("a.wav") + " " + quoted(missing + "/a.mp3") +
+        run("\"/usr/bin/lame\" -b 128 " + in("a.wav") + " " + quoted(taken) +
                 "\n\"/usr/bin/lame\" -b 128 " + in("b.wav") + " " +
                 quoted((dir_.path() / "out/b.mp3").string()) + "\n",
             {{"KORVALEN_JOBS", "2"}});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(fs::exists(dir_.path() / "out/b.mp3"));
-    const std::string message = "Can't init outfile '" + missing + "/a.mp3'";
+    const std::string message = "Can't init outfile '" + taken + "'";
     const std::size_t summary = result.out.find("1 of 2 lines ok, 1 failed");
     ASSERT_NE(summary, std::string::npos) << result.out;
     EXPECT_NE(result.out.find("  [1/2] a.wav  failed (status 255)\n        " + message, summary),

@@ -13,7 +13,7 @@ TEST(AboutVersion, TheProgramFileCarriesItsVersionBlock) {
 }
 
 struct ControlRow {
-    const char* name;
+    std::string_view name;
     Kind kind;
     Place place;
     const char* caption;
@@ -30,7 +30,7 @@ class AboutControls : public test::WindowTest, public testing::WithParamInterfac
 
 TEST_P(AboutControls, StandWhereTheyBelongWithTheirCaptionsAndHints) {
     const ControlRow& row = GetParam();
-    window->clickOpeningModal("SpeedButton_info", [&](test::WindowDriver& about) {
+    window->clickOpeningModal(names::SpeedButton_info, [&](test::WindowDriver& about) {
         ASSERT_TRUE(about.has(row.name));
         EXPECT_EQ(about.kind(row.name), row.kind);
         EXPECT_TRUE(about.visible(row.name));
@@ -52,42 +52,43 @@ TEST_P(AboutControls, StandWhereTheyBelongWithTheirCaptionsAndHints) {
 INSTANTIATE_TEST_SUITE_P(
     Window, AboutControls,
     testing::Values(
-        ControlRow{"Image1", Kind::Picture, {0, 0, 300, 31}, "", "", false},
-        ControlRow{"StaticText3", Kind::Label, {8, 35, 106, 17}, "==Special Thanks==", "", true},
-        ControlRow{"StaticText4", Kind::Label, {8, 50, 88, 17}, "The LAME Project", "", true},
-        ControlRow{"LabelURL",
+        ControlRow{names::Image1, Kind::Picture, {0, 0, 300, 31}, "", "", false},
+        ControlRow{
+            names::StaticText3, Kind::Label, {8, 35, 106, 17}, "==Special Thanks==", "", true},
+        ControlRow{names::StaticText4, Kind::Label, {8, 50, 88, 17}, "The LAME Project", "", true},
+        ControlRow{names::LabelURL,
                    Kind::Label,
                    {8, 65, 118, 13},
                    "https://lame.sourceforge.io/",
                    "クリックするとThe LAME Projectのページを開きます。",
                    true},
-        ControlRow{"StaticText1", Kind::Label, {8, 98, 131, 17}, "Korvalen", "", true},
-        ControlRow{"LabelVer", Kind::Label, {8, 113, 41, 13}, "Ver 1.1.8.0", "", true},
-        ControlRow{"StaticText2",
+        ControlRow{names::StaticText1, Kind::Label, {8, 98, 131, 17}, "Korvalen", "", true},
+        ControlRow{names::LabelVer, Kind::Label, {8, 113, 41, 13}, "Ver 1.1.8.0", "", true},
+        ControlRow{names::StaticText2,
                    Kind::Label,
                    {8, 128, 183, 17},
                    "(C) 2026 The Korvalen developers",
                    "",
                    true},
-        ControlRow{"SpeedButtonWeb",
+        ControlRow{names::SpeedButtonWeb,
                    Kind::PictureButton,
                    {228, 123, 26, 26},
                    "",
                    "作者のページを規定のブラウザで開きます。",
                    false},
-        ControlRow{"SpeedButtonMail",
+        ControlRow{names::SpeedButtonMail,
                    Kind::PictureButton,
                    {260, 123, 26, 26},
                    "",
                    "作者へメールを規定のメーラーで作成します。",
                    false},
-        ControlRow{"Bevel1", Kind::Line, {6, 155, 280, 2}, "", "", false},
-        ControlRow{"ButtonOK", Kind::Button, {116, 161, 75, 25}, "OK", "", false}),
+        ControlRow{names::Bevel1, Kind::Line, {6, 155, 280, 2}, "", "", false},
+        ControlRow{names::ButtonOK, Kind::Button, {116, 161, 75, 25}, "OK", "", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AboutWindow, OpensCentredOverTheMainWindowWithItsTitleAndFixedSize) {
     bool opened = false;
-    window->clickOpeningModal("SpeedButton_info", [&](test::WindowDriver& about) {
+    window->clickOpeningModal(names::SpeedButton_info, [&](test::WindowDriver& about) {
         opened = true;
         EXPECT_EQ(about.title(), "Korvalen について");
         EXPECT_EQ(about.width(), 294);
@@ -110,9 +111,9 @@ TEST_F(AboutWindow, OpensCentredOverTheMainWindowWithItsTitleAndFixedSize) {
 TEST_F(AboutWindow, OkClosesItAndEachOpeningReadsTheSameVersion) {
     std::vector<std::string> versions;
     for (int opening = 0; opening < 2; ++opening) {
-        window->clickOpeningModal("SpeedButton_info", [&](test::WindowDriver& about) {
-            versions.push_back(about.text("LabelVer"));
-            about.click("ButtonOK");
+        window->clickOpeningModal(names::SpeedButton_info, [&](test::WindowDriver& about) {
+            versions.push_back(about.text(names::LabelVer));
+            about.click(names::ButtonOK);
             EXPECT_FALSE(about.isOpen());
         });
     }
@@ -121,25 +122,26 @@ TEST_F(AboutWindow, OkClosesItAndEachOpeningReadsTheSameVersion) {
 }
 
 TEST_F(AboutWindow, TheLinkIsBlueAndUnderlinedWhileTheMouseIsOverIt) {
-    window->clickOpeningModal("SpeedButton_info", [&](test::WindowDriver& about) {
+    window->clickOpeningModal(names::SpeedButton_info, [&](test::WindowDriver& about) {
         const auto look = [&] {
-            return std::make_pair(about.fontColour("LabelURL"), about.underlined("LabelURL"));
+            return std::make_pair(about.fontColour(names::LabelURL),
+                                  about.underlined(names::LabelURL));
         };
         EXPECT_EQ(look(), std::make_pair(FontColour::WindowText, false)) << "at first";
-        about.hover("LabelURL");
+        about.hover(names::LabelURL);
         EXPECT_EQ(look(), std::make_pair(FontColour::LinkBlue, true)) << "mouse over the link";
-        about.unhover("LabelURL");
+        about.unhover(names::LabelURL);
         EXPECT_EQ(look(), std::make_pair(FontColour::WindowText, false)) << "mouse gone";
-        about.hover("LabelURL");
+        about.hover(names::LabelURL);
         EXPECT_EQ(look(), std::make_pair(FontColour::LinkBlue, true)) << "over it again";
     });
 }
 
 TEST_F(AboutWindow, ItsLinksOpenThroughTheDesktopAndItStaysOpen) {
-    window->clickOpeningModal("SpeedButton_info", [&](test::WindowDriver& about) {
-        about.click("LabelURL");
-        about.click("SpeedButtonWeb");
-        about.click("SpeedButtonMail");
+    window->clickOpeningModal(names::SpeedButton_info, [&](test::WindowDriver& about) {
+        about.click(names::LabelURL);
+        about.click(names::SpeedButtonWeb);
+        about.click(names::SpeedButtonMail);
         EXPECT_TRUE(about.isOpen());
     });
     EXPECT_EQ(seams.links,

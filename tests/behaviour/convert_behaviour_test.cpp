@@ -31,7 +31,7 @@ TEST_F(Convert, ThreeItemsGiveExactlyThreeLinesInListOrder) {
     installCodec("lame", "");
     addFiles({music("b.wav"), music("a.wav"), music("b.wav")});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(seams.messages.empty());
     EXPECT_EQ(batchText(),
               batchOf({lameLine(music("b.wav"), "b.mp3"), lameLine(music("a.wav"), "a.mp3"),
@@ -45,7 +45,7 @@ TEST_F(Convert, AFirstBatchIsWrittenLaunchedThenHidden) {
     KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     addFiles({music("a.wav")});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_EQ(host.calls, (Strings{"write", "launch", "hidden"}));
 }
 
@@ -56,7 +56,7 @@ TEST_F(Convert, AnOldReadOnlyBatchIsMadeNormalRewrittenHiddenThenLaunched) {
     fs::permissions(batchFile(), fs::perms::owner_read);
     addFiles({music("a.wav")});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(seams.messages.empty());
     EXPECT_EQ(host.calls, (Strings{"normal", "write", "hidden", "launch"}));
     EXPECT_EQ(batchText(), batchOf({lameLine(music("a.wav"), "a.mp3")}));
@@ -65,16 +65,16 @@ TEST_F(Convert, AnOldReadOnlyBatchIsMadeNormalRewrittenHiddenThenLaunched) {
 TEST_F(Convert, AnEmptyListOrFolderShowsTheMessageAndDoesNothingElse) {
     setOutputFolder("/out");
     installCodec("lame", "");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     expectValidationMessage();
     EXPECT_FALSE(fs::exists(batchFile()));
-    EXPECT_TRUE(window->items("ListBoxCodec").empty()) << "not even the rescan";
+    EXPECT_TRUE(window->items(names::ListBoxCodec).empty()) << "not even the rescan";
     EXPECT_TRUE(host.calls.empty());
 
     seams.messages.clear();
     addFiles({music("a.wav")});
     setOutputFolder("");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     expectValidationMessage();
     EXPECT_FALSE(fs::exists(batchFile()));
 }
@@ -83,7 +83,7 @@ TEST_F(Convert, TheWavFormatLooksOnlyAtTheDecodeList) {
     addFiles({music("a.wav")});
     setOutputFolder("/out");
     pickFormat(OutputFormat::Wav);
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     expectValidationMessage();
     EXPECT_FALSE(fs::exists(batchFile()));
 }
@@ -94,7 +94,7 @@ TEST_F(Convert, TheMp3FormatDoesNotLookAtTheDecodeList) {
     pickFormat(OutputFormat::Mp3);
     addFiles({music("a.wav")});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(seams.messages.empty());
     EXPECT_TRUE(fs::exists(batchFile()));
 }
@@ -103,7 +103,7 @@ TEST_F(Convert, AFolderTextOfBlanksPasses) {
     KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     addFiles({music("a.wav")});
     setOutputFolder("   ");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(seams.messages.empty());
     EXPECT_EQ(batchText(), batchOf({"\"\" -b 128 -q 5 -m j -e n --replaygain-fast \"" +
                                     music("a.wav") + "\" \"" + joined("   ", "a.mp3") + "\""}));
@@ -113,14 +113,14 @@ TEST_F(Convert, RescansSoThatAnEncoderRemovedSinceStartIsGone) {
     KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     const auto lame = installCodec("lame", "");
     // Searched again from the codec panel, which is then closed.
-    click("SpeedButtonCodec");
-    click("SpeedButtonCodecSearch");
-    click("SpeedButtonCodec");
+    click(names::SpeedButtonCodec);
+    click(names::SpeedButtonCodecSearch);
+    click(names::SpeedButtonCodec);
     EXPECT_EQ(form().codecPaths().lame, codecPath("lame"));
     fs::remove(lame);
     addFiles({music("a.wav")});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_EQ(form().codecPaths().lame, "");
     EXPECT_TRUE(batchText().starts_with("\"\" -b 128"));
 }
@@ -129,10 +129,10 @@ TEST_F(Convert, AClearedProgressBoxOpensTheWindowMinimised) {
     KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
     addFiles({music("a.wav")});
     setOutputFolder("/out");
-    window->showPage("CheckBoxCheck");
-    click("CheckBoxCheck");
-    ASSERT_FALSE(window->checked("CheckBoxCheck"));
-    click("SpeedButton_convert");
+    window->showPage(names::CheckBoxCheck);
+    click(names::CheckBoxCheck);
+    ASSERT_FALSE(window->checked(names::CheckBoxCheck));
+    click(names::SpeedButton_convert);
     ASSERT_EQ(host.launches.size(), 1u);
     EXPECT_EQ(host.launches[0].show, ShowCommand::Minimized);
 }
@@ -143,7 +143,7 @@ TEST_F(Convert, AFailedWriteShowsTheErrorLaunchesNothingAndGoesOn) {
     fs::create_directory(batchFile());
     addFiles({music("a.wav")});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(seams.messages.size(), 1u);
     const test::ScriptedSeams::Message& error = seams.messages[0];
     EXPECT_EQ(error.icon, Icon::Stop);
@@ -156,13 +156,13 @@ TEST_F(Convert, AFailedWriteShowsTheErrorLaunchesNothingAndGoesOn) {
     }
     EXPECT_TRUE(host.launches.empty());
     EXPECT_TRUE(window->isOpen());
-    EXPECT_EQ(window->items("ListBox_input").size(), 1u);
+    EXPECT_EQ(window->items(names::ListBox_input).size(), 1u);
     EXPECT_EQ(std::distance(fs::directory_iterator(program.path()), fs::directory_iterator()), 1)
         << "no temporary file is left";
 
     seams.messages.clear();
     fs::remove(batchFile());
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(seams.messages.empty());
     EXPECT_EQ(host.launches.size(), 1u);
 }
@@ -174,7 +174,7 @@ TEST_F(Convert, ALineTheCodePageCannotHoldStopsBeforeAnyFileIsTouched) {
     host.unrepresentable = "\u00e9";
     addFiles({music("a.wav"), music("caf\u00e9.wav"), music("b.wav")});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(seams.messages.size(), 1u);
     EXPECT_EQ(seams.messages[0].icon, Icon::Stop);
     EXPECT_EQ(seams.messages[0].text, "\"" + music("caf\u00e9.wav") +

@@ -34,8 +34,8 @@ struct WindowState {
 class ConvertFaults : public test::WindowTest, public testing::WithParamInterface<Fault> {
   protected:
     WindowState state() const {
-        return {window->items("ListBox_input"), window->items("ListBox_input2"),
-                window->text("ComboBox_output"), window->itemIndex("ComboBoxFormat")};
+        return {window->items(names::ListBox_input), window->items(names::ListBox_input2),
+                window->text(names::ComboBox_output), window->itemIndex(names::ComboBoxFormat)};
     }
 };
 
@@ -46,7 +46,7 @@ TEST_P(ConvertFaults, ShowTheErrorKeepTheOldBatchAndLeaveTheWindowAsItWas) {
     pickFormat(OutputFormat::Mp3);
     addFiles({"/m/first.wav"});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     const std::string oldBatch = batchText();
     ASSERT_FALSE(oldBatch.empty());
 
@@ -60,7 +60,7 @@ TEST_P(ConvertFaults, ShowTheErrorKeepTheOldBatchAndLeaveTheWindowAsItWas) {
                                         fs::perms::group_read | fs::perms::group_exec |
                                         fs::perms::others_read | fs::perms::others_exec);
     host.writeRestriction = GetParam().restriction;
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     fs::permissions(program.path(), fs::perms::owner_all, fs::perm_options::add);
 
     ASSERT_EQ(seams.messages.size(), 1u);
@@ -74,7 +74,7 @@ TEST_P(ConvertFaults, ShowTheErrorKeepTheOldBatchAndLeaveTheWindowAsItWas) {
     // Once the fault is gone, the same window makes the whole batch.
     seams.messages.clear();
     host.writeRestriction = nullptr;
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(seams.messages.empty());
     EXPECT_EQ(host.launches.size(), 2u);
     const std::string newBatch = batchText();

@@ -19,9 +19,9 @@ class DecodePanel : public test::WindowTest {
 };
 
 struct ControlRow {
-    const char* name;
+    std::string_view name;
     const char* caption;
-    const char* parent;  // the sheet or group the control lies on
+    std::string_view parent;  // the sheet or group the control lies on
     bool visible;
 };
 
@@ -37,7 +37,8 @@ TEST_P(DecodePanelControls, StartWithTheirCaptionPlaceAndVisibility) {
     ASSERT_TRUE(window->has(row.name));
     EXPECT_EQ(window->text(row.name), row.caption);
     if (window->kind(row.name) == Kind::CheckBox) {
-        EXPECT_EQ(window->checked(row.name), std::string_view(row.name) == "CheckBoxDecode_check");
+        EXPECT_EQ(window->checked(row.name),
+                  std::string_view(row.name) == names::CheckBoxDecode_check);
     } else {
         EXPECT_EQ(window->kind(row.name), Kind::Frame);
     }
@@ -48,42 +49,48 @@ TEST_P(DecodePanelControls, StartWithTheirCaptionPlaceAndVisibility) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, DecodePanelControls,
     testing::Values(
-        ControlRow{"GroupBox11", "高度な設定", "TabSheet8", true},
-        ControlRow{"CheckBoxDecode_x", "バイトの並び順を変更する", "GroupBox11", true},
-        ControlRow{"CheckBoxDecode_t", "WAVヘッダを取り除く", "GroupBox11", true},
-        ControlRow{"GroupBox12", "操作オプション", "TabSheet8", true},
-        ControlRow{"CheckBoxDecode_check", "変換状況を確認する", "GroupBox12", true},
-        ControlRow{"CheckBoxWV_b_decode", "ストリームブロックと長さを無視してデコードする",
-                   "TabSheet6", true},
-        ControlRow{"CheckBoxWV_t_decode", "入力元のタイムスタンプを出力先にコピーする", "TabSheet6",
+        ControlRow{names::GroupBox11, "高度な設定", names::TabSheet8, true},
+        ControlRow{names::CheckBoxDecode_x, "バイトの並び順を変更する", names::GroupBox11, true},
+        ControlRow{names::CheckBoxDecode_t, "WAVヘッダを取り除く", names::GroupBox11, true},
+        ControlRow{names::GroupBox12, "操作オプション", names::TabSheet8, true},
+        ControlRow{names::CheckBoxDecode_check, "変換状況を確認する", names::GroupBox12, true},
+        ControlRow{names::CheckBoxWV_b_decode, "ストリームブロックと長さを無視してデコードする",
+                   names::TabSheet6, true},
+        ControlRow{names::CheckBoxWV_t_decode, "入力元のタイムスタンプを出力先にコピーする",
+                   names::TabSheet6, true},
+        ControlRow{names::CheckBoxWV_d_decode, "入力ファイルを変換後削除する", names::TabSheet6,
                    true},
-        ControlRow{"CheckBoxWV_d_decode", "入力ファイルを変換後削除する", "TabSheet6", true},
-        ControlRow{"CheckBoxWV_r_decode", "強制的にRAWデータでデコードする", "TabSheet6", true},
-        ControlRow{"CheckBoxWV_i_decode", "差分ファイル(.WVC)を無視する", "TabSheet6", true},
-        ControlRow{"CheckBoxWV_v_decode", "入力データをべリファイする(ファイルは出力しません)",
-                   "TabSheet6", false},
-        ControlRow{"CheckBoxWV_s_decode", "ファイルの情報を表示する", "TabSheet6", false},
-        ControlRow{"CheckBoxWV_ss_decode", "タグを含めたファイルの情報を表示する", "TabSheet6",
+        ControlRow{names::CheckBoxWV_r_decode, "強制的にRAWデータでデコードする", names::TabSheet6,
+                   true},
+        ControlRow{names::CheckBoxWV_i_decode, "差分ファイル(.WVC)を無視する", names::TabSheet6,
+                   true},
+        ControlRow{names::CheckBoxWV_v_decode, "入力データをべリファイする(ファイルは出力しません)",
+                   names::TabSheet6, false},
+        ControlRow{names::CheckBoxWV_s_decode, "ファイルの情報を表示する", names::TabSheet6, false},
+        ControlRow{names::CheckBoxWV_ss_decode, "タグを含めたファイルの情報を表示する",
+                   names::TabSheet6, false},
+        ControlRow{names::CheckBoxWV_cc_decode, "CC", names::TabSheet6, false},
+        ControlRow{names::CheckBoxWV_c_decode, "C", names::TabSheet6, false},
+        ControlRow{names::CheckBoxWV_w_decode, "RIFFデータを無視して、WAVヘッダを再生成する",
+                   names::TabSheet6, false},
+        ControlRow{names::CheckBoxWV_m_decode, "MD5シグネチャを計算して表示する", names::TabSheet6,
                    false},
-        ControlRow{"CheckBoxWV_cc_decode", "CC", "TabSheet6", false},
-        ControlRow{"CheckBoxWV_c_decode", "C", "TabSheet6", false},
-        ControlRow{"CheckBoxWV_w_decode", "RIFFデータを無視して、WAVヘッダを再生成する",
-                   "TabSheet6", false},
-        ControlRow{"CheckBoxWV_m_decode", "MD5シグネチャを計算して表示する", "TabSheet6", false},
-        ControlRow{"GroupBox18", "操作オプション", "TabSheet14", true},
-        ControlRow{"CheckBoxWV_q_decode", "出力中状況は最小化する", "GroupBox18", true},
-        ControlRow{"CheckBoxWV_y_decode", "警告に対して全て自動的に「はい」と応答する",
-                   "GroupBox18", true},
-        ControlRow{"CheckBoxTTA_decode_d", "WAVE FORMAT EXTENSIBLEで出力", "TabSheet18", true},
-        ControlRow{"GroupBox19", "操作オプション", "TabSheet18", true},
-        ControlRow{"CheckBoxTTA_s_decode", "出力中状況は最小化する", "GroupBox19", true},
-        ControlRow{"CheckBoxTTA_u_decode", "入力ファイルを変換後削除する", "GroupBox19", true}),
+        ControlRow{names::GroupBox18, "操作オプション", names::TabSheet14, true},
+        ControlRow{names::CheckBoxWV_q_decode, "出力中状況は最小化する", names::GroupBox18, true},
+        ControlRow{names::CheckBoxWV_y_decode, "警告に対して全て自動的に「はい」と応答する",
+                   names::GroupBox18, true},
+        ControlRow{names::CheckBoxTTA_decode_d, "WAVE FORMAT EXTENSIBLEで出力", names::TabSheet18,
+                   true},
+        ControlRow{names::GroupBox19, "操作オプション", names::TabSheet18, true},
+        ControlRow{names::CheckBoxTTA_s_decode, "出力中状況は最小化する", names::GroupBox19, true},
+        ControlRow{names::CheckBoxTTA_u_decode, "入力ファイルを変換後削除する", names::GroupBox19,
+                   true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DecodePanel, TabsInOrderAndTheWavPackPagesOpenOnTheirSecond) {
-    EXPECT_EQ(window->kind("PageControlDecode"), Kind::Pages);
-    EXPECT_EQ(window->place("PageControlDecode").width, 315);
-    EXPECT_EQ(window->itemIndex("PageControlDecode"), 0);
+    EXPECT_EQ(window->kind(names::PageControlDecode), Kind::Pages);
+    EXPECT_EQ(window->place(names::PageControlDecode).width, 315);
+    EXPECT_EQ(window->itemIndex(names::PageControlDecode), 0);
     const auto pagesOf = [this](std::string_view pages) {
         test::Strings found;
         for (const Control* page : form().children(pages)) {
@@ -92,14 +99,14 @@ TEST_F(DecodePanel, TabsInOrderAndTheWavPackPagesOpenOnTheirSecond) {
         }
         return found;
     };
-    EXPECT_EQ(pagesOf("PageControlDecode"),
+    EXPECT_EQ(pagesOf(names::PageControlDecode),
               (test::Strings{"TabSheet8 Lameオプション", "TabSheet3 WavPackオプション",
                              "TabSheet18 Ttaオプション"}));
-    EXPECT_EQ(window->kind("PageControl1"), Kind::Pages);
-    EXPECT_EQ(form().control("PageControl1").parent, "TabSheet3");
-    EXPECT_EQ(pagesOf("PageControl1"),
+    EXPECT_EQ(window->kind(names::PageControl1), Kind::Pages);
+    EXPECT_EQ(form().control(names::PageControl1).parent, names::TabSheet3);
+    EXPECT_EQ(pagesOf(names::PageControl1),
               (test::Strings{"TabSheet6 高度な設定", "TabSheet14 操作オプション"}));
-    EXPECT_EQ(window->itemIndex("PageControl1"), 1);
+    EXPECT_EQ(window->itemIndex(names::PageControl1), 1);
 }
 
 TEST_F(DecodePanel, EveryShownBoxShowsItsWholeCaption) {
@@ -121,12 +128,13 @@ TEST_F(DecodePanel, ConvertWritesEachItemsDecoderLineWithTheTabsOptions) {
     pickFormat(OutputFormat::Wav);
     addFiles(
         {item("a.mp3"), item("b.WV"), item("c.tta"), item("d.mp4"), joined(item("My.Music"), "e")});
-    for (const char* name :
-         {"CheckBoxDecode_x", "CheckBoxDecode_t", "CheckBoxWV_t_decode", "CheckBoxWV_d_decode",
-          "CheckBoxWV_y_decode", "CheckBoxTTA_decode_d", "CheckBoxTTA_s_decode"}) {
+    for (std::string_view name :
+         {names::CheckBoxDecode_x, names::CheckBoxDecode_t, names::CheckBoxWV_t_decode,
+          names::CheckBoxWV_d_decode, names::CheckBoxWV_y_decode, names::CheckBoxTTA_decode_d,
+          names::CheckBoxTTA_s_decode}) {
         toggle(name);
     }
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(seams.messages.empty());
     // wvunpack names its output after -o, but not in the Windows lines.
     const std::string outputWord = hostPathStyle() == PathStyle::Windows ? "" : "-o ";
@@ -150,7 +158,7 @@ TEST_F(DecodePanel, ConvertWritesEachItemsDecoderLineWithTheTabsOptions) {
 
 struct ShowCase {
     const char* name;
-    std::vector<const char*> toggled;
+    std::vector<std::string_view> toggled;
     ShowCommand show;
 };
 
@@ -165,36 +173,36 @@ TEST_P(DecodeShowCommand, OnlyTheProgressBoxOfTheLameTabCounts) {
     pickFormat(OutputFormat::Wav);
     addFiles({item("a.mp3"), item("b.wv"), item("c.tta")});
     setOutputFolder("/out");
-    for (const char* name : GetParam().toggled) {
+    for (std::string_view name : GetParam().toggled) {
         toggle(name);
     }
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(host.launches.size(), 1u);
     EXPECT_EQ(host.launches[0].show, GetParam().show);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, DecodeShowCommand,
-                         testing::Values(ShowCase{"Defaults", {}, ShowCommand::Normal},
-                                         ShowCase{"ProgressBoxCleared",
-                                                  {"CheckBoxDecode_check"},
-                                                  ShowCommand::Minimized},
-                                         ShowCase{"MinimiseBoxesOfTheDecoderTabs",
-                                                  {"CheckBoxWV_q_decode", "CheckBoxTTA_s_decode"},
-                                                  ShowCommand::Normal},
-                                         ShowCase{"ProgressBoxClearedWithMinimiseBoxes",
-                                                  {"CheckBoxWV_q_decode", "CheckBoxDecode_check"},
-                                                  ShowCommand::Minimized}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, DecodeShowCommand,
+    testing::Values(
+        ShowCase{"Defaults", {}, ShowCommand::Normal},
+        ShowCase{"ProgressBoxCleared", {names::CheckBoxDecode_check}, ShowCommand::Minimized},
+        ShowCase{"MinimiseBoxesOfTheDecoderTabs",
+                 {names::CheckBoxWV_q_decode, names::CheckBoxTTA_s_decode},
+                 ShowCommand::Normal},
+        ShowCase{"ProgressBoxClearedWithMinimiseBoxes",
+                 {names::CheckBoxWV_q_decode, names::CheckBoxDecode_check},
+                 ShowCommand::Minimized}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DecodePanel, TheMp3PanelsProgressBoxDoesNotDecideForDecoding) {
     KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
-    window->showPage("CheckBoxCheck");
-    click("CheckBoxCheck");
-    ASSERT_FALSE(window->checked("CheckBoxCheck"));
+    window->showPage(names::CheckBoxCheck);
+    click(names::CheckBoxCheck);
+    ASSERT_FALSE(window->checked(names::CheckBoxCheck));
     pickFormat(OutputFormat::Wav);
     addFiles({item("a.mp3")});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(host.launches.size(), 1u);
     EXPECT_EQ(host.launches[0].show, ShowCommand::Normal);
 }
@@ -203,7 +211,7 @@ TEST_F(DecodePanel, TheMp3PanelsProgressBoxDoesNotDecideForDecoding) {
 // Windows style, and the same cases in the POSIX style.
 struct ExampleCase {
     const char* name;
-    std::vector<const char*> clicks;
+    std::vector<std::string_view> clicks;
     const char* windowsItem;
     const char* windowsLine;
     const char* posixItem;
@@ -216,7 +224,7 @@ class DecodeExamples : public DecodePanel,
 TEST_P(DecodeExamples, ComposeAsWritten) {
     const auto& [c, style] = GetParam();
     pickFormat(OutputFormat::Wav);
-    for (const char* name : c.clicks) {
+    for (std::string_view name : c.clicks) {
         toggle(name);
     }
     Job job = test::sampleJob(style);
@@ -238,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                         R"("/opt/korvalen/Codec/lame" --decode "/music/a.mp3" "/out/a.wav")"},
             ExampleCase{
                 "Mp3BothBoxes",
-                {"CheckBoxDecode_x", "CheckBoxDecode_t"},
+                {names::CheckBoxDecode_x, names::CheckBoxDecode_t},
                 R"(C:\Music\B.MP3)",
                 R"("C:\Tools\Codec\lame.exe" --decode -t -x "C:\Music\B.MP3" "D:\Out\B.wav")",
                 "/music/B.MP3",
@@ -251,9 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
                         R"("/opt/korvalen/Codec/wvunpack" "/music/a.wv" -o "/out/a.wav")"},
             ExampleCase{
                 "WavPackAllVisibleBoxes",
-                {"CheckBoxWV_b_decode", "CheckBoxWV_t_decode", "CheckBoxWV_d_decode",
-                 "CheckBoxWV_r_decode", "CheckBoxWV_i_decode", "CheckBoxWV_q_decode",
-                 "CheckBoxWV_y_decode"},
+                {names::CheckBoxWV_b_decode, names::CheckBoxWV_t_decode, names::CheckBoxWV_d_decode,
+                 names::CheckBoxWV_r_decode, names::CheckBoxWV_i_decode, names::CheckBoxWV_q_decode,
+                 names::CheckBoxWV_y_decode},
                 R"(C:\Music\a.wv)",
                 R"("C:\Tools\Codec\wvunpack.exe" -b -d -i -q -r -t -y "C:\Music\a.wv" "D:\Out\a.wav")",
                 "/music/a.wv",
@@ -266,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                         R"("/opt/korvalen/Codec/ttaenc" -d  "/music/a.tta" "/out/a.wav")"},
             ExampleCase{
                 "TtaAllThreeBoxes",
-                {"CheckBoxTTA_decode_d", "CheckBoxTTA_s_decode", "CheckBoxTTA_u_decode"},
+                {names::CheckBoxTTA_decode_d, names::CheckBoxTTA_s_decode,
+                 names::CheckBoxTTA_u_decode},
                 R"(C:\Music\a.tta)",
                 R"("C:\Tools\Codec\ttaenc.exe" -dx  -u  -s  "C:\Music\a.tta" "D:\Out\a.wav")",
                 "/music/a.tta",

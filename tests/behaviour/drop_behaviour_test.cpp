@@ -29,7 +29,8 @@ class Drops : public test::WindowTest {
         return result;
     }
     std::string shownList() const {
-        return form().outputFormat() == OutputFormat::Wav ? "ListBox_input2" : "ListBox_input";
+        return std::string(form().outputFormat() == OutputFormat::Wav ? names::ListBox_input2
+                                                                      : names::ListBox_input);
     }
     test::DropAnswer dropFiles(const Strings& relative) const {
         return window->drop(shownList(), paths(relative));
@@ -57,7 +58,8 @@ TEST_P(DropCases, AddWhatTheFormatsFilterTakesAndSayWhatWasLeftOut) {
     const DropCase& c = GetParam();
     pickFormat(c.format);
     setOutputFolder("/out");
-    const std::string other = c.format == OutputFormat::Wav ? "ListBox_input" : "ListBox_input2";
+    const std::string other(c.format == OutputFormat::Wav ? names::ListBox_input
+                                                          : names::ListBox_input2);
     addFiles({"/already/there.wav"});
 
     const test::DropAnswer answer = dropFiles(c.dropped);
@@ -79,7 +81,7 @@ TEST_P(DropCases, AddWhatTheFormatsFilterTakesAndSayWhatWasLeftOut) {
         EXPECT_EQ(seams.messages[0].text, c.message);
     }
     EXPECT_TRUE(window->items(other).empty()) << "only the list of the current format";
-    EXPECT_EQ(window->text("ComboBox_output"), "/out");
+    EXPECT_EQ(window->text(names::ComboBox_output), "/out");
     EXPECT_EQ(form().outputFormat(), c.format);
 }
 

@@ -56,7 +56,7 @@ class DropsOnDisk : public test::WindowTest, public testing::WithParamInterface<
         for (const std::string& path : relative) {
             paths.push_back(bytesAt(path));
         }
-        return window->drop("ListBox_input", paths);
+        return window->drop(names::ListBox_input, paths);
     }
 
     test::TempDir files;
@@ -72,7 +72,7 @@ TEST_P(DropsOnDisk, AddWhatCanBeOpenedAsItsBytesAndCountEachItemLeftOutOnce) {
     for (const std::string& file : c.added) {
         added.push_back(bytesAt(file));
     }
-    EXPECT_EQ(window->items("ListBox_input"), added);
+    EXPECT_EQ(window->items(names::ListBox_input), added);
     window->settle();
     if (c.leftOut == 0) {
         EXPECT_TRUE(seams.messages.empty());

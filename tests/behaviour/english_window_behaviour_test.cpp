@@ -56,7 +56,7 @@ TEST_F(EnglishWindow, ShowsNoJapaneseInAnyCaptionHintOrItemOfEitherWindow) {
             }
         }
     }
-    window->clickOpeningModal("SpeedButton_info", [](test::WindowDriver& about) {
+    window->clickOpeningModal(names::SpeedButton_info, [](test::WindowDriver& about) {
         EXPECT_EQ(about.title(), "About Korvalen");
         for (const Control& row : kInfoFormControls) {
             expectEnglish(about, row);
@@ -106,7 +106,7 @@ TEST_F(EnglishWindow, ShowsEveryCaptionWholeAndEveryGapInsideItsCaption) {
             }
         }
     }
-    window->clickOpeningModal("SpeedButton_info", [](test::WindowDriver& about) {
+    window->clickOpeningModal(names::SpeedButton_info, [](test::WindowDriver& about) {
         for (const Control& row : kInfoFormControls) {
             if (readCaption(row)) {
                 EXPECT_TRUE(about.captionFits(row.name)) << row.name;
@@ -119,8 +119,8 @@ TEST_F(EnglishWindow, ShowsEveryCaptionWholeAndEveryGapInsideItsCaption) {
 struct Settings {
     const char* name;
     OutputFormat format;
-    std::vector<std::pair<const char*, int>> picks;
-    std::vector<const char*> clicks;
+    std::vector<std::pair<std::string_view, int>> picks;
+    std::vector<std::string_view> clicks;
 };
 
 void PrintTo(const Settings& settings, std::ostream* out) {
@@ -140,13 +140,13 @@ class SameBatch : public test::WindowTest, public testing::WithParamInterface<Se
             window->showPage(list);
             window->pick(list, index);
         }
-        for (const char* control : settings.clicks) {
+        for (std::string_view control : settings.clicks) {
             window->showPage(control);
             click(control);
         }
         addFiles({music(settings.format == OutputFormat::Wav ? "曲.mp3" : "曲.wav")});
         setOutputFolder(music("out"));
-        click("SpeedButton_convert");
+        click(names::SpeedButton_convert);
         std::string bytes = batchText();
         window.reset();
         return bytes;
@@ -164,18 +164,21 @@ TEST_P(SameBatch, IsWrittenUnderEnglishAsUnderJapanese) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, SameBatch,
     testing::Values(
-        Settings{
-            "Mp3AutoVersion", OutputFormat::Mp3, {{"ComboBoxLame", 3}, {"ComboBoxLame_re", 4}}, {}},
-        Settings{"Mp3VbrModes",
+        Settings{"Mp3AutoVersion",
                  OutputFormat::Mp3,
-                 {{"ComboBoxMode", 6}, {"ComboBoxGain", 2}, {"ComboBoxDe_emphasis", 1}},
-                 {"RadioButtonVBR"}},
-        Settings{"Faac", OutputFormat::Faac, {{"ComboBoxBand", 2}}, {}},
-        Settings{"NeroAutoProfile", OutputFormat::Nero, {{"ComboBoxNeroProfile", 0}}, {}},
+                 {{names::ComboBoxLame, 3}, {names::ComboBoxLame_re, 4}},
+                 {}},
+        Settings{
+            "Mp3VbrModes",
+            OutputFormat::Mp3,
+            {{names::ComboBoxMode, 6}, {names::ComboBoxGain, 2}, {names::ComboBoxDe_emphasis, 1}},
+            {names::RadioButtonVBR}},
+        Settings{"Faac", OutputFormat::Faac, {{names::ComboBoxBand, 2}}, {}},
+        Settings{"NeroAutoProfile", OutputFormat::Nero, {{names::ComboBoxNeroProfile, 0}}, {}},
         Settings{"WavPackHybrid",
                  OutputFormat::WavPack,
-                 {{"ComboBoxWV_extra", 6}, {"ComboBoxWV_j", 1}},
-                 {"RadioButtonWV_hybrid"}},
+                 {{names::ComboBoxWV_extra, 6}, {names::ComboBoxWV_j, 1}},
+                 {names::RadioButtonWV_hybrid}},
         Settings{"Tta", OutputFormat::Tta, {}, {}}, Settings{"Decode", OutputFormat::Wav, {}, {}}),
     [](const testing::TestParamInfo<Settings>& param) { return param.param.name; });
 

@@ -36,41 +36,44 @@ TEST_P(FaacPanelControls, StartWithTheirKindCaptionVisibilityAndTop) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, FaacPanelControls,
     testing::Values(
-        ControlCase{"RadioGroup3", Kind::Frame, "エンコードモード", true, -1},
-        ControlCase{"RadioButtonAAC_vbr", Kind::RadioButton, "VBR : 可変ビットレート", true, -1},
-        ControlCase{"RadioButtonAAC_abr", Kind::RadioButton, "ABR : 平均ビットレート", true, -1},
-        ControlCase{"GroupBoxAAC_VBR", Kind::Frame, "エンコードクオリティ", true, 71},
-        ControlCase{"TrackBarAAC", Kind::Slider, "", true, -1},
-        ControlCase{"LabelAAC", Kind::Label, "100", true, -1},
-        ControlCase{"SpeedButtonAAC_left", Kind::PictureButton, "", true, -1},
-        ControlCase{"SpeedButtonAAC_right", Kind::PictureButton, "", true, -1},
-        ControlCase{"StaticText10", Kind::Label, "低速・高品質", true, -1},
-        ControlCase{"StaticText11", Kind::Label, "高速・低音質", true, -1},
-        ControlCase{"GroupBoxAAC_ABR", Kind::Frame, "ABR ビットレート", false, 71},
-        ControlCase{"EditAAC_abr", Kind::Edit, "128", true, -1},
-        ControlCase{"UpDownAAC", Kind::UpDown, "", true, -1},
-        ControlCase{"StaticText12", Kind::Label, "kbps", true, -1},
-        ControlCase{"GroupBoxBand", Kind::Frame, "サンプリング周波数", true, 159},
-        ControlCase{"GroupBoxProfile", Kind::Frame, "AAC Object type", true, 216},
-        ControlCase{"GroupBox8", Kind::Frame, "高度な設定", true, -1},
-        ControlCase{"CheckBoxMidside", Kind::CheckBox, "M/Sステレオを使わない", true, -1},
-        ControlCase{"CheckBoxTNS", Kind::CheckBox, "TNS(Temporal Noise Shaping)を利用", true, -1},
-        ControlCase{"CheckBoxMpeg", Kind::CheckBox,
-                    "強制的にMPEG-       \u3000\u3000 AAC として出力させる", true, -1},
-        ControlCase{"RadioGroup4", Kind::Frame, "ブロックタイプ", true, -1},
-        ControlCase{"RadioButtonAAC_both", Kind::RadioButton,
-                    "ロングブロックとショートブロックを両方利用 (標準)", true, -1},
-        ControlCase{"RadioButtonAAC_noshort", Kind::RadioButton, "ショートブロックを利用しない",
-                    true, -1},
-        ControlCase{"RadioButtonAAC_nolong", Kind::RadioButton, "ロングブロックを利用しない", true,
+        ControlCase{names::RadioGroup3, Kind::Frame, "エンコードモード", true, -1},
+        ControlCase{names::RadioButtonAAC_vbr, Kind::RadioButton, "VBR : 可変ビットレート", true,
                     -1},
-        ControlCase{"CheckBoxRAW", Kind::CheckBox, "RAW AAC 形式で出力する", true, -1},
-        ControlCase{"GroupBox10", Kind::Frame, "操作オプション", true, -1},
-        ControlCase{"CheckBoxAAC_Check", Kind::CheckBox, "変換状況を確認する", true, -1}),
+        ControlCase{names::RadioButtonAAC_abr, Kind::RadioButton, "ABR : 平均ビットレート", true,
+                    -1},
+        ControlCase{names::GroupBoxAAC_VBR, Kind::Frame, "エンコードクオリティ", true, 71},
+        ControlCase{names::TrackBarAAC, Kind::Slider, "", true, -1},
+        ControlCase{names::LabelAAC, Kind::Label, "100", true, -1},
+        ControlCase{names::SpeedButtonAAC_left, Kind::PictureButton, "", true, -1},
+        ControlCase{names::SpeedButtonAAC_right, Kind::PictureButton, "", true, -1},
+        ControlCase{names::StaticText10, Kind::Label, "低速・高品質", true, -1},
+        ControlCase{names::StaticText11, Kind::Label, "高速・低音質", true, -1},
+        ControlCase{names::GroupBoxAAC_ABR, Kind::Frame, "ABR ビットレート", false, 71},
+        ControlCase{names::EditAAC_abr, Kind::Edit, "128", true, -1},
+        ControlCase{names::UpDownAAC, Kind::UpDown, "", true, -1},
+        ControlCase{names::StaticText12, Kind::Label, "kbps", true, -1},
+        ControlCase{names::GroupBoxBand, Kind::Frame, "サンプリング周波数", true, 159},
+        ControlCase{names::GroupBoxProfile, Kind::Frame, "AAC Object type", true, 216},
+        ControlCase{names::GroupBox8, Kind::Frame, "高度な設定", true, -1},
+        ControlCase{names::CheckBoxMidside, Kind::CheckBox, "M/Sステレオを使わない", true, -1},
+        ControlCase{names::CheckBoxTNS, Kind::CheckBox, "TNS(Temporal Noise Shaping)を利用", true,
+                    -1},
+        ControlCase{names::CheckBoxMpeg, Kind::CheckBox,
+                    "強制的にMPEG-       \u3000\u3000 AAC として出力させる", true, -1},
+        ControlCase{names::RadioGroup4, Kind::Frame, "ブロックタイプ", true, -1},
+        ControlCase{names::RadioButtonAAC_both, Kind::RadioButton,
+                    "ロングブロックとショートブロックを両方利用 (標準)", true, -1},
+        ControlCase{names::RadioButtonAAC_noshort, Kind::RadioButton,
+                    "ショートブロックを利用しない", true, -1},
+        ControlCase{names::RadioButtonAAC_nolong, Kind::RadioButton, "ロングブロックを利用しない",
+                    true, -1},
+        ControlCase{names::CheckBoxRAW, Kind::CheckBox, "RAW AAC 形式で出力する", true, -1},
+        ControlCase{names::GroupBox10, Kind::Frame, "操作オプション", true, -1},
+        ControlCase{names::CheckBoxAAC_Check, Kind::CheckBox, "変換状況を確認する", true, -1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct ListCase {
-    const char* name;
+    std::string_view name;
     Strings items;
     int index;
     bool enabled;
@@ -94,64 +97,66 @@ TEST_P(FaacPanelLists, HoldTheirItemsAndStartOnTheirDefault) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, FaacPanelLists,
     testing::Values(
-        ListCase{"ComboBoxBand", {"8kHz", "11kHz", "16kHz (標準)", "22.05kHz"}, 2, true},
+        ListCase{names::ComboBoxBand, {"8kHz", "11kHz", "16kHz (標準)", "22.05kHz"}, 2, true},
         ListCase{
-            "ComboBoxProfile",
+            names::ComboBoxProfile,
             {"Low Complexity (LC) (標準)", "Main Profile (MAIN)", "Long Term Prediction (LTP)"},
             0,
             true},
-        ListCase{"ComboBoxMpeg", {"2", "4"}, 0, false}),
+        ListCase{names::ComboBoxMpeg, {"2", "4"}, 0, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FaacPanel, TwoTabsInOrderOpeningOnTheFirst) {
-    EXPECT_EQ(window->itemIndex("PageControlAAC"), 0);
-    EXPECT_EQ(window->kind("TabSheet5"), Kind::Page);
-    EXPECT_EQ(window->text("TabSheet5"), "基本設定");
-    EXPECT_EQ(window->kind("TabSheet7"), Kind::Page);
-    EXPECT_EQ(window->text("TabSheet7"), "オプション");
-    window->showPage("TabSheet7");
-    EXPECT_EQ(window->itemIndex("PageControlAAC"), 1);
-    window->showPage("TabSheet5");
-    EXPECT_EQ(window->itemIndex("PageControlAAC"), 0);
+    EXPECT_EQ(window->itemIndex(names::PageControlAAC), 0);
+    EXPECT_EQ(window->kind(names::TabSheet5), Kind::Page);
+    EXPECT_EQ(window->text(names::TabSheet5), "基本設定");
+    EXPECT_EQ(window->kind(names::TabSheet7), Kind::Page);
+    EXPECT_EQ(window->text(names::TabSheet7), "オプション");
+    window->showPage(names::TabSheet7);
+    EXPECT_EQ(window->itemIndex(names::PageControlAAC), 1);
+    window->showPage(names::TabSheet5);
+    EXPECT_EQ(window->itemIndex(names::PageControlAAC), 0);
 }
 
 TEST_F(FaacPanel, StartStatesAndHints) {
-    EXPECT_EQ(window->position("TrackBarAAC"), 100);
-    EXPECT_TRUE(window->enabled("SpeedButtonAAC_left"));
-    EXPECT_TRUE(window->enabled("SpeedButtonAAC_right"));
-    EXPECT_TRUE(window->checked("RadioButtonAAC_vbr"));
-    EXPECT_FALSE(window->checked("RadioButtonAAC_abr"));
-    window->showPage("TabSheet7");
-    EXPECT_TRUE(window->checked("RadioButtonAAC_both"));
-    EXPECT_TRUE(window->checked("CheckBoxAAC_Check"));
-    for (const char* box : {"CheckBoxMidside", "CheckBoxTNS", "CheckBoxMpeg", "CheckBoxRAW"}) {
+    EXPECT_EQ(window->position(names::TrackBarAAC), 100);
+    EXPECT_TRUE(window->enabled(names::SpeedButtonAAC_left));
+    EXPECT_TRUE(window->enabled(names::SpeedButtonAAC_right));
+    EXPECT_TRUE(window->checked(names::RadioButtonAAC_vbr));
+    EXPECT_FALSE(window->checked(names::RadioButtonAAC_abr));
+    window->showPage(names::TabSheet7);
+    EXPECT_TRUE(window->checked(names::RadioButtonAAC_both));
+    EXPECT_TRUE(window->checked(names::CheckBoxAAC_Check));
+    for (std::string_view box :
+         {names::CheckBoxMidside, names::CheckBoxTNS, names::CheckBoxMpeg, names::CheckBoxRAW}) {
         EXPECT_FALSE(window->checked(box)) << box;
     }
-    EXPECT_EQ(window->hint("CheckBoxMidside"), "M/Sステレオを利用しません。");
-    EXPECT_EQ(window->hint("CheckBoxMpeg"), "強制的にAACのMPEGバージョンを指定します。");
-    EXPECT_EQ(window->hint("CheckBoxRAW"), "RAW AAC形式にて出力します。");
-    EXPECT_EQ(window->hint("CheckBoxAAC_Check"), "変換状況を確認します。");
-    EXPECT_EQ(window->hint("CheckBoxTNS"),
+    EXPECT_EQ(window->hint(names::CheckBoxMidside), "M/Sステレオを利用しません。");
+    EXPECT_EQ(window->hint(names::CheckBoxMpeg), "強制的にAACのMPEGバージョンを指定します。");
+    EXPECT_EQ(window->hint(names::CheckBoxRAW), "RAW AAC形式にて出力します。");
+    EXPECT_EQ(window->hint(names::CheckBoxAAC_Check), "変換状況を確認します。");
+    EXPECT_EQ(window->hint(names::CheckBoxTNS),
               "圧縮処理に伴う雑音のレベルを、音の大きさに合わせて変化させ、\n"
               "音が小さな部分では雑音も小さくして聴感を向上させます。");
-    for (const char* caption : {"CheckBoxTNS", "RadioButtonAAC_both", "CheckBoxAAC_Check"}) {
+    for (std::string_view caption :
+         {names::CheckBoxTNS, names::RadioButtonAAC_both, names::CheckBoxAAC_Check}) {
         EXPECT_TRUE(window->captionFits(caption)) << caption;
     }
 }
 
 TEST_F(FaacPanel, TheModeButtonsFormOneGroupAndTheBlockTypesAnother) {
-    click("RadioButtonAAC_abr");
-    window->showPage("TabSheet7");
-    click("RadioButtonAAC_nolong");
-    EXPECT_FALSE(window->checked("RadioButtonAAC_vbr"));
-    EXPECT_TRUE(window->checked("RadioButtonAAC_abr"));
-    EXPECT_FALSE(window->checked("RadioButtonAAC_both"));
-    EXPECT_TRUE(window->checked("RadioButtonAAC_nolong"));
+    click(names::RadioButtonAAC_abr);
+    window->showPage(names::TabSheet7);
+    click(names::RadioButtonAAC_nolong);
+    EXPECT_FALSE(window->checked(names::RadioButtonAAC_vbr));
+    EXPECT_TRUE(window->checked(names::RadioButtonAAC_abr));
+    EXPECT_FALSE(window->checked(names::RadioButtonAAC_both));
+    EXPECT_TRUE(window->checked(names::RadioButtonAAC_nolong));
 }
 
 struct ModeCase {
-    const char* button;
-    const char* from;
+    std::string_view button;
+    std::string_view from;
     bool qualityShown;
     int bandTop;
     int profileTop;
@@ -168,74 +173,76 @@ TEST_P(FaacModes, ShowTheirGroupAndMoveTheGroupsBelow) {
     // From the other mode, so that every row is a real switch.
     click(c.from);
     click(c.button);
-    EXPECT_EQ(window->visible("GroupBoxAAC_VBR"), c.qualityShown);
-    EXPECT_EQ(window->visible("GroupBoxAAC_ABR"), !c.qualityShown);
-    EXPECT_EQ(window->place("GroupBoxBand").top, c.bandTop);
-    EXPECT_EQ(window->place("GroupBoxProfile").top, c.profileTop);
+    EXPECT_EQ(window->visible(names::GroupBoxAAC_VBR), c.qualityShown);
+    EXPECT_EQ(window->visible(names::GroupBoxAAC_ABR), !c.qualityShown);
+    EXPECT_EQ(window->place(names::GroupBoxBand).top, c.bandTop);
+    EXPECT_EQ(window->place(names::GroupBoxProfile).top, c.profileTop);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tags, FaacModes,
-    testing::Values(ModeCase{"RadioButtonAAC_vbr", "RadioButtonAAC_abr", true, 159, 216},
-                    ModeCase{"RadioButtonAAC_abr", "RadioButtonAAC_vbr", false, 132, 189}),
-    [](const auto& row) { return std::string(row.param.button); });
+INSTANTIATE_TEST_SUITE_P(Tags, FaacModes,
+                         testing::Values(ModeCase{names::RadioButtonAAC_vbr,
+                                                  names::RadioButtonAAC_abr, true, 159, 216},
+                                         ModeCase{names::RadioButtonAAC_abr,
+                                                  names::RadioButtonAAC_vbr, false, 132, 189}),
+                         [](const auto& row) { return std::string(row.param.button); });
 
 TEST_F(FaacPanel, HiddenGroupsKeepTheirValues) {
-    window->moveSlider("TrackBarAAC", 250);
-    click("RadioButtonAAC_abr");
-    window->type("EditAAC_abr", "64");
-    click("RadioButtonAAC_vbr");
-    EXPECT_EQ(window->position("TrackBarAAC"), 250);
-    EXPECT_EQ(window->text("LabelAAC"), "250");
-    EXPECT_EQ(window->text("EditAAC_abr"), "64");
+    window->moveSlider(names::TrackBarAAC, 250);
+    click(names::RadioButtonAAC_abr);
+    window->type(names::EditAAC_abr, "64");
+    click(names::RadioButtonAAC_vbr);
+    EXPECT_EQ(window->position(names::TrackBarAAC), 250);
+    EXPECT_EQ(window->text(names::LabelAAC), "250");
+    EXPECT_EQ(window->text(names::EditAAC_abr), "64");
 }
 
 TEST_F(FaacPanel, TheBitrateEditTakesDigitsOnlyAndItsArrowsStopAtTheirEnds) {
-    click("RadioButtonAAC_abr");
-    window->type("EditAAC_abr", "a1.5-x");
-    EXPECT_EQ(window->text("EditAAC_abr"), "15");
-    window->clickArrow("UpDownAAC", +1);
-    EXPECT_EQ(window->text("EditAAC_abr"), "16");
-    window->type("EditAAC_abr", "152");
-    window->clickArrow("UpDownAAC", +1);
-    EXPECT_EQ(window->text("EditAAC_abr"), "152");
-    window->type("EditAAC_abr", "8");
-    window->clickArrow("UpDownAAC", -1);
-    EXPECT_EQ(window->text("EditAAC_abr"), "8");
-    window->type("EditAAC_abr", "200");
-    window->clickArrow("UpDownAAC", +1);
-    EXPECT_EQ(window->text("EditAAC_abr"), "9") << "from the last value it held, 8";
+    click(names::RadioButtonAAC_abr);
+    window->type(names::EditAAC_abr, "a1.5-x");
+    EXPECT_EQ(window->text(names::EditAAC_abr), "15");
+    window->clickArrow(names::UpDownAAC, +1);
+    EXPECT_EQ(window->text(names::EditAAC_abr), "16");
+    window->type(names::EditAAC_abr, "152");
+    window->clickArrow(names::UpDownAAC, +1);
+    EXPECT_EQ(window->text(names::EditAAC_abr), "152");
+    window->type(names::EditAAC_abr, "8");
+    window->clickArrow(names::UpDownAAC, -1);
+    EXPECT_EQ(window->text(names::EditAAC_abr), "8");
+    window->type(names::EditAAC_abr, "200");
+    window->clickArrow(names::UpDownAAC, +1);
+    EXPECT_EQ(window->text(names::EditAAC_abr), "9") << "from the last value it held, 8";
 }
 
 TEST_F(FaacPanel, TheVersionListIsEnabledExactlyWhileItsBoxIsChecked) {
-    window->showPage("CheckBoxMpeg");
-    click("CheckBoxMpeg");
-    EXPECT_TRUE(window->enabled("ComboBoxMpeg"));
-    window->pick("ComboBoxMpeg", 1);
-    click("CheckBoxMpeg");
-    EXPECT_FALSE(window->enabled("ComboBoxMpeg"));
-    EXPECT_EQ(window->itemIndex("ComboBoxMpeg"), 1) << "the list keeps its item while disabled";
-    click("CheckBoxMpeg");
-    EXPECT_TRUE(window->enabled("ComboBoxMpeg"));
+    window->showPage(names::CheckBoxMpeg);
+    click(names::CheckBoxMpeg);
+    EXPECT_TRUE(window->enabled(names::ComboBoxMpeg));
+    window->pick(names::ComboBoxMpeg, 1);
+    click(names::CheckBoxMpeg);
+    EXPECT_FALSE(window->enabled(names::ComboBoxMpeg));
+    EXPECT_EQ(window->itemIndex(names::ComboBoxMpeg), 1)
+        << "the list keeps its item while disabled";
+    click(names::CheckBoxMpeg);
+    EXPECT_TRUE(window->enabled(names::ComboBoxMpeg));
 }
 
 TEST_F(FaacPanel, ConvertWritesTheFaacLineOfThePanel) {
     installCodec("faac", "");
     addFiles({item("b.c.wav"), item("a.wav")});
     setOutputFolder("/out");
-    click("RadioButtonAAC_abr");
-    window->type("EditAAC_abr", "200");
-    window->pick("ComboBoxBand", 0);
-    window->pick("ComboBoxProfile", 1);
-    window->showPage("TabSheet7");
-    click("CheckBoxMpeg");
-    window->pick("ComboBoxMpeg", 1);
-    click("CheckBoxTNS");
-    click("CheckBoxMidside");
-    click("RadioButtonAAC_noshort");
-    click("CheckBoxRAW");
-    click("CheckBoxAAC_Check");
-    click("SpeedButton_convert");
+    click(names::RadioButtonAAC_abr);
+    window->type(names::EditAAC_abr, "200");
+    window->pick(names::ComboBoxBand, 0);
+    window->pick(names::ComboBoxProfile, 1);
+    window->showPage(names::TabSheet7);
+    click(names::CheckBoxMpeg);
+    window->pick(names::ComboBoxMpeg, 1);
+    click(names::CheckBoxTNS);
+    click(names::CheckBoxMidside);
+    click(names::RadioButtonAAC_noshort);
+    click(names::CheckBoxRAW);
+    click(names::CheckBoxAAC_Check);
+    click(names::SpeedButton_convert);
 
     ASSERT_TRUE(seams.messages.empty());
     const std::string options =
@@ -249,7 +256,7 @@ TEST_F(FaacPanel, ConvertWritesTheFaacLineOfThePanel) {
 TEST_F(FaacPanel, ConvertAtTheDefaultsWithoutFaacStartsWithTwoDoubleQuotes) {
     addFiles({item("a.wav")});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_EQ(batchText(),
               batchOf({line("", " -q 100 -c 16000 --obj-type LC --shortctl 0", "a.wav")}));
     ASSERT_EQ(host.launches.size(), 1u);
@@ -259,23 +266,23 @@ TEST_F(FaacPanel, ConvertAtTheDefaultsWithoutFaacStartsWithTwoDoubleQuotes) {
 TEST_F(FaacPanel, ComposeFaacCommandGivesTheLineOfOneItem) {
     addFiles({item("a.wav"), item("b.c.wav")});
     setOutputFolder("/out");
-    click("RadioButtonAAC_abr");
+    click(names::RadioButtonAAC_abr);
     EXPECT_EQ(form().ComposeFaacCommand(1),
               line("", " -b 128 -c 16000 --obj-type LC --shortctl 0", "b.c.wav"));
     EXPECT_TRUE(host.launches.empty());
 }
 
 TEST_F(FaacPanel, AStepButtonMovesTheQualityByOneWhileTheKeysMoveItByTen) {
-    click("SpeedButtonAAC_right");
-    EXPECT_EQ(window->position("TrackBarAAC"), 101);
-    EXPECT_EQ(window->text("LabelAAC"), "101");
-    window->press("TrackBarAAC", test::Key::Left);
-    EXPECT_EQ(window->position("TrackBarAAC"), 91);
-    EXPECT_EQ(window->text("LabelAAC"), "91");
+    click(names::SpeedButtonAAC_right);
+    EXPECT_EQ(window->position(names::TrackBarAAC), 101);
+    EXPECT_EQ(window->text(names::LabelAAC), "101");
+    window->press(names::TrackBarAAC, test::Key::Left);
+    EXPECT_EQ(window->position(names::TrackBarAAC), 91);
+    EXPECT_EQ(window->text(names::LabelAAC), "91");
 
     addFiles({item("a.wav")});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_EQ(batchText(),
               batchOf({line("", " -q 91 -c 16000 --obj-type LC --shortctl 0", "a.wav")}));
 }
@@ -307,62 +314,62 @@ const ExampleCase kExamples[] = {
     {"Defaults", [](test::MainWindowDriver&) {}, " -q 100 -c 16000 --obj-type LC --shortctl 0"},
     {"AbrAtSixtyFourLeavesTheSliderOut",
      [](test::MainWindowDriver& w) {
-         w.moveSlider("TrackBarAAC", 300);
-         w.click("RadioButtonAAC_abr");
-         w.type("EditAAC_abr", "64");
+         w.moveSlider(names::TrackBarAAC, 300);
+         w.click(names::RadioButtonAAC_abr);
+         w.type(names::EditAAC_abr, "64");
      },
      " -b 64 -c 16000 --obj-type LC --shortctl 0"},
     {"AbrAboveTheUpDownsMaxIsCopied",
      [](test::MainWindowDriver& w) {
-         w.click("RadioButtonAAC_abr");
-         w.type("EditAAC_abr", "200");
+         w.click(names::RadioButtonAAC_abr);
+         w.type(names::EditAAC_abr, "200");
      },
      " -b 200 -c 16000 --obj-type LC --shortctl 0"},
     {"AbrEmptiedLeavesTwoBlanks",
      [](test::MainWindowDriver& w) {
-         w.click("RadioButtonAAC_abr");
-         w.type("EditAAC_abr", "");
+         w.click(names::RadioButtonAAC_abr);
+         w.type(names::EditAAC_abr, "");
      },
      " -b  -c 16000 --obj-type LC --shortctl 0"},
     {"BandAndObjectType",
      [](test::MainWindowDriver& w) {
-         w.pick("ComboBoxBand", 3);
-         w.pick("ComboBoxProfile", 2);
+         w.pick(names::ComboBoxBand, 3);
+         w.pick(names::ComboBoxProfile, 2);
      },
      " -q 100 -c 22050 --obj-type LTP --shortctl 0"},
     {"MpegFourAfterTheObjectType",
      [](test::MainWindowDriver& w) {
-         w.showPage("CheckBoxMpeg");
-         w.click("CheckBoxMpeg");
-         w.pick("ComboBoxMpeg", 1);
-         w.click("CheckBoxTNS");
+         w.showPage(names::CheckBoxMpeg);
+         w.click(names::CheckBoxMpeg);
+         w.pick(names::ComboBoxMpeg, 1);
+         w.click(names::CheckBoxTNS);
      },
      " -q 100 -c 16000 --obj-type LC --mpeg-vers 4 --tns --shortctl 0"},
     {"MpegListWithoutItsBoxAddsNothing",
      [](test::MainWindowDriver& w) {
-         w.showPage("CheckBoxMpeg");
-         w.click("CheckBoxMpeg");
-         w.pick("ComboBoxMpeg", 1);
-         w.click("CheckBoxMpeg");
+         w.showPage(names::CheckBoxMpeg);
+         w.click(names::CheckBoxMpeg);
+         w.pick(names::ComboBoxMpeg, 1);
+         w.click(names::CheckBoxMpeg);
      },
      " -q 100 -c 16000 --obj-type LC --shortctl 0"},
     {"NoLong",
      [](test::MainWindowDriver& w) {
-         w.showPage("RadioButtonAAC_nolong");
-         w.click("RadioButtonAAC_nolong");
+         w.showPage(names::RadioButtonAAC_nolong);
+         w.click(names::RadioButtonAAC_nolong);
      },
      " -q 100 -c 16000 --obj-type LC --shortctl 2"},
     {"NoShortWithoutMidSide",
      [](test::MainWindowDriver& w) {
-         w.showPage("RadioButtonAAC_noshort");
-         w.click("RadioButtonAAC_noshort");
-         w.click("CheckBoxMidside");
+         w.showPage(names::RadioButtonAAC_noshort);
+         w.click(names::RadioButtonAAC_noshort);
+         w.click(names::CheckBoxMidside);
      },
      " -q 100 -c 16000 --obj-type LC --no-midside --shortctl 1"},
     {"RawAfterTheBlockType",
      [](test::MainWindowDriver& w) {
-         w.showPage("CheckBoxRAW");
-         w.click("CheckBoxRAW");
+         w.showPage(names::CheckBoxRAW);
+         w.click(names::CheckBoxRAW);
      },
      " -q 100 -c 16000 --obj-type LC --shortctl 0 -r"},
 };

@@ -11,12 +11,12 @@ class Keyboard : public test::WindowTest {
   protected:
     // The controls Tab reaches from the input list, in order, until it comes round.
     test::Strings tabWalk() const {
-        window->focus("ListBox_input");
+        window->focus(names::ListBox_input);
         test::Strings visited;
         for (int presses = 0; presses < 60; ++presses) {
             window->press("", test::Key::Tab);
             const std::string focused = window->focused();
-            if (focused.empty() || focused == "ListBox_input") {
+            if (focused.empty() || focused == names::ListBox_input) {
                 break;
             }
             visited.push_back(focused);
@@ -24,13 +24,14 @@ class Keyboard : public test::WindowTest {
         return visited;
     }
     // Expects the names in this order among the visited.
-    static void expectInOrder(const test::Strings& visited, const test::Strings& names) {
+    static void expectInOrder(const test::Strings& visited,
+                              std::initializer_list<std::string_view> expected) {
         std::string walk;
         for (const std::string& name : visited) {
             walk += name + " ";
         }
         int previous = -1;
-        for (const std::string& name : names) {
+        for (std::string_view name : expected) {
             const auto found = std::find(visited.begin(), visited.end(), name);
             const int index =
                 found == visited.end() ? -1 : static_cast<int>(found - visited.begin());
@@ -40,7 +41,7 @@ class Keyboard : public test::WindowTest {
     }
     // Enter on the focused convert button converts.
     void expectEnterConverts() const {
-        window->focus("SpeedButton_convert");
+        window->focus(names::SpeedButton_convert);
         window->press("", test::Key::Return);
         EXPECT_TRUE(seams.messages.empty());
         EXPECT_EQ(host.launches.size(), 1u);
@@ -55,8 +56,9 @@ TEST_F(Keyboard, TabGoesFromTheInputsThroughThePanelToConvertAndEnterConverts) {
     setOutputFolder("/out");
     // The groups of the left column, the format group, the panel, then the three buttons.
     expectInOrder(tabWalk(),
-                  {"SpeedButton_input", "ComboBox_output", "ComboBoxFormat", "RadioButtonCBR",
-                   "SpeedButton_convert", "SpeedButton_info", "SpeedButton_poweroff"});
+                  {names::SpeedButton_input, names::ComboBox_output, names::ComboBoxFormat,
+                   names::RadioButtonCBR, names::SpeedButton_convert, names::SpeedButton_info,
+                   names::SpeedButton_poweroff});
     expectEnterConverts();
 }
 
@@ -66,11 +68,12 @@ TEST_F(Keyboard, TabReachesOnlyThePanelShownAndEnterConverts) {
     setOutputFolder("/out");
     pickFormat(OutputFormat::Tta);
     const test::Strings visited = tabWalk();
-    expectInOrder(visited, {"SpeedButton_input", "ComboBox_output", "ComboBoxFormat",
-                            "CheckBoxTTA_s", "CheckBoxTTA_u", "SpeedButton_convert",
-                            "SpeedButton_info", "SpeedButton_poweroff"});
-    for (const char* hidden : {"PageControlConfig", "PageControl_codec", "ListBox_input2",
-                               "SpeedButtonView2", "ListBoxCodec"}) {
+    expectInOrder(visited, {names::SpeedButton_input, names::ComboBox_output, names::ComboBoxFormat,
+                            names::CheckBoxTTA_s, names::CheckBoxTTA_u, names::SpeedButton_convert,
+                            names::SpeedButton_info, names::SpeedButton_poweroff});
+    for (std::string_view hidden :
+         {names::PageControlConfig, names::PageControl_codec, names::ListBox_input2,
+          names::SpeedButtonView2, names::ListBoxCodec}) {
         EXPECT_EQ(std::count(visited.begin(), visited.end(), hidden), 0) << hidden;
     }
     expectEnterConverts();
@@ -90,16 +93,16 @@ class SliderKeys : public test::WindowTest, public testing::WithParamInterface<S
 
 TEST_P(SliderKeys, MoveTheSliderTheWayItsToolkitDoes) {
     KORVALEN_NEEDS_PANEL(OutputFormat::Mp3);
-    const auto [low, high] = window->range("TrackBarCBR");
+    const auto [low, high] = window->range(names::TrackBarCBR);
     const int middle = (low + high) / 2;
-    window->moveSlider("TrackBarCBR", middle);
-    window->press("TrackBarCBR", GetParam().key);
+    window->moveSlider(names::TrackBarCBR, middle);
+    window->press(names::TrackBarCBR, GetParam().key);
 #ifdef _WIN32
     const int direction = GetParam().onWindows;
 #else
     const int direction = GetParam().onQt;
 #endif
-    const int moved = window->position("TrackBarCBR") - middle;
+    const int moved = window->position(names::TrackBarCBR) - middle;
     EXPECT_EQ(moved > 0 ? 1 : moved < 0 ? -1 : 0, direction);
 }
 

@@ -24,7 +24,7 @@ class NeroPanel : public test::WindowTest {
     }
     // The visible quality and the hidden value beneath it.
     std::tuple<std::string, std::string> quality() const {
-        return {window->text("EditNeroVBR_true"), window->text("EditNeroVBR")};
+        return {window->text(names::EditNeroVBR_true), window->text(names::EditNeroVBR)};
     }
 };
 
@@ -39,88 +39,89 @@ TEST_P(NeroPanelControls, StartWithTheirKindCaptionVisibilityAndTop) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, NeroPanelControls,
     testing::Values(
-        ControlCase{"RadioGroup2", Kind::Frame, "エンコードモード", true, -1},
-        ControlCase{"RadioButtonNeroV", Kind::RadioButton, "VBR : 可変ビットレート", true, -1},
-        ControlCase{"RadioButtonNeroA", Kind::RadioButton, "ABR : 平均ビットレート", true, -1},
-        ControlCase{"RadioButtonNeroC", Kind::RadioButton, "CBR : 固定ビットレート", true, -1},
-        ControlCase{"RadioGroupNero", Kind::OptionFrame, "エンコーダー", true, -1},
-        ControlCase{"GroupBoxNeroQuality", Kind::Frame, "VBR クオリティ", true, 88},
-        ControlCase{"EditNeroVBR_true", Kind::Edit, "0.500", true, -1},
-        ControlCase{"EditNeroVBR", Kind::Edit, "500", true, -1},
-        ControlCase{"UpDownNeroVBR", Kind::UpDown, "", true, -1},
-        ControlCase{"Label6", Kind::Label, "(0.001-1.000)", true, -1},
-        ControlCase{"GroupBoxNeroABRCBR", Kind::Frame, "ABR/CBR ビットレート", false, 88},
-        ControlCase{"TrackBarNero", Kind::Slider, "", true, -1},
-        ControlCase{"LabelNero", Kind::Label, "128kbps", true, -1},
-        ControlCase{"SpeedButtonNero_minus", Kind::PictureButton, "", true, -1},
-        ControlCase{"SpeedButtonNero_plus", Kind::PictureButton, "", true, -1},
-        ControlCase{"StaticText15", Kind::Label, "低品質", true, -1},
-        ControlCase{"StaticText16", Kind::Label, "高音質", true, -1},
-        ControlCase{"GroupBoxNeroProfile", Kind::Frame, "AAC profile", true, 147},
-        ControlCase{"GroupBoxNero2pass", Kind::Frame, "2-passエンコーディング", false, 203},
-        ControlCase{"CheckBoxNero2pass", Kind::CheckBox, "2-passエンコーディング", true, -1},
-        ControlCase{"CheckBoxNero2pass2", Kind::CheckBox,
+        ControlCase{names::RadioGroup2, Kind::Frame, "エンコードモード", true, -1},
+        ControlCase{names::RadioButtonNeroV, Kind::RadioButton, "VBR : 可変ビットレート", true, -1},
+        ControlCase{names::RadioButtonNeroA, Kind::RadioButton, "ABR : 平均ビットレート", true, -1},
+        ControlCase{names::RadioButtonNeroC, Kind::RadioButton, "CBR : 固定ビットレート", true, -1},
+        ControlCase{names::RadioGroupNero, Kind::OptionFrame, "エンコーダー", true, -1},
+        ControlCase{names::GroupBoxNeroQuality, Kind::Frame, "VBR クオリティ", true, 88},
+        ControlCase{names::EditNeroVBR_true, Kind::Edit, "0.500", true, -1},
+        ControlCase{names::EditNeroVBR, Kind::Edit, "500", true, -1},
+        ControlCase{names::UpDownNeroVBR, Kind::UpDown, "", true, -1},
+        ControlCase{names::Label6, Kind::Label, "(0.001-1.000)", true, -1},
+        ControlCase{names::GroupBoxNeroABRCBR, Kind::Frame, "ABR/CBR ビットレート", false, 88},
+        ControlCase{names::TrackBarNero, Kind::Slider, "", true, -1},
+        ControlCase{names::LabelNero, Kind::Label, "128kbps", true, -1},
+        ControlCase{names::SpeedButtonNero_minus, Kind::PictureButton, "", true, -1},
+        ControlCase{names::SpeedButtonNero_plus, Kind::PictureButton, "", true, -1},
+        ControlCase{names::StaticText15, Kind::Label, "低品質", true, -1},
+        ControlCase{names::StaticText16, Kind::Label, "高音質", true, -1},
+        ControlCase{names::GroupBoxNeroProfile, Kind::Frame, "AAC profile", true, 147},
+        ControlCase{names::GroupBoxNero2pass, Kind::Frame, "2-passエンコーディング", false, 203},
+        ControlCase{names::CheckBoxNero2pass, Kind::CheckBox, "2-passエンコーディング", true, -1},
+        ControlCase{names::CheckBoxNero2pass2, Kind::CheckBox,
                     "                  ミリ秒毎に平均ビットレートになるようにする", true, -1},
-        ControlCase{"EditNero2pass", Kind::Edit, "0", true, -1},
-        ControlCase{"RadioGroup5", Kind::Frame, "高度な設定", true, -1},
-        ControlCase{"CheckBoxNeroHint", Kind::CheckBox, "ヒントトラックを生成する", true, -1},
-        ControlCase{"CheckBoxNeroWav", Kind::CheckBox, "WAVファイルのヘッダの長さを無視する", true,
-                    -1},
-        ControlCase{"GroupBox1", Kind::Frame, "操作オプション", true, -1},
-        ControlCase{"CheckBoxNeroCheck", Kind::CheckBox, "変換状況を確認する", true, -1}),
+        ControlCase{names::EditNero2pass, Kind::Edit, "0", true, -1},
+        ControlCase{names::RadioGroup5, Kind::Frame, "高度な設定", true, -1},
+        ControlCase{names::CheckBoxNeroHint, Kind::CheckBox, "ヒントトラックを生成する", true, -1},
+        ControlCase{names::CheckBoxNeroWav, Kind::CheckBox, "WAVファイルのヘッダの長さを無視する",
+                    true, -1},
+        ControlCase{names::GroupBox1, Kind::Frame, "操作オプション", true, -1},
+        ControlCase{names::CheckBoxNeroCheck, Kind::CheckBox, "変換状況を確認する", true, -1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NeroPanel, TwoTabsInOrderOpeningOnTheFirst) {
-    EXPECT_EQ(window->itemIndex("PageControlNero"), 0);
-    EXPECT_EQ(window->kind("TabSheet19"), Kind::Page);
-    EXPECT_EQ(window->text("TabSheet19"), "基本設定");
-    EXPECT_EQ(window->kind("TabSheet20"), Kind::Page);
-    EXPECT_EQ(window->text("TabSheet20"), "オプション");
-    window->showPage("TabSheet20");
-    EXPECT_EQ(window->itemIndex("PageControlNero"), 1);
+    EXPECT_EQ(window->itemIndex(names::PageControlNero), 0);
+    EXPECT_EQ(window->kind(names::TabSheet19), Kind::Page);
+    EXPECT_EQ(window->text(names::TabSheet19), "基本設定");
+    EXPECT_EQ(window->kind(names::TabSheet20), Kind::Page);
+    EXPECT_EQ(window->text(names::TabSheet20), "オプション");
+    window->showPage(names::TabSheet20);
+    EXPECT_EQ(window->itemIndex(names::PageControlNero), 1);
 }
 
 TEST_F(NeroPanel, StartStatesListsAndHint) {
-    EXPECT_EQ(window->position("TrackBarNero"), 128);
-    EXPECT_TRUE(window->enabled("SpeedButtonNero_minus"));
-    EXPECT_TRUE(window->enabled("SpeedButtonNero_plus"));
-    EXPECT_TRUE(window->checked("RadioButtonNeroV"));
-    EXPECT_FALSE(window->checked("RadioButtonNeroA"));
-    EXPECT_FALSE(window->checked("RadioButtonNeroC"));
-    EXPECT_EQ(window->position("UpDownNeroVBR"), 500);
-    EXPECT_EQ(window->items("RadioGroupNero"), (Strings{"neroAacEnc_SSE2.exe", "neroAacEnc.exe"}));
-    EXPECT_EQ(window->itemIndex("RadioGroupNero"), 0);
-    EXPECT_EQ(window->kind("ComboBoxNeroProfile"), Kind::DropDownList);
-    EXPECT_EQ(window->items("ComboBoxNeroProfile"),
+    EXPECT_EQ(window->position(names::TrackBarNero), 128);
+    EXPECT_TRUE(window->enabled(names::SpeedButtonNero_minus));
+    EXPECT_TRUE(window->enabled(names::SpeedButtonNero_plus));
+    EXPECT_TRUE(window->checked(names::RadioButtonNeroV));
+    EXPECT_FALSE(window->checked(names::RadioButtonNeroA));
+    EXPECT_FALSE(window->checked(names::RadioButtonNeroC));
+    EXPECT_EQ(window->position(names::UpDownNeroVBR), 500);
+    EXPECT_EQ(window->items(names::RadioGroupNero),
+              (Strings{"neroAacEnc_SSE2.exe", "neroAacEnc.exe"}));
+    EXPECT_EQ(window->itemIndex(names::RadioGroupNero), 0);
+    EXPECT_EQ(window->kind(names::ComboBoxNeroProfile), Kind::DropDownList);
+    EXPECT_EQ(window->items(names::ComboBoxNeroProfile),
               (Strings{"自動", "LC AAC", "HE-AAC", "HE-AAC v2"}));
-    EXPECT_EQ(window->itemIndex("ComboBoxNeroProfile"), 0);
-    click("RadioButtonNeroA");
-    EXPECT_FALSE(window->enabled("CheckBoxNero2pass2"));
-    EXPECT_FALSE(window->enabled("EditNero2pass"));
-    EXPECT_FALSE(window->checked("CheckBoxNero2pass"));
-    EXPECT_FALSE(window->checked("CheckBoxNero2pass2"));
-    window->showPage("TabSheet20");
-    EXPECT_FALSE(window->checked("CheckBoxNeroHint"));
-    EXPECT_FALSE(window->checked("CheckBoxNeroWav"));
-    EXPECT_TRUE(window->checked("CheckBoxNeroCheck"));
-    EXPECT_EQ(window->hint("CheckBoxNeroCheck"), "変換状況を確認します。");
+    EXPECT_EQ(window->itemIndex(names::ComboBoxNeroProfile), 0);
+    click(names::RadioButtonNeroA);
+    EXPECT_FALSE(window->enabled(names::CheckBoxNero2pass2));
+    EXPECT_FALSE(window->enabled(names::EditNero2pass));
+    EXPECT_FALSE(window->checked(names::CheckBoxNero2pass));
+    EXPECT_FALSE(window->checked(names::CheckBoxNero2pass2));
+    window->showPage(names::TabSheet20);
+    EXPECT_FALSE(window->checked(names::CheckBoxNeroHint));
+    EXPECT_FALSE(window->checked(names::CheckBoxNeroWav));
+    EXPECT_TRUE(window->checked(names::CheckBoxNeroCheck));
+    EXPECT_EQ(window->hint(names::CheckBoxNeroCheck), "変換状況を確認します。");
 }
 
 TEST_F(NeroPanel, TheValueEditLiesBeneathTheVisibleOneWithTheArrowsAndRangeBeside) {
-    const Place visible = window->place("EditNeroVBR_true");
-    EXPECT_EQ(window->place("EditNeroVBR"), visible);
-    EXPECT_TRUE(window->liesAbove("EditNeroVBR_true", "EditNeroVBR"));
-    const Place arrows = window->place("UpDownNeroVBR");
+    const Place visible = window->place(names::EditNeroVBR_true);
+    EXPECT_EQ(window->place(names::EditNeroVBR), visible);
+    EXPECT_TRUE(window->liesAbove(names::EditNeroVBR_true, names::EditNeroVBR));
+    const Place arrows = window->place(names::UpDownNeroVBR);
     EXPECT_GE(arrows.left, visible.left + visible.width);
     EXPECT_EQ(arrows.top, visible.top);
-    EXPECT_GE(window->place("Label6").left, arrows.left + arrows.width);
-    EXPECT_TRUE(window->captionFits("Label6"));
+    EXPECT_GE(window->place(names::Label6).left, arrows.left + arrows.width);
+    EXPECT_TRUE(window->captionFits(names::Label6));
 }
 
 struct ModeCase {
     const char* name;
-    const char* from;
-    const char* button;
+    std::string_view from;
+    std::string_view button;
     bool qualityShown;
     int profileTop;
     bool twoPassShown;
@@ -137,36 +138,37 @@ TEST_P(NeroModes, ShowTheirGroupsAndMoveTheGroupsBelow) {
     const ModeCase& c = GetParam();
     click(c.from);
     click(c.button);
-    EXPECT_EQ(window->visible("GroupBoxNeroQuality"), c.qualityShown);
-    EXPECT_EQ(window->visible("GroupBoxNeroABRCBR"), !c.qualityShown);
-    EXPECT_EQ(window->place("GroupBoxNeroProfile").top, c.profileTop);
-    EXPECT_EQ(window->visible("GroupBoxNero2pass"), c.twoPassShown);
-    EXPECT_EQ(window->place("GroupBoxNero2pass").top, c.twoPassTop);
+    EXPECT_EQ(window->visible(names::GroupBoxNeroQuality), c.qualityShown);
+    EXPECT_EQ(window->visible(names::GroupBoxNeroABRCBR), !c.qualityShown);
+    EXPECT_EQ(window->place(names::GroupBoxNeroProfile).top, c.profileTop);
+    EXPECT_EQ(window->visible(names::GroupBoxNero2pass), c.twoPassShown);
+    EXPECT_EQ(window->place(names::GroupBoxNero2pass).top, c.twoPassTop);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, NeroModes,
-    testing::Values(ModeCase{"VbrKeepsTheTwoPassTop", "RadioButtonNeroA", "RadioButtonNeroV", true,
-                             147, false, 229},
-                    ModeCase{"Abr", "RadioButtonNeroC", "RadioButtonNeroA", false, 173, true, 229},
-                    ModeCase{"Cbr", "RadioButtonNeroA", "RadioButtonNeroC", false, 173, false, 229},
-                    ModeCase{"CbrFromVbr", "RadioButtonNeroV", "RadioButtonNeroC", false, 173,
-                             false, 229}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, NeroModes,
+                         testing::Values(ModeCase{"VbrKeepsTheTwoPassTop", names::RadioButtonNeroA,
+                                                  names::RadioButtonNeroV, true, 147, false, 229},
+                                         ModeCase{"Abr", names::RadioButtonNeroC,
+                                                  names::RadioButtonNeroA, false, 173, true, 229},
+                                         ModeCase{"Cbr", names::RadioButtonNeroA,
+                                                  names::RadioButtonNeroC, false, 173, false, 229},
+                                         ModeCase{"CbrFromVbr", names::RadioButtonNeroV,
+                                                  names::RadioButtonNeroC, false, 173, false, 229}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NeroPanel, ThePeriodControlsFollowTheTwoPassBoxAndKeepTheirState) {
-    click("RadioButtonNeroA");
-    click("CheckBoxNero2pass");
-    EXPECT_TRUE(window->enabled("CheckBoxNero2pass2"));
-    EXPECT_TRUE(window->enabled("EditNero2pass"));
-    click("CheckBoxNero2pass2");
-    window->type("EditNero2pass", "5x00");
-    EXPECT_EQ(window->text("EditNero2pass"), "500") << "digits only";
-    click("CheckBoxNero2pass");
-    EXPECT_FALSE(window->enabled("CheckBoxNero2pass2"));
-    EXPECT_FALSE(window->enabled("EditNero2pass"));
-    EXPECT_TRUE(window->checked("CheckBoxNero2pass2"));
-    EXPECT_EQ(window->text("EditNero2pass"), "500");
+    click(names::RadioButtonNeroA);
+    click(names::CheckBoxNero2pass);
+    EXPECT_TRUE(window->enabled(names::CheckBoxNero2pass2));
+    EXPECT_TRUE(window->enabled(names::EditNero2pass));
+    click(names::CheckBoxNero2pass2);
+    window->type(names::EditNero2pass, "5x00");
+    EXPECT_EQ(window->text(names::EditNero2pass), "500") << "digits only";
+    click(names::CheckBoxNero2pass);
+    EXPECT_FALSE(window->enabled(names::CheckBoxNero2pass2));
+    EXPECT_FALSE(window->enabled(names::EditNero2pass));
+    EXPECT_TRUE(window->checked(names::CheckBoxNero2pass2));
+    EXPECT_EQ(window->text(names::EditNero2pass), "500");
 }
 
 struct QualityCase {
@@ -185,9 +187,9 @@ class NeroQuality : public NeroPanel, public testing::WithParamInterface<Quality
 
 TEST_P(NeroQuality, AnArrowStepsFromTheVisibleValue) {
     const QualityCase& c = GetParam();
-    window->paste("EditNeroVBR_true", c.pasted);
+    window->paste(names::EditNeroVBR_true, c.pasted);
     ASSERT_EQ(quality(), std::make_tuple(std::string(c.pasted), std::string("500")));
-    window->clickArrow("UpDownNeroVBR", c.direction);
+    window->clickArrow(names::UpDownNeroVBR, c.direction);
     const std::string shown = c.shown;
     const std::string value =
         std::to_string(std::stoi(shown.substr(0, 1)) * 1000 + std::stoi(shown.substr(2)));
@@ -221,28 +223,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NeroPanel, AFullStopCannotBeTypedAndTypingChangesNothingElse) {
-    window->type("EditNeroVBR_true", "7.");
+    window->type(names::EditNeroVBR_true, "7.");
     EXPECT_EQ(quality(), std::make_tuple(std::string("7"), std::string("500")));
-    EXPECT_EQ(window->position("UpDownNeroVBR"), 500);
-    window->clickArrow("UpDownNeroVBR", +1);
+    EXPECT_EQ(window->position(names::UpDownNeroVBR), 500);
+    window->clickArrow(names::UpDownNeroVBR, +1);
     EXPECT_EQ(quality(), std::make_tuple(std::string("0.501"), std::string("501")))
         << "7 thousand is beyond the range: the step starts from 500";
-    window->paste("EditNeroVBR_true", "0.7");
-    window->clickArrow("UpDownNeroVBR", +1);
+    window->paste(names::EditNeroVBR_true, "0.7");
+    window->clickArrow(names::UpDownNeroVBR, +1);
     EXPECT_EQ(quality(), std::make_tuple(std::string("0.701"), std::string("701")));
-    EXPECT_EQ(window->position("UpDownNeroVBR"), 701);
+    EXPECT_EQ(window->position(names::UpDownNeroVBR), 701);
 }
 
 TEST_F(NeroPanel, AfterTheConversionErrorTheEntryGoesOn) {
-    window->type("EditNeroVBR_true", "");
-    window->clickArrow("UpDownNeroVBR", +1);
+    window->type(names::EditNeroVBR_true, "");
+    window->clickArrow(names::UpDownNeroVBR, +1);
     ASSERT_EQ(seams.messages.size(), 1u);
-    EXPECT_EQ(window->text("EditNeroVBR_true"), "0.501");
-    window->clickArrow("UpDownNeroVBR", +1);
-    EXPECT_EQ(window->text("EditNeroVBR_true"), "0.502");
-    window->paste("EditNeroVBR_true", "0.25");
-    window->clickArrow("UpDownNeroVBR", -1);
-    EXPECT_EQ(window->text("EditNeroVBR_true"), "0.249");
+    EXPECT_EQ(window->text(names::EditNeroVBR_true), "0.501");
+    window->clickArrow(names::UpDownNeroVBR, +1);
+    EXPECT_EQ(window->text(names::EditNeroVBR_true), "0.502");
+    window->paste(names::EditNeroVBR_true, "0.25");
+    window->clickArrow(names::UpDownNeroVBR, -1);
+    EXPECT_EQ(window->text(names::EditNeroVBR_true), "0.249");
     EXPECT_EQ(seams.messages.size(), 1u);
 }
 
@@ -250,18 +252,18 @@ TEST_F(NeroPanel, ConvertWritesTheLineOfTheChosenBuildAndSetsItsPath) {
     installCodec("neroAacEnc_SSE2", "");
     addFiles({item("b.c.wav"), item("a.wav")});
     setOutputFolder("/out");
-    window->pick("RadioGroupNero", 1);
-    EXPECT_EQ(window->itemIndex("RadioGroupNero"), 1);
-    click("RadioButtonNeroA");
-    click("CheckBoxNero2pass");
-    click("CheckBoxNero2pass2");
-    window->type("EditNero2pass", "");
-    window->pick("ComboBoxNeroProfile", 3);
-    window->showPage("TabSheet20");
-    click("CheckBoxNeroHint");
-    click("CheckBoxNeroWav");
-    click("CheckBoxNeroCheck");
-    click("SpeedButton_convert");
+    window->pick(names::RadioGroupNero, 1);
+    EXPECT_EQ(window->itemIndex(names::RadioGroupNero), 1);
+    click(names::RadioButtonNeroA);
+    click(names::CheckBoxNero2pass);
+    click(names::CheckBoxNero2pass2);
+    window->type(names::EditNero2pass, "");
+    window->pick(names::ComboBoxNeroProfile, 3);
+    window->showPage(names::TabSheet20);
+    click(names::CheckBoxNeroHint);
+    click(names::CheckBoxNeroWav);
+    click(names::CheckBoxNeroCheck);
+    click(names::SpeedButton_convert);
 
     ASSERT_TRUE(seams.messages.empty());
     const std::string options = " -br 128000 -2pass -2passperiod 0 -hev2 -hinttrack -ignorelength";
@@ -276,7 +278,7 @@ TEST_F(NeroPanel, ConvertWritesTheLineOfTheChosenBuildAndSetsItsPath) {
 TEST_F(NeroPanel, ComposeNeroCommandGivesOneItemsLineAndSetsThePathOfTheChosenBuild) {
     addFiles({item("a.wav"), item("b.wav")});
     setOutputFolder("/out");
-    window->pick("RadioGroupNero", 1);
+    window->pick(names::RadioGroupNero, 1);
     EXPECT_EQ(form().ComposeNeroCommand(1), line("neroAacEnc", " -q 0.500", "b.wav"));
     EXPECT_EQ(form().codecPaths().neroEnc, codecPath("neroAacEnc"));
     EXPECT_TRUE(host.launches.empty());
@@ -285,8 +287,8 @@ TEST_F(NeroPanel, ComposeNeroCommandGivesOneItemsLineAndSetsThePathOfTheChosenBu
 TEST_F(NeroPanel, ConvertCopiesTheVisibleQualityAsItStands) {
     addFiles({item("a.wav")});
     setOutputFolder("/out");
-    window->paste("EditNeroVBR_true", "0.7");
-    click("SpeedButton_convert");
+    window->paste(names::EditNeroVBR_true, "0.7");
+    click(names::SpeedButton_convert);
     EXPECT_EQ(batchText(), batchOf({line("neroAacEnc_SSE2", " -q 0.7", "a.wav")}));
     EXPECT_EQ(form().codecPaths().neroEnc, codecPath("neroAacEnc_SSE2"))
         << "set though the scan found no encoder";
@@ -297,24 +299,24 @@ TEST_F(NeroPanel, ConvertCopiesTheVisibleQualityAsItStands) {
 TEST_F(NeroPanel, CbrIgnoresTheTwoPassBoxesCheckedInAbr) {
     addFiles({item("a.wav")});
     setOutputFolder("/out");
-    click("RadioButtonNeroA");
-    click("CheckBoxNero2pass");
-    click("RadioButtonNeroC");
-    window->moveSlider("TrackBarNero", 16);
-    EXPECT_EQ(window->text("LabelNero"), "16kbps");
-    click("SpeedButton_convert");
+    click(names::RadioButtonNeroA);
+    click(names::CheckBoxNero2pass);
+    click(names::RadioButtonNeroC);
+    window->moveSlider(names::TrackBarNero, 16);
+    EXPECT_EQ(window->text(names::LabelNero), "16kbps");
+    click(names::SpeedButton_convert);
     EXPECT_EQ(batchText(), batchOf({line("neroAacEnc_SSE2", " -cbr 16000", "a.wav")}));
 }
 
 TEST_F(NeroPanel, TheStepButtonsMoveTheBitrateByOneKbps) {
-    click("RadioButtonNeroC");
-    click("SpeedButtonNero_minus");
-    click("SpeedButtonNero_minus");
-    EXPECT_EQ(window->position("TrackBarNero"), 126);
-    EXPECT_EQ(window->text("LabelNero"), "126kbps");
+    click(names::RadioButtonNeroC);
+    click(names::SpeedButtonNero_minus);
+    click(names::SpeedButtonNero_minus);
+    EXPECT_EQ(window->position(names::TrackBarNero), 126);
+    EXPECT_EQ(window->text(names::LabelNero), "126kbps");
     addFiles({item("a.wav")});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_EQ(batchText(), batchOf({line("neroAacEnc_SSE2", " -cbr 126000", "a.wav")}));
 }
 
@@ -348,56 +350,56 @@ TEST_P(NeroExamples, ComposeTheWholeLine) {
 
 const ExampleCase kExamples[] = {
     {"Defaults", [](test::MainWindowDriver&) {}, "neroAacEnc_SSE2", " -q 0.500"},
-    {"ThePlainBuild", [](test::MainWindowDriver& w) { w.pick("RadioGroupNero", 1); }, "neroAacEnc",
-     " -q 0.500"},
+    {"ThePlainBuild", [](test::MainWindowDriver& w) { w.pick(names::RadioGroupNero, 1); },
+     "neroAacEnc", " -q 0.500"},
     {"AbrTwoPassWithAPeriodThenTheProfile",
      [](test::MainWindowDriver& w) {
-         w.click("RadioButtonNeroA");
-         w.click("CheckBoxNero2pass");
-         w.click("CheckBoxNero2pass2");
-         w.type("EditNero2pass", "500");
-         w.pick("ComboBoxNeroProfile", 2);
+         w.click(names::RadioButtonNeroA);
+         w.click(names::CheckBoxNero2pass);
+         w.click(names::CheckBoxNero2pass2);
+         w.type(names::EditNero2pass, "500");
+         w.pick(names::ComboBoxNeroProfile, 2);
      },
      "neroAacEnc_SSE2", " -br 128000 -2pass -2passperiod 500 -he"},
     {"AbrTwoPassWithTheEmptiedPeriodWritesZero",
      [](test::MainWindowDriver& w) {
-         w.click("RadioButtonNeroA");
-         w.click("CheckBoxNero2pass");
-         w.click("CheckBoxNero2pass2");
-         w.type("EditNero2pass", "");
+         w.click(names::RadioButtonNeroA);
+         w.click(names::CheckBoxNero2pass);
+         w.click(names::CheckBoxNero2pass2);
+         w.type(names::EditNero2pass, "");
      },
      "neroAacEnc_SSE2", " -br 128000 -2pass -2passperiod 0"},
     {"CbrAtSixteenWithoutTheTwoPassOfAbr",
      [](test::MainWindowDriver& w) {
-         w.click("RadioButtonNeroA");
-         w.click("CheckBoxNero2pass");
-         w.click("RadioButtonNeroC");
-         w.moveSlider("TrackBarNero", 16);
+         w.click(names::RadioButtonNeroA);
+         w.click(names::CheckBoxNero2pass);
+         w.click(names::RadioButtonNeroC);
+         w.moveSlider(names::TrackBarNero, 16);
      },
      "neroAacEnc_SSE2", " -cbr 16000"},
     {"TypedQualityAsItStands",
-     [](test::MainWindowDriver& w) { w.paste("EditNeroVBR_true", "0.7"); }, "neroAacEnc_SSE2",
+     [](test::MainWindowDriver& w) { w.paste(names::EditNeroVBR_true, "0.7"); }, "neroAacEnc_SSE2",
      " -q 0.7"},
     {"UpArrowAtTheTopWraps",
      [](test::MainWindowDriver& w) {
-         w.paste("EditNeroVBR_true", "1.000");
-         w.clickArrow("UpDownNeroVBR", +1);
+         w.paste(names::EditNeroVBR_true, "1.000");
+         w.clickArrow(names::UpDownNeroVBR, +1);
      },
      "neroAacEnc_SSE2", " -q 0.001"},
     {"DownArrowAtTheBottomWraps",
      [](test::MainWindowDriver& w) {
-         w.paste("EditNeroVBR_true", "0.001");
-         w.clickArrow("UpDownNeroVBR", -1);
+         w.paste(names::EditNeroVBR_true, "0.001");
+         w.clickArrow(names::UpDownNeroVBR, -1);
      },
      "neroAacEnc_SSE2", " -q 1.000"},
-    {"HeAacV2", [](test::MainWindowDriver& w) { w.pick("ComboBoxNeroProfile", 3); },
+    {"HeAacV2", [](test::MainWindowDriver& w) { w.pick(names::ComboBoxNeroProfile, 3); },
      "neroAacEnc_SSE2", " -q 0.500 -hev2"},
     {"HintTrackAndIgnoredLength",
      [](test::MainWindowDriver& w) {
-         w.pick("ComboBoxNeroProfile", 1);
-         w.showPage("TabSheet20");
-         w.click("CheckBoxNeroWav");
-         w.click("CheckBoxNeroHint");
+         w.pick(names::ComboBoxNeroProfile, 1);
+         w.showPage(names::TabSheet20);
+         w.click(names::CheckBoxNeroWav);
+         w.click(names::CheckBoxNeroHint);
      },
      "neroAacEnc_SSE2", " -q 0.500 -lc -hinttrack -ignorelength"},
 };

@@ -11,7 +11,7 @@ namespace {
 // What the user does to a control of the panel: its page is brought to the front first.
 struct Action {
     enum What { Click, Pick, Type } what;
-    const char* control;
+    std::string_view control;
     int index = 0;          // Pick
     const char* text = "";  // Type
 };
@@ -84,7 +84,7 @@ TEST_P(PanelExamples, ComposeTheLineThroughTheWindow) {
                 break;
         }
     }
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(seams.messages.empty());
     EXPECT_EQ(batchText(), batchOf({expectedLine()}));
 }
@@ -109,13 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
         PanelExample{"WavPackHybrid",
                      OutputFormat::WavPack,
                      "song.wav",
-                     {{A::Click, "RadioButtonWV_hybrid"}},
+                     {{A::Click, names::RadioButtonWV_hybrid}},
                      "{codec:wavpack} -b320 -s0 -j1 {in} {o}{out:song.wv}"},
         // TTA(TTA): both boxes, each alone, neither.
         PanelExample{"TtaTheExample",
                      OutputFormat::Tta,
                      "song.wav",
-                     {{A::Click, "CheckBoxTTA_s"}, {A::Click, "CheckBoxTTA_u"}},
+                     {{A::Click, names::CheckBoxTTA_s}, {A::Click, names::CheckBoxTTA_u}},
                      "{codec:ttaenc} -e  -u  -s  {in} {out:song.tta}"},
         PanelExample{"TtaBothClear",
                      OutputFormat::Tta,
@@ -125,12 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
         PanelExample{"TtaOnlySilent",
                      OutputFormat::Tta,
                      "song.wav",
-                     {{A::Click, "CheckBoxTTA_s"}},
+                     {{A::Click, names::CheckBoxTTA_s}},
                      "{codec:ttaenc} -e  -s  {in} {out:song.tta}"},
         PanelExample{"TtaOnlyDelete",
                      OutputFormat::Tta,
                      "b.c.wav",
-                     {{A::Click, "CheckBoxTTA_u"}},
+                     {{A::Click, names::CheckBoxTTA_u}},
                      "{codec:ttaenc} -e  -u  {in} {out:b.c.tta}"},
         // WAV: the decoder follows the input's extension.
         PanelExample{"DecodeMp3AtStart",

@@ -43,7 +43,7 @@ class PerUserFolder : public test::WindowTest {
         return "\"" + lame +
                "\" -b 128 -q 5 -m j -e n --replaygain-fast \"/m/a.wav\" \"/out/a.mp3\"\n";
     }
-    test::Strings codecList() const { return window->items("ListBoxCodec"); }
+    test::Strings codecList() const { return window->items(names::ListBoxCodec); }
 
     test::TempDir home;
     test::ScopedEnvironment environment;
@@ -51,7 +51,7 @@ class PerUserFolder : public test::WindowTest {
 
 TEST_F(PerUserFolder, TheBatchStaysInTheProgramFolderWhileTheUserMayWriteThere) {
     const std::string lame = put("bin", "lame");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_TRUE(seams.messages.empty());
     EXPECT_EQ(batchText(), lameLine(lame));
     ASSERT_EQ(host.launches.size(), 1u);
@@ -85,7 +85,7 @@ TEST_P(PerUserFolderPlaces, AReadOnlyProgramFolderSendsTheBatchToTheUsersFolder)
     const std::string lame = put("bin", "lame");
     installCodec("wavpack", "");
     fs::permissions(program.path(), kReadOnlyFolder);
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
 
     ASSERT_TRUE(seams.messages.empty());
     const fs::path user = home.path() / c.folder;
@@ -96,7 +96,7 @@ TEST_P(PerUserFolderPlaces, AReadOnlyProgramFolderSendsTheBatchToTheUsersFolder)
 
     // The Codec folder there is the user's, and comes first.
     const std::string mine = put(std::string(c.folder) + "/Codec", "lame");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_EQ(test::readFile(user / "temp.sh"), lameLine(mine));
     EXPECT_EQ(codecList(), (test::Strings{"lame (" + mine + ")", "wavpack"}));
     EXPECT_EQ(host.launches.size(), 2u);
@@ -111,15 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 TEST_F(PerUserFolder, AUsersFolderThatCannotBeMadeShowsTheErrorLaunchesNothingKeepsTheOldBatch) {
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     const std::string oldBatch = batchText();
     ASSERT_FALSE(oldBatch.empty());
     addFiles({"/m/b.wav"});
-    const test::Strings items = window->items("ListBox_input");
+    const test::Strings items = window->items(names::ListBox_input);
 
     fs::permissions(program.path(), kReadOnlyFolder);
     fs::permissions(home.path(), kReadOnlyFolder);
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
 
     ASSERT_EQ(seams.messages.size(), 1u);
     EXPECT_EQ(seams.messages[0].icon, test::ScriptedSeams::Icon::Stop);
@@ -127,13 +127,13 @@ TEST_F(PerUserFolder, AUsersFolderThatCannotBeMadeShowsTheErrorLaunchesNothingKe
                                           ".local/share/korvalen\". Permission denied");
     EXPECT_EQ(host.launches.size(), 1u) << "only the first Convert launched";
     EXPECT_EQ(batchText(), oldBatch);
-    EXPECT_EQ(window->items("ListBox_input"), items);
-    EXPECT_EQ(window->text("ComboBox_output"), "/out");
+    EXPECT_EQ(window->items(names::ListBox_input), items);
+    EXPECT_EQ(window->text(names::ComboBox_output), "/out");
 
     // Once the home may be written, the same window makes the batch there.
     seams.messages.clear();
     fs::permissions(home.path(), fs::perms::owner_all);
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(seams.messages.empty());
     const std::string batch = test::readFile(home.path() / ".local/share/korvalen/temp.sh");
     EXPECT_EQ(std::count(batch.begin(), batch.end(), '\n'), 2);

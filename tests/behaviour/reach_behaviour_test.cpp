@@ -44,42 +44,42 @@ TEST_P(Refusals, FailTheStepNamingTheControlAndWhy) {
 const NoUserStep kNoUserSteps[] = {
     {"ButtonInAHiddenFrame",
      [](test::WindowDriver& w) {
-         w.showPage("SpeedButtonVBR_plus");
-         w.click("SpeedButtonVBR_plus");
+         w.showPage(names::SpeedButtonVBR_plus);
+         w.click(names::SpeedButtonVBR_plus);
      },
      {"no user can click SpeedButtonVBR_plus", "it lies in GroupBoxVBR, which is hidden"}},
     {"DisabledEdit",
      [](test::WindowDriver& w) {
-         w.showPage("EditCBR_format");
-         w.click("EditCBR_format");
+         w.showPage(names::EditCBR_format);
+         w.click(names::EditCBR_format);
      },
      {"no user can click EditCBR_format: it is disabled"}},
     {"TypingIntoADisabledEdit",
      [](test::WindowDriver& w) {
-         w.showPage("EditCBR_format");
-         w.type("EditCBR_format", "9");
+         w.showPage(names::EditCBR_format);
+         w.type(names::EditCBR_format, "9");
      },
      {"no user can type into EditCBR_format: it is disabled"}},
     {"ArrowOfADisabledUpDown",
      [](test::WindowDriver& w) {
-         w.showPage("UpDownCBR");
-         w.clickArrow("UpDownCBR", 1);
+         w.showPage(names::UpDownCBR);
+         w.clickArrow(names::UpDownCBR, 1);
      },
      {"UpDownCBR: it is disabled"}},
     {"CheckBoxOnAPageNotShown",
-     [](test::WindowDriver& w) { w.click("CheckBoxCBR_format"); },
+     [](test::WindowDriver& w) { w.click(names::CheckBoxCBR_format); },
      {"no user can click CheckBoxCBR_format", "it lies on the page TabSheet2, which is not shown"}},
     {"KeyOnAListOnAPageNotShown",
-     [](test::WindowDriver& w) { w.press("ComboBoxMode", test::Key::Down); },
+     [](test::WindowDriver& w) { w.press(names::ComboBoxMode, test::Key::Down); },
      {"no user can press a key on ComboBoxMode", "TabSheet2, which is not shown"}},
     {"CoveredCheckBox",
      [](test::WindowDriver& w) {
-         w.showPage("CheckBoxPsy");
-         w.click("CheckBoxPsy");
+         w.showPage(names::CheckBoxPsy);
+         w.click(names::CheckBoxPsy);
      },
      {"no user can click CheckBoxPsy: it is covered by "}},
     {"OptionOfAFormatNotChosen",
-     [](test::WindowDriver& w) { w.pick("RadioGroupNero", 1); },
+     [](test::WindowDriver& w) { w.pick(names::RadioGroupNero, 1); },
      {"no user can pick an item of RadioGroupNero"}},
 };
 
@@ -105,15 +105,15 @@ void PrintTo(const ListsReached& row, std::ostream* out) {
 
 // A frequency of its own, for limit lists other than those the version shows by itself.
 void chooseAFrequency(test::WindowDriver& w) {
-    if (w.barrier("ComboBoxLame_re").empty()) {
-        w.pick("ComboBoxLame_re", 1);
+    if (w.barrier(names::ComboBoxLame_re).empty()) {
+        w.pick(names::ComboBoxLame_re, 1);
     }
 }
 
 void vbrWithVersion(test::WindowDriver& w, int version) {
-    w.click("RadioButtonVBR");
-    w.showPage("ComboBoxLame");
-    w.pick("ComboBoxLame", version);
+    w.click(names::RadioButtonVBR);
+    w.showPage(names::ComboBoxLame);
+    w.pick(names::ComboBoxLame, version);
 }
 
 const ListsReached kListsReached[] = {
@@ -121,43 +121,48 @@ const ListsReached kListsReached[] = {
      OutputFormat::Mp3,
      "lame",
      none,
-     {"ComboBoxLame_re", "ComboBoxMode", "ComboBoxGain", "ComboBoxDe_emphasis", "ComboBoxLame"}},
+     {names::ComboBoxLame_re, names::ComboBoxMode, names::ComboBoxGain, names::ComboBoxDe_emphasis,
+      names::ComboBoxLame}},
     {"Mp3VbrAutomatic",
      OutputFormat::Mp3,
      "lame",
-     [](test::WindowDriver& w) { w.click("RadioButtonVBR"); },
-     {"ComboBoxMax3", "ComboBoxMin3"}},
+     [](test::WindowDriver& w) { w.click(names::RadioButtonVBR); },
+     {names::ComboBoxMax3, names::ComboBoxMin3}},
     {"Mp3VbrVersionOverAFrequency",
      OutputFormat::Mp3,
      "lame",
-     [](test::WindowDriver& w) { w.click("RadioButtonVBR"); },
-     {"ComboBoxLame"},
+     [](test::WindowDriver& w) { w.click(names::RadioButtonVBR); },
+     {names::ComboBoxLame},
      chooseAFrequency},
     {"Mp3VbrMpeg1",
      OutputFormat::Mp3,
      "lame",
      [](test::WindowDriver& w) { vbrWithVersion(w, 0); },
-     {"ComboBoxLame1", "ComboBoxMax", "ComboBoxMin"}},
+     {names::ComboBoxLame1, names::ComboBoxMax, names::ComboBoxMin}},
     {"Mp3VbrMpeg2",
      OutputFormat::Mp3,
      "lame",
      [](test::WindowDriver& w) { vbrWithVersion(w, 1); },
-     {"ComboBoxLame2", "ComboBoxMax2", "ComboBoxMin2"}},
+     {names::ComboBoxLame2, names::ComboBoxMax2, names::ComboBoxMin2}},
     {"Mp3VbrMpeg25",
      OutputFormat::Mp3,
      "lame",
      [](test::WindowDriver& w) { vbrWithVersion(w, 2); },
-     {"ComboBoxLame25"}},
+     {names::ComboBoxLame25}},
     {"Faac",
      OutputFormat::Faac,
      "faac",
      [](test::WindowDriver& w) {
-         w.showPage("CheckBoxMpeg");
-         w.click("CheckBoxMpeg");
+         w.showPage(names::CheckBoxMpeg);
+         w.click(names::CheckBoxMpeg);
      },
-     {"ComboBoxBand", "ComboBoxProfile", "ComboBoxMpeg"}},
-    {"Nero", OutputFormat::Nero, "neroAacEnc", none, {"ComboBoxNeroProfile"}},
-    {"WavPack", OutputFormat::WavPack, "wavpack", none, {"ComboBoxWV_extra", "ComboBoxWV_j"}},
+     {names::ComboBoxBand, names::ComboBoxProfile, names::ComboBoxMpeg}},
+    {"Nero", OutputFormat::Nero, "neroAacEnc", none, {names::ComboBoxNeroProfile}},
+    {"WavPack",
+     OutputFormat::WavPack,
+     "wavpack",
+     none,
+     {names::ComboBoxWV_extra, names::ComboBoxWV_j}},
 };
 
 // Each list at its first and its last item, each key pressed once from there.
@@ -174,7 +179,7 @@ class KeysOnDropDownLists : public test::WindowTest,
 
     // Every control of the panel as it shows, and the format chosen.
     std::string settings() const {
-        std::string shown = std::to_string(window->itemIndex("ComboBoxFormat"));
+        std::string shown = std::to_string(window->itemIndex(names::ComboBoxFormat));
         for (const Control& row : panelForm(GetParam().format)->controls) {
             const std::string_view name = row.name;
             shown += "\n" + std::string(name) + (window->visible(name) ? " shown" : " hidden") +
@@ -204,7 +209,7 @@ class KeysOnDropDownLists : public test::WindowTest,
 
     // The batch Convert writes now.
     std::string converted() const {
-        window->click("SpeedButton_convert");
+        window->click(names::SpeedButton_convert);
         return batchText();
     }
 

@@ -98,10 +98,10 @@ TEST_F(Tables, TheMainWindowAndItsPanelsStandAsTabled) {
 }
 
 TEST_F(Tables, TheAboutWindowStandsAsTabled) {
-    window->clickOpeningModal("SpeedButton_info", [](test::WindowDriver& about) {
+    window->clickOpeningModal(names::SpeedButton_info, [](test::WindowDriver& about) {
         for (const Control& row : kInfoFormControls) {
             // Its text is the executable's version, read at start.
-            if (row.name != "LabelVer") {
+            if (row.name != names::LabelVer) {
                 expectAsTabled(about, kInfoFormControls, row);
             }
         }

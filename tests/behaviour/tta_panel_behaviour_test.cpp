@@ -8,19 +8,19 @@ namespace {
 using TtaPanel = test::WindowTest;
 
 TEST_F(TtaPanel, OneTabWithTheTwoBoxesSilentAboveDelete) {
-    EXPECT_EQ(window->place("PageControlTTA").width, 314);
-    EXPECT_EQ(window->kind("TabSheet17"), Kind::Page);
-    EXPECT_EQ(window->text("TabSheet17"), "基本設定");
-    EXPECT_EQ(window->text("GroupBox17"), "操作オプション");
-    EXPECT_EQ(window->text("CheckBoxTTA_s"), "出力中状況は最小化する");
-    EXPECT_EQ(window->text("CheckBoxTTA_u"), "入力ファイルを変換後削除する");
-    EXPECT_EQ(window->place("CheckBoxTTA_s"), (Place{8, 20, 284, 17}));
-    EXPECT_EQ(window->place("CheckBoxTTA_u"), (Place{8, 43, 284, 17}));
-    EXPECT_FALSE(window->checked("CheckBoxTTA_s"));
-    EXPECT_FALSE(window->checked("CheckBoxTTA_u"));
+    EXPECT_EQ(window->place(names::PageControlTTA).width, 314);
+    EXPECT_EQ(window->kind(names::TabSheet17), Kind::Page);
+    EXPECT_EQ(window->text(names::TabSheet17), "基本設定");
+    EXPECT_EQ(window->text(names::GroupBox17), "操作オプション");
+    EXPECT_EQ(window->text(names::CheckBoxTTA_s), "出力中状況は最小化する");
+    EXPECT_EQ(window->text(names::CheckBoxTTA_u), "入力ファイルを変換後削除する");
+    EXPECT_EQ(window->place(names::CheckBoxTTA_s), (Place{8, 20, 284, 17}));
+    EXPECT_EQ(window->place(names::CheckBoxTTA_u), (Place{8, 43, 284, 17}));
+    EXPECT_FALSE(window->checked(names::CheckBoxTTA_s));
+    EXPECT_FALSE(window->checked(names::CheckBoxTTA_u));
     pickFormat(OutputFormat::Tta);
-    EXPECT_EQ(window->itemIndex("PageControlTTA"), 0);
-    EXPECT_TRUE(window->captionFits("CheckBoxTTA_u"));
+    EXPECT_EQ(window->itemIndex(names::PageControlTTA), 0);
+    EXPECT_TRUE(window->captionFits(names::CheckBoxTTA_u));
 }
 
 TEST_F(TtaPanel, TheLineWritesDeleteBeforeSilentWhateverTheirPlaces) {
@@ -33,9 +33,9 @@ TEST_F(TtaPanel, TheLineWritesDeleteBeforeSilentWhateverTheirPlaces) {
     const std::string files =
         " \"" + music("song.wav") + "\" \"" + joined("/out", "song.tta") + "\"";
     EXPECT_EQ(form().ComposeTtaCommand(0), head + " -e " + files);
-    click("CheckBoxTTA_s");
+    click(names::CheckBoxTTA_s);
     EXPECT_EQ(form().ComposeTtaCommand(0), head + " -e  -s " + files);
-    click("CheckBoxTTA_u");
+    click(names::CheckBoxTTA_u);
     EXPECT_EQ(form().ComposeTtaCommand(0), head + " -e  -u  -s " + files);
 }
 
@@ -45,7 +45,7 @@ struct LosslessFormat {
     const char* name;
     OutputFormat format;
     const char* codec;
-    const char* minimiseBox;
+    std::string_view minimiseBox;
     const char* options;
     const char* outputOption;
     const char* extension;
@@ -75,7 +75,7 @@ TEST_P(LosslessConvert, WritesTheFormatsLinesAndItsBoxMinimisesTheWindow) {
     addFiles({music("one.wav"), music("two.wav")});
     setOutputFolder("/out");
     pickFormat(f.format);
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(seams.messages.empty());
     EXPECT_EQ(batchText(), batchOf({line("one", f.options), line("two", f.options)}));
     ASSERT_EQ(host.launches.size(), 1u);
@@ -83,16 +83,17 @@ TEST_P(LosslessConvert, WritesTheFormatsLinesAndItsBoxMinimisesTheWindow) {
 
     window->showPage(f.minimiseBox);
     click(f.minimiseBox);
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(host.launches.size(), 2u);
     EXPECT_EQ(host.launches[1].show, ShowCommand::Minimized);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, LosslessConvert,
                          testing::Values(LosslessFormat{"WavPack", OutputFormat::WavPack, "wavpack",
-                                                        "CheckBoxWV_q", " -h -j1", "-o ", ".wv"},
+                                                        names::CheckBoxWV_q, " -h -j1", "-o ",
+                                                        ".wv"},
                                          LosslessFormat{"Tta", OutputFormat::Tta, "ttaenc",
-                                                        "CheckBoxTTA_s", " -e ", "", ".tta"}),
+                                                        names::CheckBoxTTA_s, " -e ", "", ".tta"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

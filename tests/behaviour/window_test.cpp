@@ -29,7 +29,7 @@ bool showsCaption(Kind kind) {
 WindowTest::WindowTest() : window(openMainWindow(host, seams)) {}
 
 void WindowTest::pickFormat(OutputFormat format) const {
-    window->pick("ComboBoxFormat", static_cast<int>(format));
+    window->pick(names::ComboBoxFormat, static_cast<int>(format));
 }
 
 namespace {
@@ -38,16 +38,16 @@ namespace {
 struct Whereabouts {
     std::string_view slider;
     OutputFormat format;
-    const char* mode;
+    std::string_view mode;  // empty when the slider shows at once
 };
 constexpr Whereabouts kWhereabouts[] = {
-    {"TrackBarCBR", OutputFormat::Mp3, nullptr},
-    {"TrackBarSpeed", OutputFormat::Mp3, nullptr},
-    {"TrackBarVBR", OutputFormat::Mp3, "RadioButtonVBR"},
-    {"TrackBarAAC", OutputFormat::Faac, nullptr},
-    {"TrackBarWV", OutputFormat::WavPack, nullptr},
-    {"TrackBarWV_sn", OutputFormat::WavPack, "RadioButtonWV_hybrid"},
-    {"TrackBarNero", OutputFormat::Nero, "RadioButtonNeroA"},
+    {names::TrackBarCBR, OutputFormat::Mp3, {}},
+    {names::TrackBarSpeed, OutputFormat::Mp3, {}},
+    {names::TrackBarVBR, OutputFormat::Mp3, names::RadioButtonVBR},
+    {names::TrackBarAAC, OutputFormat::Faac, {}},
+    {names::TrackBarWV, OutputFormat::WavPack, {}},
+    {names::TrackBarWV_sn, OutputFormat::WavPack, names::RadioButtonWV_hybrid},
+    {names::TrackBarNero, OutputFormat::Nero, names::RadioButtonNeroA},
 };
 
 const Whereabouts& whereabouts(std::string_view slider) {
@@ -68,7 +68,7 @@ OutputFormat WindowTest::formatOfSlider(std::string_view slider) {
 void WindowTest::reachSlider(std::string_view slider) const {
     const Whereabouts& where = whereabouts(slider);
     pickFormat(where.format);
-    if (where.mode != nullptr) {
+    if (!where.mode.empty()) {
         window->showPage(where.mode);
         click(where.mode);
     }
@@ -77,11 +77,11 @@ void WindowTest::reachSlider(std::string_view slider) const {
 
 void WindowTest::addFiles(Strings files) {
     seams.openAnswers.push_back(std::move(files));
-    click("SpeedButton_input");
+    click(names::SpeedButton_input);
 }
 
 void WindowTest::setOutputFolder(std::string_view text) const {
-    window->type("ComboBox_output", text);
+    window->type(names::ComboBox_output, text);
 }
 
 std::filesystem::path WindowTest::batchFile() const {

@@ -19,7 +19,7 @@ using Strings = std::vector<std::string>;
 // A control of a panel as the window opens: its kind, its caption, whether it shows, and its
 // Top where the test names one (-1 where it names none).
 struct ControlStart {
-    const char* name;
+    std::string_view name;
     Kind kind;
     const char* caption;
     bool visible;

@@ -13,13 +13,13 @@
 namespace korvalen {
 namespace {
 
-constexpr Control kPagesRow[] = {pages("PageControlDecode", "", {322, 8, 315, 353})};
+constexpr Control kPagesRow[] = {pages(names::PageControlDecode, "", {322, 8, 315, 353})};
 
 // The two boxes of the MP3 panel that the progress box's rule sets, as that panel's rows
 // stand when its table is here too.
 constexpr Control kMp3Boxes[] = {
-    checkBox("CheckBoxCheck", "", "変換状況を確認する", {0, 0, 100, 17}).ticked(),
-    checkBox("CheckBoxNohist", "", "ヒストグラムを表示しない", {0, 20, 100, 17}),
+    checkBox(names::CheckBoxCheck, "", "変換状況を確認する", {0, 0, 100, 17}).ticked(),
+    checkBox(names::CheckBoxNohist, "", "ヒストグラムを表示しない", {0, 20, 100, 17}),
 };
 
 // The panel with its rules, as the main window holds it, with the MP3 panel's boxes or not.
@@ -70,7 +70,7 @@ class DecodeRules : public testing::Test {
 // Boxes checked (by the program too: the hidden ones cannot be clicked), an item, its line.
 struct ReaderCase {
     const char* name;
-    std::vector<const char*> boxes;
+    std::vector<std::string_view> boxes;
     const char* item;
     const char* line;
 };
@@ -83,7 +83,7 @@ class DecodeReader : public DecodeRules, public testing::WithParamInterface<Read
 
 TEST_P(DecodeReader, ReadsEachTabIntoItsDecodersLine) {
     const ReaderCase& c = GetParam();
-    for (const char* box : c.boxes) {
+    for (std::string_view box : c.boxes) {
         view.setChecked(box, true);
     }
     EXPECT_EQ(line(c.item), c.line);
@@ -92,27 +92,29 @@ TEST_P(DecodeReader, ReadsEachTabIntoItsDecodersLine) {
 const ReaderCase kReaderCases[] = {
     {"LameDefaults", {}, "/m/a.mp3", "\"/c/lame\" --decode \"/m/a.mp3\" \"/out/a.wav\""},
     {"LameHeaderBeforeByteOrder",
-     {"CheckBoxDecode_x", "CheckBoxDecode_t"},
+     {names::CheckBoxDecode_x, names::CheckBoxDecode_t},
      "/m/B.MP3",
      "\"/c/lame\" --decode -t -x \"/m/B.MP3\" \"/out/B.wav\""},
     {"WvUnpackDefaults", {}, "/m/a.wv", "\"/c/wvunpack\" \"/m/a.wv\" -o \"/out/a.wav\""},
     {"WvUnpackVisibleBoxesInLetterOrder",
-     {"CheckBoxWV_y_decode", "CheckBoxWV_q_decode", "CheckBoxWV_i_decode", "CheckBoxWV_r_decode",
-      "CheckBoxWV_d_decode", "CheckBoxWV_t_decode", "CheckBoxWV_b_decode"},
+     {names::CheckBoxWV_y_decode, names::CheckBoxWV_q_decode, names::CheckBoxWV_i_decode,
+      names::CheckBoxWV_r_decode, names::CheckBoxWV_d_decode, names::CheckBoxWV_t_decode,
+      names::CheckBoxWV_b_decode},
      "/m/a.wv",
      "\"/c/wvunpack\" -b -d -i -q -r -t -y \"/m/a.wv\" -o \"/out/a.wav\""},
     {"WvUnpackHiddenBoxesKeepTheirPlaces",
-     {"CheckBoxWV_v_decode", "CheckBoxWV_s_decode", "CheckBoxWV_ss_decode", "CheckBoxWV_cc_decode",
-      "CheckBoxWV_c_decode", "CheckBoxWV_w_decode", "CheckBoxWV_m_decode", "CheckBoxWV_t_decode"},
+     {names::CheckBoxWV_v_decode, names::CheckBoxWV_s_decode, names::CheckBoxWV_ss_decode,
+      names::CheckBoxWV_cc_decode, names::CheckBoxWV_c_decode, names::CheckBoxWV_w_decode,
+      names::CheckBoxWV_m_decode, names::CheckBoxWV_t_decode},
      "/m/a.wv",
      "\"/c/wvunpack\" -c -cc -m -s -ss -t -v -w \"/m/a.wv\" -o \"/out/a.wav\""},
     {"TtaDefaults", {}, "/m/c.tta", "\"/c/ttaenc\" -d  \"/m/c.tta\" \"/out/c.wav\""},
     {"TtaEveryBox",
-     {"CheckBoxTTA_s_decode", "CheckBoxTTA_u_decode", "CheckBoxTTA_decode_d"},
+     {names::CheckBoxTTA_s_decode, names::CheckBoxTTA_u_decode, names::CheckBoxTTA_decode_d},
      "/m/c.TTA",
      "\"/c/ttaenc\" -dx  -u  -s  \"/m/c.TTA\" \"/out/c.wav\""},
     {"NeroWhateverIsChecked",
-     {"CheckBoxDecode_x", "CheckBoxWV_b_decode", "CheckBoxTTA_decode_d"},
+     {names::CheckBoxDecode_x, names::CheckBoxWV_b_decode, names::CheckBoxTTA_decode_d},
      "/m/d.mp4",
      "\"/c/neroAacDec\" -if \"/m/d.mp4\" -of \"/out/d.wav\""},
 };
@@ -121,22 +123,23 @@ INSTANTIATE_TEST_SUITE_P(Tabs, DecodeReader, testing::ValuesIn(kReaderCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DecodeRules, OnlyTheProgressBoxOfTheLameTabChoosesTheBatchWindow) {
-    EXPECT_TRUE(view.checked("CheckBoxDecode_check"));
+    EXPECT_TRUE(view.checked(names::CheckBoxDecode_check));
     EXPECT_EQ(kDecodePanel.showCommand(view), ShowCommand::Normal);
-    user.click("CheckBoxWV_q_decode");
-    user.click("CheckBoxTTA_s_decode");
+    user.click(names::CheckBoxWV_q_decode);
+    user.click(names::CheckBoxTTA_s_decode);
     EXPECT_EQ(kDecodePanel.showCommand(view), ShowCommand::Normal);
-    user.click("CheckBoxDecode_check");
+    user.click(names::CheckBoxDecode_check);
     EXPECT_EQ(kDecodePanel.showCommand(view), ShowCommand::Minimized);
 }
 
 TEST_F(DecodeRules, TheWavPackPagesOpenOnTheirSecondAndTheHiddenBoxesStayHidden) {
-    EXPECT_EQ(view.itemIndex("PageControlDecode"), 0);
-    EXPECT_EQ(view.itemIndex("PageControl1"), 1);
-    EXPECT_EQ(view.row("PageControl1").parent, "TabSheet3");
-    for (const char* box : {"CheckBoxWV_v_decode", "CheckBoxWV_s_decode", "CheckBoxWV_ss_decode",
-                            "CheckBoxWV_cc_decode", "CheckBoxWV_c_decode", "CheckBoxWV_w_decode",
-                            "CheckBoxWV_m_decode"}) {
+    EXPECT_EQ(view.itemIndex(names::PageControlDecode), 0);
+    EXPECT_EQ(view.itemIndex(names::PageControl1), 1);
+    EXPECT_EQ(view.row(names::PageControl1).parent, names::TabSheet3);
+    for (std::string_view box :
+         {names::CheckBoxWV_v_decode, names::CheckBoxWV_s_decode, names::CheckBoxWV_ss_decode,
+          names::CheckBoxWV_cc_decode, names::CheckBoxWV_c_decode, names::CheckBoxWV_w_decode,
+          names::CheckBoxWV_m_decode}) {
         EXPECT_FALSE(view.visible(box)) << box;
         EXPECT_FALSE(view.checked(box)) << box;
         EXPECT_FALSE(form.binds(box, Event::Click)) << box;
@@ -145,10 +148,10 @@ TEST_F(DecodeRules, TheWavPackPagesOpenOnTheirSecondAndTheHiddenBoxesStayHidden)
 
 // Without the MP3 panel's rows, the progress box's rule finds nothing to set.
 TEST_F(DecodeRules, TheProgressBoxChangesNothingOnThisPanel) {
-    user.click("CheckBoxDecode_check");
-    user.click("CheckBoxDecode_check");
+    user.click(names::CheckBoxDecode_check);
+    user.click(names::CheckBoxDecode_check);
     EXPECT_TRUE(seams.messages.empty());
-    EXPECT_TRUE(view.checked("CheckBoxDecode_check"));
+    EXPECT_TRUE(view.checked(names::CheckBoxDecode_check));
 }
 
 class DecodeBesideMp3 : public DecodeRules {
@@ -159,13 +162,13 @@ class DecodeBesideMp3 : public DecodeRules {
 // With the MP3 panel's rows here too, it gives the histogram box the MP3 box's state, as the
 // MP3 panel's own progress box does; its own mark counts for nothing there.
 TEST_F(DecodeBesideMp3, TheProgressBoxSetsTheHistogramBoxByTheMp3PanelsBox) {
-    view.setEnabled("CheckBoxNohist", false);
-    user.click("CheckBoxDecode_check");
-    EXPECT_TRUE(view.enabled("CheckBoxNohist"));
-    view.setChecked("CheckBoxCheck", false);
-    user.click("CheckBoxDecode_check");
-    EXPECT_FALSE(view.enabled("CheckBoxNohist"));
-    EXPECT_TRUE(view.checked("CheckBoxDecode_check"));
+    view.setEnabled(names::CheckBoxNohist, false);
+    user.click(names::CheckBoxDecode_check);
+    EXPECT_TRUE(view.enabled(names::CheckBoxNohist));
+    view.setChecked(names::CheckBoxCheck, false);
+    user.click(names::CheckBoxDecode_check);
+    EXPECT_FALSE(view.enabled(names::CheckBoxNohist));
+    EXPECT_TRUE(view.checked(names::CheckBoxDecode_check));
 }
 
 }  // namespace

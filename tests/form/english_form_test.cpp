@@ -32,8 +32,8 @@ struct MainFormIn {
         form.FormCreate();
     }
     void pickFormat(OutputFormat format) {
-        view.setItemIndex("ComboBoxFormat", static_cast<int>(format));
-        form.userEvent("ComboBoxFormat", Event::Change);
+        view.setItemIndex(names::ComboBoxFormat, static_cast<int>(format));
+        form.userEvent(names::ComboBoxFormat, Event::Change);
     }
 
     test::LanguageScope speaking;
@@ -83,7 +83,7 @@ TEST(EnglishForms, KeepTheProgramsOwnRowsUnderJapaneseAndTheLanguagesWithoutACat
                 });
             EXPECT_TRUE(tabled) << language;
         }
-        EXPECT_EQ(own.form.control("GroupBox_output").caption, "出力先");
+        EXPECT_EQ(own.form.control(names::GroupBox_output).caption, "出力先");
         EXPECT_EQ(windowCaption(kAboutWindow), "Korvalen について");
     }
 }
@@ -119,12 +119,12 @@ std::vector<std::string> formatTextsIn(std::string_view language) {
     std::vector<std::string> texts;
     for (const OutputFormat format : kOutputFormats) {
         form.pickFormat(format);
-        for (const char* button :
-             {"SpeedButton_convert", "SpeedButton_input", "SpeedButton_output"}) {
+        for (std::string_view button :
+             {names::SpeedButton_convert, names::SpeedButton_input, names::SpeedButton_output}) {
             texts.push_back(form.view.hint(button));
         }
         form.seams.openAnswers.push_back({});
-        form.form.userEvent("SpeedButton_input", Event::Click);
+        form.form.userEvent(names::SpeedButton_input, Event::Click);
         texts.push_back(form.seams.lastOpenFilter);
     }
     return texts;
@@ -144,11 +144,11 @@ TEST(EnglishForms, SayTheirMessagesHintsAndDialogTextsInEnglish) {
     }
 
     MainFormIn form("en");
-    form.form.userEvent("SpeedButton_convert", Event::Click);
+    form.form.userEvent(names::SpeedButton_convert, Event::Click);
     ASSERT_EQ(form.seams.messages.size(), 1U);
     EXPECT_EQ(form.seams.messages[0].text, "Choose the input files and the output folder.");
     form.seams.folderAnswers.push_back(std::nullopt);
-    form.form.userEvent("SpeedButton_output", Event::Click);
+    form.form.userEvent(names::SpeedButton_output, Event::Click);
     EXPECT_EQ(form.seams.lastFolderInstruction, "Choose the output folder");
 }
 
@@ -167,14 +167,14 @@ TEST(EnglishForms, SayWhatADropLeftOutInEnglish) {
 // whose label reads "Off" at one of them.
 std::vector<std::string> linesIn(std::string_view language) {
     MainFormIn form(language);
-    form.view.addItems("ListBox_input", {"/m/song.wav"});
-    form.view.addItems("ListBox_input2", {"/m/song.mp3"});
-    form.view.setChecked("RadioButtonWV_hybrid", true);
-    form.form.userEvent("RadioButtonWV_hybrid", Event::Click);
+    form.view.addItems(names::ListBox_input, {"/m/song.wav"});
+    form.view.addItems(names::ListBox_input2, {"/m/song.mp3"});
+    form.view.setChecked(names::RadioButtonWV_hybrid, true);
+    form.form.userEvent(names::RadioButtonWV_hybrid, Event::Click);
     const auto line = [&](OutputFormat format) {
         Job job;
-        job.items =
-            form.view.items(format == OutputFormat::Wav ? "ListBox_input2" : "ListBox_input");
+        job.items = form.view.items(format == OutputFormat::Wav ? names::ListBox_input2
+                                                                : names::ListBox_input);
         job.outputFolder = "/out";
         job.style = PathStyle::Posix;
         return form.form.composer(format, job)(0);
@@ -184,8 +184,8 @@ std::vector<std::string> linesIn(std::string_view language) {
         lines.push_back(line(format));
     }
     for (int position = 0; position <= 20; ++position) {
-        form.view.setPosition("TrackBarWV_sn", position);
-        form.form.userEvent("TrackBarWV_sn", Event::Change);
+        form.view.setPosition(names::TrackBarWV_sn, position);
+        form.form.userEvent(names::TrackBarWV_sn, Event::Change);
         lines.push_back(line(OutputFormat::WavPack));
     }
     return lines;

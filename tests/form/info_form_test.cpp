@@ -23,32 +23,32 @@ class InfoFormRules : public testing::Test {
 
 TEST_F(InfoFormRules, ShowTheVersionOfTheRunningProgramsFile) {
     form.FormCreate(executablePath());
-    EXPECT_EQ(view.text("LabelVer"), "Ver 1.1.8.0");
+    EXPECT_EQ(view.text(names::LabelVer), "Ver 1.1.8.0");
 }
 
 TEST_F(InfoFormRules, ShowADashForAFileWithoutAVersionBlock) {
     const test::TempDir folder;
     form.FormCreate(folder.write("plain.exe", "MZ no block here").string());
-    EXPECT_EQ(view.text("LabelVer"), "Ver -");
+    EXPECT_EQ(view.text(names::LabelVer), "Ver -");
 }
 
 TEST_F(InfoFormRules, MakeTheLinkBlueAndUnderlinedWhileTheMouseIsOverIt) {
     const auto look = [&] {
-        return std::make_pair(view.fontColour("LabelURL"), view.underlined("LabelURL"));
+        return std::make_pair(view.fontColour(names::LabelURL), view.underlined(names::LabelURL));
     };
     EXPECT_EQ(look(), std::make_pair(FontColour::WindowText, false));
-    form.userEvent("LabelURL", Event::MouseEnter);
+    form.userEvent(names::LabelURL, Event::MouseEnter);
     EXPECT_EQ(look(), std::make_pair(FontColour::LinkBlue, true));
-    form.userEvent("LabelURL", Event::MouseLeave);
+    form.userEvent(names::LabelURL, Event::MouseLeave);
     EXPECT_EQ(look(), std::make_pair(FontColour::WindowText, false));
-    form.userEvent("LabelURL", Event::MouseEnter);
+    form.userEvent(names::LabelURL, Event::MouseEnter);
     EXPECT_EQ(look(), std::make_pair(FontColour::LinkBlue, true));
 }
 
 TEST_F(InfoFormRules, OpenTheLinksThroughTheDesktopAndStayOpen) {
-    click("LabelURL");
-    click("SpeedButtonWeb");
-    click("SpeedButtonMail");
+    click(names::LabelURL);
+    click(names::SpeedButtonWeb);
+    click(names::SpeedButtonMail);
     EXPECT_EQ(seams.links, (std::vector<std::string>{
                                "https://lame.sourceforge.io/", "https://korvalen.example.org/",
                                "mailto:korvalen@example.org?subject=Korvalenに対する質問・感想"}));
@@ -56,7 +56,7 @@ TEST_F(InfoFormRules, OpenTheLinksThroughTheDesktopAndStayOpen) {
 }
 
 TEST_F(InfoFormRules, OkClosesTheWindow) {
-    click("ButtonOK");
+    click(names::ButtonOK);
     EXPECT_EQ(view.closes, 1);
     EXPECT_TRUE(seams.messages.empty());
 }

@@ -32,13 +32,13 @@ class MainFormRules : public testing::Test {
     }
 
     void pickFormat(OutputFormat format) {
-        view.setItemIndex("ComboBoxFormat", static_cast<int>(format));
-        form.userEvent("ComboBoxFormat", Event::Change);
+        view.setItemIndex(names::ComboBoxFormat, static_cast<int>(format));
+        form.userEvent(names::ComboBoxFormat, Event::Change);
     }
     void click(std::string_view name) { form.userEvent(name, Event::Click); }
     void addFiles(Strings files) {
         seams.openAnswers.push_back(std::move(files));
-        click("SpeedButton_input");
+        click(names::SpeedButton_input);
     }
     // The file name of a program in the Codec folder, in this host's style.
     std::string codecFile(std::string_view name) const {
@@ -56,26 +56,28 @@ class MainFormRules : public testing::Test {
     TMainForm form{view, seams, host};
 };
 
-constexpr const char* kPanels[] = {"PageControlConfig", "PageControlAAC", "PageControlNero",
-                                   "PageControlWV",     "PageControlTTA", "PageControlDecode"};
+constexpr std::string_view kPanels[] = {names::PageControlConfig, names::PageControlAAC,
+                                        names::PageControlNero,   names::PageControlWV,
+                                        names::PageControlTTA,    names::PageControlDecode};
 
 TEST_F(MainFormRules, StartWithTheMp3PanelTheEncodeListAndTheWavFilter) {
     EXPECT_EQ(form.outputFormat(), OutputFormat::Mp3);
-    for (const char* panel : kPanels) {
-        EXPECT_EQ(view.visible(panel), panel == std::string_view("PageControlConfig")) << panel;
+    for (std::string_view panel : kPanels) {
+        EXPECT_EQ(view.visible(panel), panel == std::string_view(names::PageControlConfig))
+            << panel;
     }
-    EXPECT_FALSE(view.visible("PageControl_codec"));
-    EXPECT_TRUE(view.visible("ListBox_input"));
-    EXPECT_FALSE(view.visible("ListBox_input2"));
+    EXPECT_FALSE(view.visible(names::PageControl_codec));
+    EXPECT_TRUE(view.visible(names::ListBox_input));
+    EXPECT_FALSE(view.visible(names::ListBox_input2));
     EXPECT_EQ(form.openFilter(), "wavファイル (*.wav)|*.wav");
-    EXPECT_EQ(view.hint("SpeedButton_convert"), "MP3変換を開始します。");
+    EXPECT_EQ(view.hint(names::SpeedButton_convert), "MP3変換を開始します。");
 }
 
 // What the window cannot show: the order in which the format change sets the visibility of
 // the panels (the codec panel among them) and then of the two lists. What it sets for each
 // format is in tests/behaviour.
 TEST_F(MainFormRules, AFormatChangeSetsThePanelsInTheirFixedOrderThenTheLists) {
-    click("SpeedButtonCodec");
+    click(names::SpeedButtonCodec);
     view.visibilityChanges.clear();
     pickFormat(OutputFormat::Wav);
     EXPECT_EQ(
@@ -84,40 +86,40 @@ TEST_F(MainFormRules, AFormatChangeSetsThePanelsInTheirFixedOrderThenTheLists) {
                  "PageControlDecode shown", "PageControlWV hidden", "PageControl_codec hidden",
                  "PageControlTTA hidden", "ListBox_input hidden", "ListBox_input2 shown"}));
     EXPECT_EQ(form.openFilter(), "MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;");
-    EXPECT_EQ(view.hint("SpeedButton_input"), "MP3・MP4・WV・TTAファイルの参照");
+    EXPECT_EQ(view.hint(names::SpeedButton_input), "MP3・MP4・WV・TTAファイルの参照");
 }
 
 TEST_F(MainFormRules, TheCodecButtonTogglesBetweenTheCodecPanelAndTheFormatsPanel) {
     pickFormat(OutputFormat::Tta);
-    click("SpeedButtonCodec");
-    EXPECT_TRUE(view.visible("PageControl_codec"));
-    for (const char* panel : kPanels) {
+    click(names::SpeedButtonCodec);
+    EXPECT_TRUE(view.visible(names::PageControl_codec));
+    for (std::string_view panel : kPanels) {
         EXPECT_FALSE(view.visible(panel)) << panel;
     }
-    click("SpeedButtonCodec");
-    EXPECT_FALSE(view.visible("PageControl_codec"));
-    EXPECT_TRUE(view.visible("PageControlTTA"));
-    EXPECT_FALSE(view.visible("PageControlConfig"));
+    click(names::SpeedButtonCodec);
+    EXPECT_FALSE(view.visible(names::PageControl_codec));
+    EXPECT_TRUE(view.visible(names::PageControlTTA));
+    EXPECT_FALSE(view.visible(names::PageControlConfig));
 }
 
 TEST_F(MainFormRules, TheScanListsWhatItFindsAtStartAndAtEachSearch) {
-    EXPECT_TRUE(view.items("ListBoxCodec").empty());
+    EXPECT_TRUE(view.items(names::ListBoxCodec).empty());
     EXPECT_EQ(form.codecPaths().lame, "");
     installCodec("neroAacEnc");
     installCodec("lame");
     installCodec("neroAacEnc_SSE2");
-    click("SpeedButtonCodec");
-    EXPECT_TRUE(view.items("ListBoxCodec").empty()) << "the toggle does not scan";
-    click("SpeedButtonCodecSearch");
-    EXPECT_EQ(view.items("ListBoxCodec"),
+    click(names::SpeedButtonCodec);
+    EXPECT_TRUE(view.items(names::ListBoxCodec).empty()) << "the toggle does not scan";
+    click(names::SpeedButtonCodecSearch);
+    EXPECT_EQ(view.items(names::ListBoxCodec),
               (Strings{codecFile("lame"), codecFile("neroAacEnc_SSE2"), codecFile("neroAacEnc")}));
     EXPECT_EQ(form.codecPaths().lame, program.folder() + "Codec" +
                                           std::string(1, fs::path::preferred_separator) +
                                           codecFile("lame"));
-    EXPECT_TRUE(view.visible("PageControl_codec")) << "the search keeps the panel";
+    EXPECT_TRUE(view.visible(names::PageControl_codec)) << "the search keeps the panel";
     fs::remove(program.path() / "Codec" / codecFile("lame"));
-    click("SpeedButtonCodecSearch");
-    EXPECT_EQ(view.items("ListBoxCodec"),
+    click(names::SpeedButtonCodecSearch);
+    EXPECT_EQ(view.items(names::ListBoxCodec),
               (Strings{codecFile("neroAacEnc_SSE2"), codecFile("neroAacEnc")}));
     EXPECT_EQ(form.codecPaths().lame, "");
 }
@@ -126,7 +128,7 @@ TEST_F(MainFormRules, AddAppendsTheChosenFilesAndACancelChangesNothing) {
     addFiles({"/m/a.wav", "/m/b.wav"});
     addFiles({});
     addFiles({"/m/a.wav", "/m/c.WAV"});
-    EXPECT_EQ(view.items("ListBox_input"),
+    EXPECT_EQ(view.items(names::ListBox_input),
               (Strings{"/m/a.wav", "/m/b.wav", "/m/a.wav", "/m/c.WAV"}));
     EXPECT_EQ(seams.openDialogs, 3);
     EXPECT_EQ(seams.lastOpenFilter, "wavファイル (*.wav)|*.wav");
@@ -134,79 +136,81 @@ TEST_F(MainFormRules, AddAppendsTheChosenFilesAndACancelChangesNothing) {
 
 TEST_F(MainFormRules, RemoveAndClearActOnTheListOfTheCurrentFormatOnly) {
     addFiles({"/1.wav", "/2.wav", "/3.wav", "/4.wav", "/5.wav"});
-    view.select("ListBox_input", {0, 2, 4});
-    click("SpeedButton_remove");
-    EXPECT_EQ(view.items("ListBox_input"), (Strings{"/2.wav", "/4.wav"}));
-    click("SpeedButton_remove");
-    EXPECT_EQ(view.items("ListBox_input"), (Strings{"/2.wav", "/4.wav"})) << "nothing selected";
+    view.select(names::ListBox_input, {0, 2, 4});
+    click(names::SpeedButton_remove);
+    EXPECT_EQ(view.items(names::ListBox_input), (Strings{"/2.wav", "/4.wav"}));
+    click(names::SpeedButton_remove);
+    EXPECT_EQ(view.items(names::ListBox_input), (Strings{"/2.wav", "/4.wav"}))
+        << "nothing selected";
 
     pickFormat(OutputFormat::Wav);
     addFiles({"/m/x.mp3", "/m/y.wv"});
     EXPECT_EQ(seams.lastOpenFilter, "MP3・MP4・WV・TTAファイル|*.mp3;*.mp4;*.wv;*.tta;");
-    view.select("ListBox_input2", {0});
-    click("SpeedButton_remove");
-    EXPECT_EQ(view.items("ListBox_input2"), (Strings{"/m/y.wv"}));
-    click("SpeedButton_clear");
-    EXPECT_TRUE(view.items("ListBox_input2").empty());
-    EXPECT_EQ(view.items("ListBox_input"), (Strings{"/2.wav", "/4.wav"}));
+    view.select(names::ListBox_input2, {0});
+    click(names::SpeedButton_remove);
+    EXPECT_EQ(view.items(names::ListBox_input2), (Strings{"/m/y.wv"}));
+    click(names::SpeedButton_clear);
+    EXPECT_TRUE(view.items(names::ListBox_input2).empty());
+    EXPECT_EQ(view.items(names::ListBox_input), (Strings{"/2.wav", "/4.wav"}));
     pickFormat(OutputFormat::Mp3);
-    click("SpeedButton_clear");
-    EXPECT_TRUE(view.items("ListBox_input").empty());
+    click(names::SpeedButton_clear);
+    EXPECT_TRUE(view.items(names::ListBox_input).empty());
 }
 
 TEST_F(MainFormRules, TheViewButtonsWidenTheInputGroupAndBothListsAndBack) {
     const auto expectView = [&](int group, int left, int list, bool largeButton) {
-        EXPECT_EQ(view.place("GroupBox_input"), (Place{3, 8, group, 353}));
-        for (const char* button : {"SpeedButton_input", "SpeedButton_remove", "SpeedButton_clear",
-                                   "SpeedButtonView", "SpeedButtonView2"}) {
+        EXPECT_EQ(view.place(names::GroupBox_input), (Place{3, 8, group, 353}));
+        for (std::string_view button :
+             {names::SpeedButton_input, names::SpeedButton_remove, names::SpeedButton_clear,
+              names::SpeedButtonView, names::SpeedButtonView2}) {
             EXPECT_EQ(view.place(button).left, left) << button;
         }
-        for (const char* name : {"ListBox_input", "ListBox_input2"}) {
+        for (std::string_view name : {names::ListBox_input, names::ListBox_input2}) {
             EXPECT_EQ(view.place(name), (Place{8, 24, list, 325})) << name;
         }
-        EXPECT_EQ(view.visible("SpeedButtonView"), largeButton);
-        EXPECT_EQ(view.visible("SpeedButtonView2"), !largeButton);
+        EXPECT_EQ(view.visible(names::SpeedButtonView), largeButton);
+        EXPECT_EQ(view.visible(names::SpeedButtonView2), !largeButton);
     };
-    click("SpeedButtonView");
+    click(names::SpeedButtonView);
     expectView(635, 600, 586, false);
     pickFormat(OutputFormat::Wav);
     expectView(635, 600, 586, false);
-    click("SpeedButtonView2");
+    click(names::SpeedButtonView2);
     expectView(313, 278, 264, true);
-    EXPECT_EQ(view.place("SpeedButton_remove"), (Place{278, 52, 26, 26}));
+    EXPECT_EQ(view.place(names::SpeedButton_remove), (Place{278, 52, 26, 26}));
 }
 
 TEST_F(MainFormRules, TheFolderButtonSetsTheTextAndEveryPressGrowsTheHistory) {
     seams.folderAnswers = {std::nullopt, "/srv/music", "/srv/music"};
-    click("SpeedButton_output");
+    click(names::SpeedButton_output);
     EXPECT_EQ(seams.lastFolderInstruction, "変換先のフォルダを選択してください");
-    EXPECT_EQ(view.text("ComboBox_output"), "");
-    EXPECT_EQ(view.items("ComboBox_output"), Strings{""}) << "cancelled: an empty entry";
-    click("SpeedButton_output");
-    click("SpeedButton_output");
-    EXPECT_EQ(view.items("ComboBox_output"), (Strings{"", "/srv/music", "/srv/music"}));
-    view.setText("ComboBox_output", "/typed/by hand");
-    click("SpeedButton_output");
-    EXPECT_EQ(view.text("ComboBox_output"), "/typed/by hand");
-    EXPECT_EQ(view.items("ComboBox_output").back(), "/typed/by hand");
+    EXPECT_EQ(view.text(names::ComboBox_output), "");
+    EXPECT_EQ(view.items(names::ComboBox_output), Strings{""}) << "cancelled: an empty entry";
+    click(names::SpeedButton_output);
+    click(names::SpeedButton_output);
+    EXPECT_EQ(view.items(names::ComboBox_output), (Strings{"", "/srv/music", "/srv/music"}));
+    view.setText(names::ComboBox_output, "/typed/by hand");
+    click(names::SpeedButton_output);
+    EXPECT_EQ(view.text(names::ComboBox_output), "/typed/by hand");
+    EXPECT_EQ(view.items(names::ComboBox_output).back(), "/typed/by hand");
 }
 
 TEST_F(MainFormRules, ConvertWithoutItemsOrFolderAsksForThemAndTouchesNothing) {
     installCodec("lame");
-    view.setText("ComboBox_output", "/out");
-    click("SpeedButton_convert");
+    view.setText(names::ComboBox_output, "/out");
+    click(names::SpeedButton_convert);
     addFiles({"/m/a.wav"});
-    view.setText("ComboBox_output", "");
-    click("SpeedButton_convert");
+    view.setText(names::ComboBox_output, "");
+    click(names::SpeedButton_convert);
     pickFormat(OutputFormat::Wav);
-    view.setText("ComboBox_output", "/out");
-    click("SpeedButton_convert");
+    view.setText(names::ComboBox_output, "/out");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(seams.messages.size(), 3u);
     for (const auto& message : seams.messages) {
         EXPECT_EQ(message.icon, test::ScriptedSeams::Icon::None);
         EXPECT_EQ(message.text, "入力元のファイル、出力先のフォルダを指定してください。");
     }
-    EXPECT_TRUE(view.items("ListBoxCodec").empty()) << "not even the scan";
+    EXPECT_TRUE(view.items(names::ListBoxCodec).empty()) << "not even the scan";
     EXPECT_TRUE(host.calls.empty());
     EXPECT_FALSE(fs::exists(batch()));
 }
@@ -214,11 +218,11 @@ TEST_F(MainFormRules, ConvertWithoutItemsOrFolderAsksForThemAndTouchesNothing) {
 TEST_F(MainFormRules, ConvertScansComposesEveryItemWritesAndLaunchesAsThePanelSays) {
     pickFormat(OutputFormat::Tta);
     addFiles({"/m/one.wav", "/m/two.wav"});
-    view.setText("ComboBox_output", "/out");
+    view.setText(names::ComboBox_output, "/out");
     installCodec("ttaenc");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(seams.messages.empty());
-    EXPECT_EQ(view.items("ListBoxCodec"), Strings{codecFile("ttaenc")});
+    EXPECT_EQ(view.items(names::ListBoxCodec), Strings{codecFile("ttaenc")});
     const std::string encoder = form.codecPaths().ttaEnc;
     ASSERT_FALSE(encoder.empty());
     EXPECT_EQ(test::readFile(batch()),
@@ -227,8 +231,8 @@ TEST_F(MainFormRules, ConvertScansComposesEveryItemWritesAndLaunchesAsThePanelSa
     ASSERT_EQ(host.launches.size(), 1u);
     EXPECT_EQ(host.launches[0].show, ShowCommand::Normal);
 
-    view.setChecked("CheckBoxTTA_s", true);
-    click("SpeedButton_convert");
+    view.setChecked(names::CheckBoxTTA_s, true);
+    click(names::SpeedButton_convert);
     ASSERT_EQ(host.launches.size(), 2u);
     EXPECT_EQ(host.launches[1].show, ShowCommand::Minimized);
 }
@@ -237,22 +241,22 @@ TEST_F(MainFormRules, AFailedWriteIsShownByTheExceptionDisplayAndLaunchesNothing
     fs::create_directory(batch());
     pickFormat(OutputFormat::Tta);
     addFiles({"/m/a.wav"});
-    view.setText("ComboBox_output", "/out");
-    click("SpeedButton_convert");
+    view.setText(names::ComboBox_output, "/out");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(seams.messages.size(), 1u);
     EXPECT_EQ(seams.messages[0].icon, test::ScriptedSeams::Icon::Stop);
     EXPECT_NE(seams.messages[0].text.find(batch().string()), std::string::npos)
         << seams.messages[0].text;
     EXPECT_TRUE(host.launches.empty());
-    EXPECT_EQ(view.items("ListBox_input"), Strings{"/m/a.wav"});
+    EXPECT_EQ(view.items(names::ListBox_input), Strings{"/m/a.wav"});
 }
 
 TEST_F(MainFormRules, PowerOffClosesTheWindowAndTheInfoButtonOpensTheAboutWindow) {
-    click("SpeedButton_info");
-    click("SpeedButton_info");
+    click(names::SpeedButton_info);
+    click(names::SpeedButton_info);
     EXPECT_EQ(view.aboutWindows, 2);
     EXPECT_EQ(view.closes, 0);
-    click("SpeedButton_poweroff");
+    click(names::SpeedButton_poweroff);
     EXPECT_EQ(view.closes, 1);
     EXPECT_TRUE(seams.messages.empty());
 }
@@ -263,11 +267,11 @@ TEST_F(MainFormRules, ARuleForAControlTheViewLacksIsShownAndTheWindowGoesOn) {
     test::MemoryView bare;
     bare.add(kMainFormControls.first(3));
     TMainForm lacking(bare, seams, host);
-    lacking.userEvent("SpeedButtonCodec", Event::Click);
+    lacking.userEvent(names::SpeedButtonCodec, Event::Click);
     ASSERT_EQ(seams.messages.size(), 1u);
     EXPECT_EQ(seams.messages[0].icon, test::ScriptedSeams::Icon::Stop);
     EXPECT_EQ(seams.messages[0].text, "no control PageControlConfig");
-    lacking.userEvent("SpeedButton_poweroff", Event::Click);
+    lacking.userEvent(names::SpeedButton_poweroff, Event::Click);
     EXPECT_EQ(bare.closes, 1);
 }
 
@@ -289,12 +293,12 @@ class DropRules : public MainFormRules {
 };
 
 TEST_F(DropRules, AddWhatTheFilterTakesAndSayWhatWasLeftOutOnceTheDropIsOver) {
-    view.addItems("ListBox_input", {"/already/there.wav"});
+    view.addItems(names::ListBox_input, {"/already/there.wav"});
     const Strings dropped{at("music/notes.txt"), at("album"), at("music/x.mp3"),
                           at("music/02.WAV")};
     EXPECT_TRUE(form.ListBox_inputDragOver(dropped));
     EXPECT_TRUE(form.ListBox_inputDragDrop(dropped));
-    EXPECT_EQ(view.items("ListBox_input"),
+    EXPECT_EQ(view.items(names::ListBox_input),
               (Strings{"/already/there.wav", at("album/01 朝.wav"), at("album/02 昼.wav"),
                        at("album/cd2/01.wav"), at("music/02.WAV")}));
     EXPECT_TRUE(seams.messages.empty()) << "nothing while the drop is going on";
@@ -309,7 +313,7 @@ TEST_F(DropRules, RefuseWhatAddsNothingAndChangeNothing) {
     const Strings dropped{at("music/notes.txt"), at("docs"), at("music/gone.wav")};
     EXPECT_FALSE(form.ListBox_inputDragOver(dropped));
     EXPECT_FALSE(form.ListBox_inputDragDrop(dropped));
-    EXPECT_TRUE(view.items("ListBox_input").empty());
+    EXPECT_TRUE(view.items(names::ListBox_input).empty());
     view.runPending();
     ASSERT_EQ(seams.messages.size(), 1u) << "what was left out is still said";
     EXPECT_EQ(
@@ -362,8 +366,8 @@ TEST_F(DropRules, WhileDecodingTakeTheCompressedFilesIntoTheDecodeList) {
     pickFormat(OutputFormat::Wav);
     EXPECT_FALSE(form.ListBox_inputDragOver({at("music/01.wav")}));
     EXPECT_TRUE(form.ListBox_inputDragDrop({at("lossy"), at("music/x.mp3")}));
-    EXPECT_EQ(view.items("ListBox_input2"), (Strings{at("lossy/b/c.tta"), at("music/x.mp3")}));
-    EXPECT_TRUE(view.items("ListBox_input").empty());
+    EXPECT_EQ(view.items(names::ListBox_input2), (Strings{at("lossy/b/c.tta"), at("music/x.mp3")}));
+    EXPECT_TRUE(view.items(names::ListBox_input).empty());
     view.runPending();
     EXPECT_TRUE(seams.messages.empty());
 }

@@ -19,13 +19,13 @@ class NeroRules : public testing::Test {
 
     // Typed (or pasted) into the visible quality.
     void typeQuality(std::string_view text) {
-        view.setText("EditNeroVBR_true", text);
-        form.userEvent("EditNeroVBR_true", Event::Change);
+        view.setText(names::EditNeroVBR_true, text);
+        form.userEvent(names::EditNeroVBR_true, Event::Change);
     }
     // The visible quality, the hidden value and the up-down's position.
     std::tuple<std::string, std::string, int> quality() const {
-        return {view.text("EditNeroVBR_true"), view.text("EditNeroVBR"),
-                view.position("UpDownNeroVBR")};
+        return {view.text(names::EditNeroVBR_true), view.text(names::EditNeroVBR),
+                view.position(names::UpDownNeroVBR)};
     }
 
     test::MemoryView view;
@@ -37,8 +37,8 @@ class NeroRules : public testing::Test {
 
 struct ModeCase {
     const char* name;
-    const char* from;
-    const char* button;
+    std::string_view from;
+    std::string_view button;
     bool qualityShown;
     int profileTop;
     bool twoPassShown;
@@ -57,45 +57,48 @@ TEST_P(NeroModes, ShowTheirGroupsAndMoveTheGroupsBelow) {
     const ModeCase& c = GetParam();
     user.click(c.from);
     user.click(c.button);
-    EXPECT_EQ(view.visible("GroupBoxNeroQuality"), c.qualityShown);
-    EXPECT_EQ(view.visible("GroupBoxNeroABRCBR"), !c.qualityShown);
-    EXPECT_EQ(view.place("GroupBoxNeroProfile").top, c.profileTop);
-    EXPECT_EQ(view.visible("GroupBoxNero2pass"), c.twoPassShown);
-    EXPECT_EQ(view.place("GroupBoxNero2pass").top, c.twoPassTop);
+    EXPECT_EQ(view.visible(names::GroupBoxNeroQuality), c.qualityShown);
+    EXPECT_EQ(view.visible(names::GroupBoxNeroABRCBR), !c.qualityShown);
+    EXPECT_EQ(view.place(names::GroupBoxNeroProfile).top, c.profileTop);
+    EXPECT_EQ(view.visible(names::GroupBoxNero2pass), c.twoPassShown);
+    EXPECT_EQ(view.place(names::GroupBoxNero2pass).top, c.twoPassTop);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, NeroModes,
-    testing::Values(
-        ModeCase{"VbrAtStart", "RadioButtonNeroV", "RadioButtonNeroV", true, 147, false, 203},
-        ModeCase{"VbrKeepsTheTwoPassTop", "RadioButtonNeroA", "RadioButtonNeroV", true, 147, false,
-                 229},
-        ModeCase{"Abr", "RadioButtonNeroC", "RadioButtonNeroA", false, 173, true, 229},
-        ModeCase{"Cbr", "RadioButtonNeroA", "RadioButtonNeroC", false, 173, false, 229},
-        ModeCase{"CbrFromVbr", "RadioButtonNeroV", "RadioButtonNeroC", false, 173, false, 229}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, NeroModes,
+                         testing::Values(ModeCase{"VbrAtStart", names::RadioButtonNeroV,
+                                                  names::RadioButtonNeroV, true, 147, false, 203},
+                                         ModeCase{"VbrKeepsTheTwoPassTop", names::RadioButtonNeroA,
+                                                  names::RadioButtonNeroV, true, 147, false, 229},
+                                         ModeCase{"Abr", names::RadioButtonNeroC,
+                                                  names::RadioButtonNeroA, false, 173, true, 229},
+                                         ModeCase{"Cbr", names::RadioButtonNeroA,
+                                                  names::RadioButtonNeroC, false, 173, false, 229},
+                                         ModeCase{"CbrFromVbr", names::RadioButtonNeroV,
+                                                  names::RadioButtonNeroC, false, 173, false, 229}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NeroRules, TheModeButtonsCarryTheirTagsWhichTheRuleDoesNotRead) {
-    EXPECT_EQ(form.control("RadioButtonNeroV").tag, 0);
-    EXPECT_EQ(form.control("RadioButtonNeroA").tag, 1);
-    EXPECT_EQ(form.control("RadioButtonNeroC").tag, 1);
-    user.click("RadioButtonNeroC");
-    RadioButtonNeroVClick(form, form.control("RadioButtonNeroA"));
-    EXPECT_FALSE(view.visible("GroupBoxNero2pass")) << "CBR is checked, whoever sent the click";
+    EXPECT_EQ(form.control(names::RadioButtonNeroV).tag, 0);
+    EXPECT_EQ(form.control(names::RadioButtonNeroA).tag, 1);
+    EXPECT_EQ(form.control(names::RadioButtonNeroC).tag, 1);
+    user.click(names::RadioButtonNeroC);
+    RadioButtonNeroVClick(form, form.control(names::RadioButtonNeroA));
+    EXPECT_FALSE(view.visible(names::GroupBoxNero2pass))
+        << "CBR is checked, whoever sent the click";
 }
 
 TEST_F(NeroRules, ThePeriodControlsFollowTheTwoPassBoxAndKeepTheirState) {
-    user.click("RadioButtonNeroA");
-    user.click("CheckBoxNero2pass");
-    EXPECT_TRUE(view.enabled("CheckBoxNero2pass2"));
-    EXPECT_TRUE(view.enabled("EditNero2pass"));
-    user.click("CheckBoxNero2pass2");
-    view.setText("EditNero2pass", "500");
-    user.click("CheckBoxNero2pass");
-    EXPECT_FALSE(view.enabled("CheckBoxNero2pass2"));
-    EXPECT_FALSE(view.enabled("EditNero2pass"));
-    EXPECT_TRUE(view.checked("CheckBoxNero2pass2"));
-    EXPECT_EQ(view.text("EditNero2pass"), "500");
+    user.click(names::RadioButtonNeroA);
+    user.click(names::CheckBoxNero2pass);
+    EXPECT_TRUE(view.enabled(names::CheckBoxNero2pass2));
+    EXPECT_TRUE(view.enabled(names::EditNero2pass));
+    user.click(names::CheckBoxNero2pass2);
+    view.setText(names::EditNero2pass, "500");
+    user.click(names::CheckBoxNero2pass);
+    EXPECT_FALSE(view.enabled(names::CheckBoxNero2pass2));
+    EXPECT_FALSE(view.enabled(names::EditNero2pass));
+    EXPECT_TRUE(view.checked(names::CheckBoxNero2pass2));
+    EXPECT_EQ(view.text(names::EditNero2pass), "500");
 }
 
 struct QualityCase {
@@ -117,7 +120,7 @@ TEST_P(NeroQuality, AnArrowStepsFromTheVisibleValue) {
     typeQuality(c.typed);
     EXPECT_EQ(quality(), std::make_tuple(std::string(c.typed), std::string("500"), 500))
         << "typing changes nothing else";
-    form.userStep("UpDownNeroVBR", c.direction);
+    form.userStep(names::UpDownNeroVBR, c.direction);
     const std::string shown = c.shown;
     const int value = std::stoi(shown.substr(0, 1)) * 1000 + std::stoi(shown.substr(2));
     EXPECT_EQ(quality(), std::make_tuple(shown, std::to_string(value), value));
@@ -168,24 +171,24 @@ INSTANTIATE_TEST_SUITE_P(
 // in its shortest form, so that 0.7 offers 700, a whole number, and 0.5555 offers 555.5.
 TEST_F(NeroRules, TheOfferedValueIsTakenOnlyAsAWholeNumberInRange) {
     typeQuality("0.5555");
-    UpDownNeroVBRChanging(form, form.control("UpDownNeroVBR"));
+    UpDownNeroVBRChanging(form, form.control(names::UpDownNeroVBR));
     EXPECT_EQ(quality(), std::make_tuple(std::string("0.500"), std::string("500"), 500))
         << "555.5 is no whole number: the up-down keeps 500 and both edits show it";
     typeQuality("0.7");
-    UpDownNeroVBRChanging(form, form.control("UpDownNeroVBR"));
+    UpDownNeroVBRChanging(form, form.control(names::UpDownNeroVBR));
     EXPECT_EQ(quality(), std::make_tuple(std::string("0.700"), std::string("700"), 700));
 }
 
 TEST_F(NeroRules, AfterTheConversionErrorTheEntryGoesOn) {
     typeQuality("");
-    form.userStep("UpDownNeroVBR", +1);
+    form.userStep(names::UpDownNeroVBR, +1);
     ASSERT_EQ(seams.messages.size(), 1u);
-    EXPECT_EQ(view.text("EditNeroVBR_true"), "0.501");
-    form.userStep("UpDownNeroVBR", +1);
-    EXPECT_EQ(view.text("EditNeroVBR_true"), "0.502");
+    EXPECT_EQ(view.text(names::EditNeroVBR_true), "0.501");
+    form.userStep(names::UpDownNeroVBR, +1);
+    EXPECT_EQ(view.text(names::EditNeroVBR_true), "0.502");
     typeQuality("0.25");
-    form.userStep("UpDownNeroVBR", -1);
-    EXPECT_EQ(view.text("EditNeroVBR_true"), "0.249");
+    form.userStep(names::UpDownNeroVBR, -1);
+    EXPECT_EQ(view.text(names::EditNeroVBR_true), "0.249");
     EXPECT_EQ(seams.messages.size(), 1u);
 }
 
@@ -204,29 +207,29 @@ TEST_F(NeroRules, TheLineReadsEveryControlAndSetsTheEncoderOfTheChosenBuild) {
     EXPECT_EQ(job.codecs.neroEnc, "/p/Codec/neroAacEnc_SSE2");
     EXPECT_EQ(panel.showCommand(view), ShowCommand::Normal);
 
-    view.setItemIndex("RadioGroupNero", 1);
-    user.click("RadioButtonNeroA");
-    view.setPosition("TrackBarNero", 96);
-    user.click("CheckBoxNero2pass");
-    user.click("CheckBoxNero2pass2");
-    view.setText("EditNero2pass", "");
-    view.setItemIndex("ComboBoxNeroProfile", 2);
-    user.click("CheckBoxNeroHint");
-    user.click("CheckBoxNeroWav");
-    user.click("CheckBoxNeroCheck");
+    view.setItemIndex(names::RadioGroupNero, 1);
+    user.click(names::RadioButtonNeroA);
+    view.setPosition(names::TrackBarNero, 96);
+    user.click(names::CheckBoxNero2pass);
+    user.click(names::CheckBoxNero2pass2);
+    view.setText(names::EditNero2pass, "");
+    view.setItemIndex(names::ComboBoxNeroProfile, 2);
+    user.click(names::CheckBoxNeroHint);
+    user.click(names::CheckBoxNeroWav);
+    user.click(names::CheckBoxNeroCheck);
     EXPECT_EQ(panel.composer(view, job)(0),
               R"("/p/Codec/neroAacEnc" -br 96000 -2pass -2passperiod 0 -he -hinttrack )"
               R"(-ignorelength -if "/m/b.c.wav" -of "/out/b.c.mp4")");
     EXPECT_EQ(job.codecs.neroEnc, "/p/Codec/neroAacEnc");
     EXPECT_EQ(panel.showCommand(view), ShowCommand::Minimized);
 
-    user.click("RadioButtonNeroC");
+    user.click(names::RadioButtonNeroC);
     EXPECT_EQ(panel.composer(view, job)(0),
               R"("/p/Codec/neroAacEnc" -cbr 96000 -he -hinttrack -ignorelength )"
               R"(-if "/m/b.c.wav" -of "/out/b.c.mp4")")
         << "the 2-pass boxes checked in ABR are not read in CBR";
     typeQuality("0.7");
-    user.click("RadioButtonNeroV");
+    user.click(names::RadioButtonNeroV);
     EXPECT_EQ(panel.composer(view, job)(0),
               R"("/p/Codec/neroAacEnc" -q 0.7 -he -hinttrack -ignorelength )"
               R"(-if "/m/b.c.wav" -of "/out/b.c.mp4")")

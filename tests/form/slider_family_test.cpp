@@ -19,41 +19,42 @@ constexpr Control familyGroup(std::string_view frameName, int top) {
 }
 
 constexpr Control kControls[] = {
-    dropDownList("ComboBoxLame", "", kVersions, 3, {320, 0, 85, 21}),
-#define FAMILY_GROUP(SLIDER, MINUS, PLUS, TOP)                                                \
-    familyGroup("Group" SLIDER, TOP), familySlider(SLIDER, "Group" SLIDER, {8, 16, 284, 30}), \
-        stepButton(MINUS, "Group" SLIDER, {96, 52, 22, 22}),                                  \
-        familyLabel(SLIDER, "Group" SLIDER, {120, 57, 60, 13}),                               \
-        stepButton(PLUS, "Group" SLIDER, {182, 52, 22, 22})
-    FAMILY_GROUP("TrackBarCBR", "SpeedButtonCBR_minus", "SpeedButtonCBR_plus", 0),
-    FAMILY_GROUP("TrackBarSpeed", "SpeedButtonSpeed_minus", "SpeedButtonSpeed_plus", 90),
-    FAMILY_GROUP("TrackBarVBR", "SpeedButtonVBR_minus", "SpeedButtonVBR_plus", 180),
-    FAMILY_GROUP("TrackBarAAC", "SpeedButtonAAC_left", "SpeedButtonAAC_right", 270),
-    FAMILY_GROUP("TrackBarWV", "SpeedButtonWV_minus", "SpeedButtonWV_plus", 360),
-    FAMILY_GROUP("TrackBarWV_sn", "SpeedButtonWV_sn_minus", "SpeedButtonWV_sn_plus", 450),
-    FAMILY_GROUP("TrackBarNero", "SpeedButtonNero_minus", "SpeedButtonNero_plus", 540),
+    dropDownList(names::ComboBoxLame, "", kVersions, 3, {320, 0, 85, 21}),
+#define FAMILY_GROUP(SLIDER, MINUS, PLUS, TOP)                          \
+    familyGroup("Group" #SLIDER, TOP),                                  \
+        familySlider(names::SLIDER, "Group" #SLIDER, {8, 16, 284, 30}), \
+        stepButton(names::MINUS, "Group" #SLIDER, {96, 52, 22, 22}),    \
+        familyLabel(names::SLIDER, "Group" #SLIDER, {120, 57, 60, 13}), \
+        stepButton(names::PLUS, "Group" #SLIDER, {182, 52, 22, 22})
+    FAMILY_GROUP(TrackBarCBR, SpeedButtonCBR_minus, SpeedButtonCBR_plus, 0),
+    FAMILY_GROUP(TrackBarSpeed, SpeedButtonSpeed_minus, SpeedButtonSpeed_plus, 90),
+    FAMILY_GROUP(TrackBarVBR, SpeedButtonVBR_minus, SpeedButtonVBR_plus, 180),
+    FAMILY_GROUP(TrackBarAAC, SpeedButtonAAC_left, SpeedButtonAAC_right, 270),
+    FAMILY_GROUP(TrackBarWV, SpeedButtonWV_minus, SpeedButtonWV_plus, 360),
+    FAMILY_GROUP(TrackBarWV_sn, SpeedButtonWV_sn_minus, SpeedButtonWV_sn_plus, 450),
+    FAMILY_GROUP(TrackBarNero, SpeedButtonNero_minus, SpeedButtonNero_plus, 540),
 #undef FAMILY_GROUP
 };
 
 constexpr Binding kBindings[] = {
-    {"TrackBarCBR", Event::Change, TrackBarCBRChange},
-    {"TrackBarSpeed", Event::Change, TrackBarCBRChange},
-    {"TrackBarVBR", Event::Change, TrackBarCBRChange},
-    {"TrackBarWV", Event::Change, TrackBarCBRChange},
-    {"TrackBarWV_sn", Event::Change, TrackBarCBRChange},
-    {"TrackBarAAC", Event::Change, TrackBarAACChange},
-    {"TrackBarNero", Event::Change, TrackBarNeroChange},
+    {names::TrackBarCBR, Event::Change, TrackBarCBRChange},
+    {names::TrackBarSpeed, Event::Change, TrackBarCBRChange},
+    {names::TrackBarVBR, Event::Change, TrackBarCBRChange},
+    {names::TrackBarWV, Event::Change, TrackBarCBRChange},
+    {names::TrackBarWV_sn, Event::Change, TrackBarCBRChange},
+    {names::TrackBarAAC, Event::Change, TrackBarAACChange},
+    {names::TrackBarNero, Event::Change, TrackBarNeroChange},
 #define STEPS(MINUS, PLUS)                                \
     {MINUS, Event::Click, SpeedButtonSpeed_minusClick}, { \
         PLUS, Event::Click, SpeedButtonSpeed_minusClick   \
     }
-    STEPS("SpeedButtonCBR_minus", "SpeedButtonCBR_plus"),
-    STEPS("SpeedButtonSpeed_minus", "SpeedButtonSpeed_plus"),
-    STEPS("SpeedButtonVBR_minus", "SpeedButtonVBR_plus"),
-    STEPS("SpeedButtonAAC_left", "SpeedButtonAAC_right"),
-    STEPS("SpeedButtonWV_minus", "SpeedButtonWV_plus"),
-    STEPS("SpeedButtonWV_sn_minus", "SpeedButtonWV_sn_plus"),
-    STEPS("SpeedButtonNero_minus", "SpeedButtonNero_plus"),
+    STEPS(names::SpeedButtonCBR_minus, names::SpeedButtonCBR_plus),
+    STEPS(names::SpeedButtonSpeed_minus, names::SpeedButtonSpeed_plus),
+    STEPS(names::SpeedButtonVBR_minus, names::SpeedButtonVBR_plus),
+    STEPS(names::SpeedButtonAAC_left, names::SpeedButtonAAC_right),
+    STEPS(names::SpeedButtonWV_minus, names::SpeedButtonWV_plus),
+    STEPS(names::SpeedButtonWV_sn_minus, names::SpeedButtonWV_sn_plus),
+    STEPS(names::SpeedButtonNero_minus, names::SpeedButtonNero_plus),
 #undef STEPS
 };
 
@@ -124,27 +125,27 @@ INSTANTIATE_TEST_SUITE_P(SevenSliders, EachSlider, testing::ValuesIn(kSliderFami
                          [](const auto& row) { return std::string(row.param.slider); });
 
 TEST_F(FamilyRules, TheCbrLabelTakesTheVersionChosenAtTheMomentOfTheChange) {
-    view.setItemIndex("ComboBoxLame", 1);
-    user.move("TrackBarCBR", 1);
-    EXPECT_EQ(view.text("LabelCBR"), " 16kbps");
-    user.click("SpeedButtonCBR_minus");
-    EXPECT_EQ(view.position("TrackBarCBR"), 0);
-    EXPECT_EQ(view.text("LabelCBR"), " 8kbps");
-    EXPECT_FALSE(view.enabled("SpeedButtonCBR_minus"));
-    EXPECT_TRUE(view.enabled("SpeedButtonCBR_plus"));
-    view.setItemIndex("ComboBoxLame", 0);
-    user.move("TrackBarCBR", 8);
-    EXPECT_EQ(view.text("LabelCBR"), "128kbps");
+    view.setItemIndex(names::ComboBoxLame, 1);
+    user.move(names::TrackBarCBR, 1);
+    EXPECT_EQ(view.text(names::LabelCBR), " 16kbps");
+    user.click(names::SpeedButtonCBR_minus);
+    EXPECT_EQ(view.position(names::TrackBarCBR), 0);
+    EXPECT_EQ(view.text(names::LabelCBR), " 8kbps");
+    EXPECT_FALSE(view.enabled(names::SpeedButtonCBR_minus));
+    EXPECT_TRUE(view.enabled(names::SpeedButtonCBR_plus));
+    view.setItemIndex(names::ComboBoxLame, 0);
+    user.move(names::TrackBarCBR, 8);
+    EXPECT_EQ(view.text(names::LabelCBR), "128kbps");
 }
 
 TEST_F(FamilyRules, TheAacStepOfOneRewritesItsLabelWhileItsKeysMoveByTen) {
-    user.click("SpeedButtonAAC_right");
-    EXPECT_EQ(view.position("TrackBarAAC"), 101);
-    EXPECT_EQ(view.text("LabelAAC"), "101");
-    EXPECT_EQ(view.row("TrackBarAAC").lineSize, 10);
-    EXPECT_EQ(view.row("TrackBarAAC").pageSize, 10);
-    EXPECT_EQ(view.row("TrackBarNero").pageSize, 10);
-    EXPECT_EQ(view.row("TrackBarCBR").pageSize, 1);
+    user.click(names::SpeedButtonAAC_right);
+    EXPECT_EQ(view.position(names::TrackBarAAC), 101);
+    EXPECT_EQ(view.text(names::LabelAAC), "101");
+    EXPECT_EQ(view.row(names::TrackBarAAC).lineSize, 10);
+    EXPECT_EQ(view.row(names::TrackBarAAC).pageSize, 10);
+    EXPECT_EQ(view.row(names::TrackBarNero).pageSize, 10);
+    EXPECT_EQ(view.row(names::TrackBarCBR).pageSize, 1);
 }
 
 TEST_F(FamilyRules, ASenderWithATagTheRulesDoNotKnowChangesNothing) {
@@ -157,25 +158,25 @@ TEST_F(FamilyRules, ASenderWithATagTheRulesDoNotKnowChangesNothing) {
         }
         return state;
     };
-    view.setPosition("TrackBarSpeed", 0);
+    view.setPosition(names::TrackBarSpeed, 0);
     const auto before = snapshot();
-    TrackBarCBRChange(form, view.row("TrackBarSpeed").tagged(9));
+    TrackBarCBRChange(form, view.row(names::TrackBarSpeed).tagged(9));
     for (const int tag : {-1, 14, 100}) {
-        SpeedButtonSpeed_minusClick(form, view.row("SpeedButtonSpeed_plus").tagged(tag));
+        SpeedButtonSpeed_minusClick(form, view.row(names::SpeedButtonSpeed_plus).tagged(tag));
     }
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(view.text("LabelLame_q"), "標準(5)") << "the change went unseen";
+    EXPECT_EQ(view.text(names::LabelLame_q), "標準(5)") << "the change went unseen";
 }
 
 TEST_F(FamilyRules, StepButtonsMoveOnlyTheirOwnSlider) {
-    user.click("SpeedButtonSpeed_plus");
-    user.click("SpeedButtonCBR_plus");
-    user.click("SpeedButtonCBR_plus");
-    EXPECT_EQ(view.position("TrackBarSpeed"), 6);
-    EXPECT_EQ(view.text("LabelLame_q"), "     6");
-    EXPECT_EQ(view.position("TrackBarCBR"), 10);
-    EXPECT_EQ(view.text("LabelCBR"), "192kbps");
-    EXPECT_EQ(view.position("TrackBarVBR"), 4);
+    user.click(names::SpeedButtonSpeed_plus);
+    user.click(names::SpeedButtonCBR_plus);
+    user.click(names::SpeedButtonCBR_plus);
+    EXPECT_EQ(view.position(names::TrackBarSpeed), 6);
+    EXPECT_EQ(view.text(names::LabelLame_q), "     6");
+    EXPECT_EQ(view.position(names::TrackBarCBR), 10);
+    EXPECT_EQ(view.text(names::LabelCBR), "192kbps");
+    EXPECT_EQ(view.position(names::TrackBarVBR), 4);
 }
 
 }  // namespace

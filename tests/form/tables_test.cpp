@@ -10,6 +10,7 @@
 
 #include "forms/info_form.h"
 #include "forms/main_form.h"
+#include "panels/format_panels.h"
 #include "sliders/slider_family.h"
 #include "support/form/memory_view.h"
 #include "support/form/scripted_seams.h"
@@ -19,7 +20,7 @@ namespace korvalen {
 namespace {
 
 struct FormCase {
-    const char* name;
+    std::string_view name;
     std::vector<std::span<const Control>> (*tables)();
 };
 
@@ -173,7 +174,7 @@ TEST_P(Tables, BindRulesOnlyToTheirControls) {
     test::ScriptedSeams seams;
     test::RecordingHost host("/p/");
     const std::unique_ptr<Form> form =
-        GetParam().name == std::string_view("MainForm")
+        GetParam().name == std::string_view(names::MainForm)
             ? std::unique_ptr<Form>(std::make_unique<TMainForm>(view, seams, host))
             : std::unique_ptr<Form>(std::make_unique<TFormInfo>(view, seams));
     EXPECT_FALSE(form->bindings().empty());
@@ -184,9 +185,42 @@ TEST_P(Tables, BindRulesOnlyToTheirControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Tables,
-                         testing::Values(FormCase{"MainForm", mainFormTables},
-                                         FormCase{"FormInfo", infoFormTables}),
+                         testing::Values(FormCase{names::MainForm, mainFormTables},
+                                         FormCase{names::FormInfo, infoFormTables}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The identifiers that rules and tests use are exactly the windows' and their rows' names: a
+// row added under a name not declared, or a declared name whose row went, shows here.
+TEST(ControlNames, AreTheNamesOfTheWindowsAndTheirRows) {
+    test::MemoryView view;
+    test::ScriptedSeams seams;
+    test::RecordingHost host("/p/");
+    const TMainForm main(view, seams, host);
+    const TFormInfo about(view, seams);
+    std::set<std::string_view> tabled{kMainWindow.name, kAboutWindow.name};
+    for (const Form* form : {static_cast<const Form*>(&main), static_cast<const Form*>(&about)}) {
+        for (const std::span<const Control> table : form->tables()) {
+            for (const Control& row : table) {
+                tabled.insert(row.name);
+            }
+        }
+    }
+    const std::set<std::string_view> declared(std::begin(names::kAll), std::end(names::kAll));
+    EXPECT_EQ(declared, tabled);
+}
+
+// Each format's panel names the main window's Pages control that holds its pages.
+TEST(PanelPages, IsAPagesRowOfTheMainWindow) {
+    const std::vector<std::span<const Control>> tables = mainFormTables();
+    for (int i = 0; i < kOutputFormatCount; ++i) {
+        const std::string_view pages = panelPages(*panelForm(static_cast<OutputFormat>(i)));
+        SCOPED_TRACE(std::string(pages));
+        const auto isPages = [pages](const Control& row) {
+            return row.name == pages && row.kind == Kind::Pages;
+        };
+        EXPECT_TRUE(std::ranges::any_of(tables.front(), isPages));
+    }
+}
 
 // The family's rows agree with the texts of their labels and with their step buttons.
 TEST(SliderFamilyTable, StartsEachLabelWithTheTextOfItsStartPosition) {

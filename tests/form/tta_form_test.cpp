@@ -38,16 +38,16 @@ class TtaPanelBoxes : public testing::TestWithParam<BoxCase> {
         view.add(std::span<const Control>(&pagesRow, 1));
         view.add(panelForm(OutputFormat::Tta)->controls);
     }
-    static constexpr Control pagesRow = pages("PageControlTTA", "", {322, 8, 314, 353});
+    static constexpr Control pagesRow = pages(names::PageControlTTA, "", {322, 8, 314, 353});
     test::MemoryView view;
 };
 
 TEST_P(TtaPanelBoxes, WriteDeleteBeforeSilentAndMinimiseTheWindowWhenSilent) {
     const BoxCase& c = GetParam();
-    EXPECT_FALSE(view.checked("CheckBoxTTA_s")) << "both start cleared";
-    EXPECT_FALSE(view.checked("CheckBoxTTA_u"));
-    view.setChecked("CheckBoxTTA_s", c.silent);
-    view.setChecked("CheckBoxTTA_u", c.deleteInput);
+    EXPECT_FALSE(view.checked(names::CheckBoxTTA_s)) << "both start cleared";
+    EXPECT_FALSE(view.checked(names::CheckBoxTTA_u));
+    view.setChecked(names::CheckBoxTTA_s, c.silent);
+    view.setChecked(names::CheckBoxTTA_u, c.deleteInput);
     const PanelForm& panel = *panelForm(OutputFormat::Tta);
     Job job = songJob();
     EXPECT_EQ(panel.composer(view, job)(0), c.line);

@@ -13,7 +13,7 @@
 namespace korvalen {
 namespace {
 
-constexpr Control kPagesRow[] = {pages("PageControlWV", "", {322, 8, 315, 353})};
+constexpr Control kPagesRow[] = {pages(names::PageControlWV, "", {322, 8, 315, 353})};
 
 // The panel with its rules, as the main window holds it.
 class WavPackForm : public Form {
@@ -50,7 +50,8 @@ class WavPackRules : public testing::Test {
 
 // Which controls the layout of each mode shows, and that each lies inside its frame and no
 // two frames of one parent overlap (the mode buttons lie over their frame on purpose).
-class WavPackModeLayout : public WavPackRules, public testing::WithParamInterface<const char*> {
+class WavPackModeLayout : public WavPackRules,
+                          public testing::WithParamInterface<std::string_view> {
   protected:
     bool shown(const Control& row) const {
         for (const Control* at = &row; !at->parent.empty(); at = &view.row(at->parent)) {
@@ -67,11 +68,11 @@ class WavPackModeLayout : public WavPackRules, public testing::WithParamInterfac
 };
 
 TEST_P(WavPackModeLayout, LeavesEveryShownControlInsideItsFrameAndNoFramesOverlapping) {
-    if (std::string_view(GetParam()) == "RadioButtonWV_hybrid") {
-        user.click("RadioButtonWV_hybrid");
+    if (GetParam() == names::RadioButtonWV_hybrid) {
+        user.click(names::RadioButtonWV_hybrid);
     } else {
-        user.click("RadioButtonWV_hybrid");
-        user.click("RadioButtonWV_loss");
+        user.click(names::RadioButtonWV_hybrid);
+        user.click(names::RadioButtonWV_loss);
     }
     std::vector<const Control*> frames;
     for (const Control& row : kWavPackPanel.controls) {
@@ -99,42 +100,42 @@ TEST_P(WavPackModeLayout, LeavesEveryShownControlInsideItsFrameAndNoFramesOverla
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WavPackModeLayout,
-                         testing::Values("RadioButtonWV_loss", "RadioButtonWV_hybrid"),
+                         testing::Values(names::RadioButtonWV_loss, names::RadioButtonWV_hybrid),
                          [](const auto& row) { return std::string(row.param); });
 
 TEST_F(WavPackRules, TheModeSwitchChangesNoSettingOfEitherMode) {
-    user.click("RadioButtonWV_hybrid");
-    user.click("CheckBoxWV_c");
-    user.click("CheckBoxWV_r");
-    user.move("TrackBarWV_sn", 3);
-    user.type("EditWV", "128");
-    user.click("RadioButtonWV_loss");
-    user.move("TrackBarWV", 0);
+    user.click(names::RadioButtonWV_hybrid);
+    user.click(names::CheckBoxWV_c);
+    user.click(names::CheckBoxWV_r);
+    user.move(names::TrackBarWV_sn, 3);
+    user.type(names::EditWV, "128");
+    user.click(names::RadioButtonWV_loss);
+    user.move(names::TrackBarWV, 0);
     EXPECT_EQ(line(), "\"/c/wavpack\" -f -j1 \"/m/song.wav\" -o \"/out/song.wv\"");
-    user.click("RadioButtonWV_hybrid");
+    user.click(names::RadioButtonWV_hybrid);
     EXPECT_EQ(line(), "\"/c/wavpack\" -b128 -c -r -s-0.7 -j1 \"/m/song.wav\" -o \"/out/song.wv\"");
-    EXPECT_EQ(view.position("TrackBarWV"), 0);
-    EXPECT_EQ(view.text("LabelWV_sn"), "-0.7");
+    EXPECT_EQ(view.position(names::TrackBarWV), 0);
+    EXPECT_EQ(view.text(names::LabelWV_sn), "-0.7");
 }
 
 TEST_F(WavPackRules, TheModeSwitchWithNeitherButtonCheckedLeavesTheLayout) {
-    view.setChecked("RadioButtonWV_loss", false);
-    form.userEvent("RadioButtonWV_hybrid", Event::Click);
+    view.setChecked(names::RadioButtonWV_loss, false);
+    form.userEvent(names::RadioButtonWV_hybrid, Event::Click);
     EXPECT_TRUE(view.visibilityChanges.empty());
-    EXPECT_EQ(view.place("GroupBoxWV_self"), (Place{3, 169, 300, 44}));
+    EXPECT_EQ(view.place(names::GroupBoxWV_self), (Place{3, 169, 300, 44}));
 }
 
 TEST_F(WavPackRules, TheBlockSizeBoxEnablesItsEditAndRangeAndKeepsTheText) {
-    EXPECT_FALSE(view.enabled("EditWV_blocksize"));
-    EXPECT_FALSE(view.enabled("StaticTextWV_blocksize"));
-    user.click("CheckBoxWV_blocksize");
-    EXPECT_TRUE(view.enabled("EditWV_blocksize"));
-    EXPECT_TRUE(view.enabled("StaticTextWV_blocksize"));
-    user.type("EditWV_blocksize", "4096");
-    user.click("CheckBoxWV_blocksize");
-    EXPECT_FALSE(view.enabled("EditWV_blocksize"));
-    EXPECT_FALSE(view.enabled("StaticTextWV_blocksize"));
-    EXPECT_EQ(view.text("EditWV_blocksize"), "4096");
+    EXPECT_FALSE(view.enabled(names::EditWV_blocksize));
+    EXPECT_FALSE(view.enabled(names::StaticTextWV_blocksize));
+    user.click(names::CheckBoxWV_blocksize);
+    EXPECT_TRUE(view.enabled(names::EditWV_blocksize));
+    EXPECT_TRUE(view.enabled(names::StaticTextWV_blocksize));
+    user.type(names::EditWV_blocksize, "4096");
+    user.click(names::CheckBoxWV_blocksize);
+    EXPECT_FALSE(view.enabled(names::EditWV_blocksize));
+    EXPECT_FALSE(view.enabled(names::StaticTextWV_blocksize));
+    EXPECT_EQ(view.text(names::EditWV_blocksize), "4096");
 }
 
 // What the rows give the toolkit beyond caption and place: ranges, Tags, step sizes, limits.
@@ -143,21 +144,21 @@ TEST_F(WavPackRules, TheSlidersUpDownAndEditsCarryTheirRangesTagsAndLimits) {
         const Control& row = view.row(name);
         return std::tuple(row.min, row.max, row.position, row.pageSize, row.tag);
     };
-    EXPECT_EQ(range("TrackBarWV"), std::tuple(0, 3, 2, 1, 1));
-    EXPECT_EQ(range("TrackBarWV_sn"), std::tuple(0, 20, 10, 1, 2));
-    const Control& upDown = view.row("UpDownWV");
+    EXPECT_EQ(range(names::TrackBarWV), std::tuple(0, 3, 2, 1, 1));
+    EXPECT_EQ(range(names::TrackBarWV_sn), std::tuple(0, 20, 10, 1, 2));
+    const Control& upDown = view.row(names::UpDownWV);
     EXPECT_EQ(std::tuple(upDown.min, upDown.max, upDown.position, upDown.buddy),
-              std::tuple(24, 9600, 320, std::string_view("EditWV")));
-    EXPECT_EQ(view.text("EditWV"), "320");
+              std::tuple(24, 9600, 320, std::string_view(names::EditWV)));
+    EXPECT_EQ(view.text(names::EditWV), "320");
     int tag = 8;
-    for (const char* button : {"SpeedButtonWV_minus", "SpeedButtonWV_plus",
-                               "SpeedButtonWV_sn_minus", "SpeedButtonWV_sn_plus"}) {
+    for (std::string_view button : {names::SpeedButtonWV_minus, names::SpeedButtonWV_plus,
+                                    names::SpeedButtonWV_sn_minus, names::SpeedButtonWV_sn_plus}) {
         EXPECT_EQ(view.row(button).tag, tag++) << button;
     }
-    EXPECT_EQ(view.row("EditWV").maxLength, 4);
-    EXPECT_TRUE(view.row("EditWV").digitsOnly);
-    EXPECT_EQ(view.row("EditWV_blocksize").maxLength, 0) << "no length limit";
-    EXPECT_TRUE(view.row("EditWV_blocksize").digitsOnly);
+    EXPECT_EQ(view.row(names::EditWV).maxLength, 4);
+    EXPECT_TRUE(view.row(names::EditWV).digitsOnly);
+    EXPECT_EQ(view.row(names::EditWV_blocksize).maxLength, 0) << "no length limit";
+    EXPECT_TRUE(view.row(names::EditWV_blocksize).digitsOnly);
 }
 
 // One control of the panel set as the user sets it, and the options of the line it makes.
@@ -185,48 +186,50 @@ using R = const User;
 
 const ReaderCase kReaderCases[] = {
     {"Defaults", [](R&) {}, " -h -j1"},
-    {"QualityFast", [](R& r) { r.move("TrackBarWV", 0); }, " -f -j1"},
-    {"QualityNormal", [](R& r) { r.move("TrackBarWV", 1); }, " -j1"},
-    {"QualityBest", [](R& r) { r.move("TrackBarWV", 3); }, " -hh -j1"},
-    {"Hybrid", [](R& r) { r.click("RadioButtonWV_hybrid"); }, " -b320 -s0 -j1"},
+    {"QualityFast", [](R& r) { r.move(names::TrackBarWV, 0); }, " -f -j1"},
+    {"QualityNormal", [](R& r) { r.move(names::TrackBarWV, 1); }, " -j1"},
+    {"QualityBest", [](R& r) { r.move(names::TrackBarWV, 3); }, " -hh -j1"},
+    {"Hybrid", [](R& r) { r.click(names::RadioButtonWV_hybrid); }, " -b320 -s0 -j1"},
     {"HybridBitrateAndBoxes",
      [](R& r) {
-         r.click("RadioButtonWV_hybrid");
-         r.type("EditWV", "96");
-         for (const char* box : {"CheckBoxWV_c", "CheckBoxWV_cc", "CheckBoxWV_n", "CheckBoxWV_r"}) {
+         r.click(names::RadioButtonWV_hybrid);
+         r.type(names::EditWV, "96");
+         for (std::string_view box : {names::CheckBoxWV_c, names::CheckBoxWV_cc,
+                                      names::CheckBoxWV_n, names::CheckBoxWV_r}) {
              r.click(box);
          }
      },
      " -b96 -c -cc -n -r -s0 -j1"},
     {"HybridShapingAsTheLabelShowsIt",
      [](R& r) {
-         r.click("RadioButtonWV_hybrid");
-         r.move("TrackBarWV_sn", 15);
+         r.click(names::RadioButtonWV_hybrid);
+         r.move(names::TrackBarWV_sn, 15);
      },
      " -b320 -s0.5 -j1"},
     {"HybridShapingByItsStepButton",
      [](R& r) {
-         r.click("RadioButtonWV_hybrid");
-         r.click("SpeedButtonWV_sn_minus");
+         r.click(names::RadioButtonWV_hybrid);
+         r.click(names::SpeedButtonWV_sn_minus);
      },
      " -b320 -s-0.1 -j1"},
     {"ExtraSelfExtractingAndStereoOff",
      [](R& r) {
-         r.pick("ComboBoxWV_extra", 6);
-         r.click("CheckBoxWV_self");
-         r.pick("ComboBoxWV_j", 1);
+         r.pick(names::ComboBoxWV_extra, 6);
+         r.click(names::CheckBoxWV_self);
+         r.pick(names::ComboBoxWV_j, 1);
      },
      " -h -x6 -e -j0", "song.exe"},
     {"BlockSize",
      [](R& r) {
-         r.click("CheckBoxWV_blocksize");
-         r.type("EditWV_blocksize", "4096");
+         r.click(names::CheckBoxWV_blocksize);
+         r.type(names::EditWV_blocksize, "4096");
      },
      " -h -j1 --blocksize=4096"},
     {"OtherBoxes",
      [](R& r) {
-         for (const char* box : {"CheckBoxWV_i", "CheckBoxWV_m", "CheckBoxWV_t", "CheckBoxWV_d",
-                                 "CheckBoxWV_q", "CheckBoxWV_y"}) {
+         for (std::string_view box :
+              {names::CheckBoxWV_i, names::CheckBoxWV_m, names::CheckBoxWV_t, names::CheckBoxWV_d,
+               names::CheckBoxWV_q, names::CheckBoxWV_y}) {
              r.click(box);
          }
      },
@@ -238,10 +241,10 @@ INSTANTIATE_TEST_SUITE_P(Controls, WavPackReader, testing::ValuesIn(kReaderCases
 
 TEST_F(WavPackRules, OnlyTheMinimiseBoxMinimisesTheBatchWindow) {
     EXPECT_EQ(kWavPackPanel.showCommand(view), ShowCommand::Normal);
-    user.click("CheckBoxWV_y");
-    user.click("CheckBoxWV_d");
+    user.click(names::CheckBoxWV_y);
+    user.click(names::CheckBoxWV_d);
     EXPECT_EQ(kWavPackPanel.showCommand(view), ShowCommand::Normal);
-    user.click("CheckBoxWV_q");
+    user.click(names::CheckBoxWV_q);
     EXPECT_EQ(kWavPackPanel.showCommand(view), ShowCommand::Minimized);
 }
 

@@ -23,7 +23,7 @@
 #include "controls/page_control.h"
 #include "controls/speed_button.h"
 #include "controls/track_bar.h"
-#include "forms/window.h"
+#include "controls/window.h"
 #include "platform/win32_text.h"
 #include "support/win32/user_input.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "controls/list_box.h"
+#include "controls/window.h"
 #include "formats/dropped_files.h"
-#include "forms/window.h"
 #include "platform/win32_text.h"
 #include "support/temp_dir.h"
 #include "support/win32/drag_data.h"

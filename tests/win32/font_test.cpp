@@ -9,7 +9,7 @@
 #include <string>
 
 #include "controls/build.h"
-#include "forms/window.h"
+#include "controls/window.h"
 #include "platform/font.h"
 #include "platform/win32_text.h"
 

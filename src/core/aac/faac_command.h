@@ -23,6 +23,7 @@ struct FaacSettings {
     bool noMidSide = false;                 // CheckBoxMidside
     BlockType blockType = BlockType::Both;  // RadioButtonAAC_both/_noshort/_nolong
     bool raw = false;                       // CheckBoxRAW
+    bool operator==(const FaacSettings&) const = default;
 };
 
 // One faac line for item i.

@@ -23,6 +23,7 @@ struct NeroSettings {
     std::string period = "0";       // EditNero2pass, in milliseconds
     bool hintTrack = false;         // CheckBoxNeroHint
     bool ignoreLength = false;      // CheckBoxNeroWav
+    bool operator==(const NeroSettings&) const = default;
 };
 
 // The encoder build the settings choose: where the job's last scan found it, otherwise in the

@@ -26,6 +26,7 @@ struct WvUnpackOptions {
     bool v = false;   // CheckBoxWV_v_decode
     bool w = false;   // CheckBoxWV_w_decode
     bool y = false;   // CheckBoxWV_y_decode
+    bool operator==(const WvUnpackOptions&) const = default;
 };
 
 // The state of the decode panel's controls that the decoder lines read. Defaults are the
@@ -38,6 +39,7 @@ struct DecodeSettings {
     bool ttaExtensible = false;   // CheckBoxTTA_decode_d
     bool ttaQuiet = false;        // CheckBoxTTA_s_decode
     bool ttaDeleteInput = false;  // CheckBoxTTA_u_decode
+    bool operator==(const DecodeSettings&) const = default;
 };
 
 // The extension of item i's file-name part in upper case (ASCII letters only), full stop

@@ -11,6 +11,7 @@ namespace korvalen {
 struct TtaSettings {
     bool silent = false;       // CheckBoxTTA_s
     bool deleteInput = false;  // CheckBoxTTA_u
+    bool operator==(const TtaSettings&) const = default;
 };
 
 // One ttaenc line for item i: " -e ", then " -u " and " -s " when checked (each fragment

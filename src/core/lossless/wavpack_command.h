@@ -35,6 +35,7 @@ struct WavPackSettings {
     bool deleteInput = false;     // CheckBoxWV_d
     bool quiet = false;           // CheckBoxWV_q
     bool yesToAll = false;        // CheckBoxWV_y
+    bool operator==(const WavPackSettings&) const = default;
 };
 
 // One wavpack line for item i: quality (lossless mode) or bitrate, hybrid options and noise

@@ -47,6 +47,7 @@ struct LameSettings {
     bool noReservoir = false;      // CheckBox_nores
     int deEmphasis = 0;            // ComboBoxDe_emphasis
     int replayGain = 0;            // ComboBoxGain
+    bool operator==(const LameSettings&) const = default;
 };
 
 // The CBR bitrate ladders in kbps: MPEG-1 (and the automatic version), then MPEG-2 and

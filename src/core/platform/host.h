@@ -112,8 +112,19 @@ std::vector<std::string> posixLaunchCommand(
     const std::string& batchPath, const std::string& runnerPath, ShowCommand show, bool hasDisplay,
     const std::function<std::string(std::string_view name)>& findProgram);
 
-// The file name of the runner in the program folder.
+// The file name of the runner in the program folder (with ".exe" on Windows).
 inline constexpr std::string_view kRunnerName = "korvalen-batch";
+
+// What Convert asks the Windows shell to open: a program or document, and the parameters it
+// gets.
+struct WindowsLaunch {
+    std::string file;
+    std::string parameters;
+};
+
+// The runner (runnerPath) on the batch file, given as its one argument the way the C runtime
+// splits a command line; the batch file itself, with no parameters, when runnerPath is empty.
+WindowsLaunch windowsLaunch(const std::string& batchPath, const std::string& runnerPath);
 
 // A file that the install puts into the program folder when that lies in a system prefix
 // (/usr, or any prefix outside the installing user's home), or the Windows installer when it

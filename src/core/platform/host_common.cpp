@@ -83,4 +83,31 @@ std::vector<std::string> posixLaunchCommand(
     return {runner, batchPath};
 }
 
+WindowsLaunch windowsLaunch(const std::string& batchPath, const std::string& runnerPath) {
+    if (runnerPath.empty()) {
+        return {batchPath, {}};
+    }
+    if (!batchPath.empty() && batchPath.find_first_of(" \t\"") == std::string::npos) {
+        return {runnerPath, batchPath};
+    }
+    // Quoted for the C runtime: backslashes are doubled only before a quote, their own or the
+    // closing one, and a quote takes a backslash.
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : batchPath) {
+        if (c == '\\') {
+            ++backslashes;
+        } else if (c == '"') {
+            quoted.append(backslashes + 1, '\\');
+            backslashes = 0;
+        } else {
+            backslashes = 0;
+        }
+        quoted += c;
+    }
+    quoted.append(backslashes, '\\');
+    quoted += '"';
+    return {runnerPath, quoted};
+}
+
 }  // namespace korvalen

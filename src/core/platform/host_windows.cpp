@@ -168,7 +168,12 @@ void SystemHost::writeFile(const std::string& path, const std::string& bytes) {
 }
 
 void SystemHost::launch(const std::string& path, ShowCommand show) {
-    ::ShellExecuteW(nullptr, L"open", widen(path).c_str(), nullptr, nullptr,
+    // The runner beside the program; without it the command interpreter runs the batch.
+    const std::string runner = programFolder_ + std::string(kRunnerName) + ".exe";
+    const WindowsLaunch how = windowsLaunch(path, fileExists(runner) ? runner : std::string());
+    const std::wstring parameters = widen(how.parameters);
+    ::ShellExecuteW(nullptr, L"open", widen(how.file).c_str(),
+                    parameters.empty() ? nullptr : parameters.c_str(), nullptr,
                     static_cast<int>(show));
 }
 

@@ -9,25 +9,6 @@
 namespace korvalen {
 namespace {
 
-// LabelCBR by position: MPEG-1 (and the automatic version), then MPEG-2 and MPEG-2.5.
-// Numbers below 100 carry one leading blank.
-constexpr std::array<std::array<std::string_view, 2>, 14> kCbrTexts{{
-    {" 32kbps", " 8kbps"},
-    {" 40kbps", " 16kbps"},
-    {" 48kbps", " 24kbps"},
-    {" 56kbps", " 32kbps"},
-    {" 64kbps", " 40kbps"},
-    {" 80kbps", " 48kbps"},
-    {" 96kbps", " 56kbps"},
-    {"112kbps", " 64kbps"},
-    {"128kbps", " 80kbps"},
-    {"160kbps", " 96kbps"},
-    {"192kbps", "112kbps"},
-    {"224kbps", "128kbps"},
-    {"256kbps", "144kbps"},
-    {"320kbps", "160kbps"},
-}};
-
 constexpr std::array<std::string_view, 4> kWavPackQualityTexts{N_("   高速"), N_("   普通"),
                                                                N_("  高品質"), N_("最高品質")};
 
@@ -45,11 +26,7 @@ std::string qualityText(int position, int standard, std::string_view standardNam
 }  // namespace
 
 std::string cbrBitrateText(int position, int mpegVersion) {
-    if (position < 0 || position >= static_cast<int>(kCbrTexts.size())) {
-        return {};
-    }
-    const bool mpeg2 = mpegVersion == 1 || mpegVersion == 2;
-    return std::string(kCbrTexts[static_cast<std::size_t>(position)][mpeg2 ? 1 : 0]);
+    return std::string(cbrBitrateLabel(position, mpegVersion));
 }
 
 std::string lameQualityText(int position) {

@@ -19,67 +19,70 @@ constexpr std::string_view kMpegVersions[] = {"2", "4"};
 constexpr std::string_view kMpegCaption = N_("強制的にMPEG-       　　 AAC として出力させる");
 
 constexpr Control kFaacControls[] = {
-    page("TabSheet5", "PageControlAAC", "基本設定"),
+    page(names::TabSheet5, names::PageControlAAC, "基本設定"),
     // The mode buttons lie over their frame, on the sheet.
-    frame("RadioGroup3", "TabSheet5", "エンコードモード", {3, 0, 300, 66}),
-    radioButton("RadioButtonAAC_vbr", "TabSheet5", "VBR : 可変ビットレート", {11, 18, 140, 17})
+    frame(names::RadioGroup3, names::TabSheet5, "エンコードモード", {3, 0, 300, 66}),
+    radioButton(names::RadioButtonAAC_vbr, names::TabSheet5, "VBR : 可変ビットレート",
+                {11, 18, 140, 17})
         .ticked()
         .tagged(0),
-    radioButton("RadioButtonAAC_abr", "TabSheet5", "ABR : 平均ビットレート", {11, 42, 140, 17})
+    radioButton(names::RadioButtonAAC_abr, names::TabSheet5, "ABR : 平均ビットレート",
+                {11, 42, 140, 17})
         .tagged(1),
-    frame("GroupBoxAAC_VBR", "TabSheet5", "エンコードクオリティ", {3, 71, 300, 82}),
-    familySlider("TrackBarAAC", "GroupBoxAAC_VBR", {8, 16, 284, 30}).tipped(),
-    familyLabel("TrackBarAAC", "GroupBoxAAC_VBR", {120, 57, 60, 13}),
-    stepButton("SpeedButtonAAC_left", "GroupBoxAAC_VBR", {96, 52, 22, 22}),
-    stepButton("SpeedButtonAAC_right", "GroupBoxAAC_VBR", {182, 52, 22, 22}),
-    label("StaticText10", "GroupBoxAAC_VBR", "低速・高品質", {8, 57, 84, 13}),
-    label("StaticText11", "GroupBoxAAC_VBR", "高速・低音質", {208, 57, 84, 13})
+    frame(names::GroupBoxAAC_VBR, names::TabSheet5, "エンコードクオリティ", {3, 71, 300, 82}),
+    familySlider(names::TrackBarAAC, names::GroupBoxAAC_VBR, {8, 16, 284, 30}).tipped(),
+    familyLabel(names::TrackBarAAC, names::GroupBoxAAC_VBR, {120, 57, 60, 13}),
+    stepButton(names::SpeedButtonAAC_left, names::GroupBoxAAC_VBR, {96, 52, 22, 22}),
+    stepButton(names::SpeedButtonAAC_right, names::GroupBoxAAC_VBR, {182, 52, 22, 22}),
+    label(names::StaticText10, names::GroupBoxAAC_VBR, "低速・高品質", {8, 57, 84, 13}),
+    label(names::StaticText11, names::GroupBoxAAC_VBR, "高速・低音質", {208, 57, 84, 13})
         .aligned(Align::Right),
     // In the quality group's place, less tall.
-    frame("GroupBoxAAC_ABR", "TabSheet5", "ABR ビットレート", {3, 71, 300, 55}).hidden(),
-    edit("EditAAC_abr", "GroupBoxAAC_ABR", "128", {104, 22, 50, 21}).digits(),
-    upDown("UpDownAAC", "EditAAC_abr", 8, 152, 128),
-    label("StaticText12", "GroupBoxAAC_ABR", "kbps", {176, 26, 40, 13}),
-    frame("GroupBoxBand", "TabSheet5", "サンプリング周波数", {3, 159, 300, 51}),
-    dropDownList("ComboBoxBand", "GroupBoxBand", kBands, 2, {8, 20, 200, 21}),
-    frame("GroupBoxProfile", "TabSheet5", "AAC Object type", {3, 216, 300, 51}),
-    dropDownList("ComboBoxProfile", "GroupBoxProfile", kObjectTypes, 0, {8, 20, 200, 21}),
+    frame(names::GroupBoxAAC_ABR, names::TabSheet5, "ABR ビットレート", {3, 71, 300, 55}).hidden(),
+    edit(names::EditAAC_abr, names::GroupBoxAAC_ABR, "128", {104, 22, 50, 21}).digits(),
+    upDown(names::UpDownAAC, names::EditAAC_abr, 8, 152, 128),
+    label(names::StaticText12, names::GroupBoxAAC_ABR, "kbps", {176, 26, 40, 13}),
+    frame(names::GroupBoxBand, names::TabSheet5, "サンプリング周波数", {3, 159, 300, 51}),
+    dropDownList(names::ComboBoxBand, names::GroupBoxBand, kBands, 2, {8, 20, 200, 21}),
+    frame(names::GroupBoxProfile, names::TabSheet5, "AAC Object type", {3, 216, 300, 51}),
+    dropDownList(names::ComboBoxProfile, names::GroupBoxProfile, kObjectTypes, 0, {8, 20, 200, 21}),
 
-    page("TabSheet7", "PageControlAAC", "オプション"),
-    frame("GroupBox8", "TabSheet7", "高度な設定", {3, 0, 300, 206}),
-    checkBox("CheckBoxMidside", "GroupBox8", "M/Sステレオを使わない", {8, 20, 160, 17})
+    page(names::TabSheet7, names::PageControlAAC, "オプション"),
+    frame(names::GroupBox8, names::TabSheet7, "高度な設定", {3, 0, 300, 206}),
+    checkBox(names::CheckBoxMidside, names::GroupBox8, "M/Sステレオを使わない", {8, 20, 160, 17})
         .hinted("M/Sステレオを利用しません。"),
-    checkBox("CheckBoxTNS", "GroupBox8", "TNS(Temporal Noise Shaping)を利用", {8, 42, 220, 17})
+    checkBox(names::CheckBoxTNS, names::GroupBox8, "TNS(Temporal Noise Shaping)を利用",
+             {8, 42, 220, 17})
         .hinted(faac_hints::CheckBoxTNS),
-    checkBox("CheckBoxMpeg", "GroupBox8", kMpegCaption, {8, 64, 284, 17})
+    checkBox(names::CheckBoxMpeg, names::GroupBox8, kMpegCaption, {8, 64, 284, 17})
         .hinted("強制的にAACのMPEGバージョンを指定します。"),
-    dropDownList("ComboBoxMpeg", "GroupBox8", kMpegVersions, 0, {95, 62, 62, 21})
+    dropDownList(names::ComboBoxMpeg, names::GroupBox8, kMpegVersions, 0, {95, 62, 62, 21})
         .disabled()
-        .overCaption("CheckBoxMpeg", 9, 10),
+        .overCaption(names::CheckBoxMpeg, 9, 10),
     // The block-type buttons lie over their frame, in the group.
-    frame("RadioGroup4", "GroupBox8", "ブロックタイプ", {4, 88, 292, 86}),
-    radioButton("RadioButtonAAC_both", "GroupBox8",
-                "ロングブロックとショートブロックを両方利用 (標準)", {10, 106, 286, 17})
+    frame(names::RadioGroup4, names::GroupBox8, "ブロックタイプ", {4, 88, 292, 86}),
+    radioButton(names::RadioButtonAAC_both, names::GroupBox8,
+                "ロングブロックとショートブロックを両方利用 (標準)", {10, 106, 284, 17})
         .ticked(),
-    radioButton("RadioButtonAAC_noshort", "GroupBox8", "ショートブロックを利用しない",
+    radioButton(names::RadioButtonAAC_noshort, names::GroupBox8, "ショートブロックを利用しない",
                 {10, 128, 200, 17}),
-    radioButton("RadioButtonAAC_nolong", "GroupBox8", "ロングブロックを利用しない",
+    radioButton(names::RadioButtonAAC_nolong, names::GroupBox8, "ロングブロックを利用しない",
                 {10, 150, 200, 17}),
-    checkBox("CheckBoxRAW", "GroupBox8", "RAW AAC 形式で出力する", {8, 180, 160, 17})
+    checkBox(names::CheckBoxRAW, names::GroupBox8, "RAW AAC 形式で出力する", {8, 180, 160, 17})
         .hinted("RAW AAC形式にて出力します。"),
-    frame("GroupBox10", "TabSheet7", "操作オプション", {3, 212, 300, 47}),
-    checkBox("CheckBoxAAC_Check", "GroupBox10", "変換状況を確認する", {8, 20, 200, 17})
+    frame(names::GroupBox10, names::TabSheet7, "操作オプション", {3, 212, 300, 47}),
+    checkBox(names::CheckBoxAAC_Check, names::GroupBox10, "変換状況を確認する", {8, 20, 200, 17})
         .ticked()
         .hinted("変換状況を確認します。"),
 };
 
 constexpr Binding kFaacBindings[] = {
-    {"RadioButtonAAC_vbr", Event::Click, RadioButtonAAC_vbrClick},
-    {"RadioButtonAAC_abr", Event::Click, RadioButtonAAC_vbrClick},
-    {"TrackBarAAC", Event::Change, TrackBarAACChange},
-    {"SpeedButtonAAC_left", Event::Click, SpeedButtonSpeed_minusClick},
-    {"SpeedButtonAAC_right", Event::Click, SpeedButtonSpeed_minusClick},
-    {"CheckBoxMpeg", Event::Click, CheckBoxMpegClick},
+    {names::RadioButtonAAC_vbr, Event::Click, RadioButtonAAC_vbrClick},
+    {names::RadioButtonAAC_abr, Event::Click, RadioButtonAAC_vbrClick},
+    {names::TrackBarAAC, Event::Change, TrackBarAACChange},
+    {names::SpeedButtonAAC_left, Event::Click, SpeedButtonSpeed_minusClick},
+    {names::SpeedButtonAAC_right, Event::Click, SpeedButtonSpeed_minusClick},
+    {names::CheckBoxMpeg, Event::Click, CheckBoxMpegClick},
 };
 
 // What each mode button shows, and where the band and object-type groups then stand; the row
@@ -111,7 +114,7 @@ LineComposer composeFaac(const FormView& view, Job& job) {
 
 // A normal console window while CheckBoxAAC_Check is checked, else a minimised one.
 ShowCommand faacShowCommand(const FormView& view) {
-    return view.checked("CheckBoxAAC_Check") ? ShowCommand::Normal : ShowCommand::Minimized;
+    return view.checked(names::CheckBoxAAC_Check) ? ShowCommand::Normal : ShowCommand::Minimized;
 }
 
 }  // namespace
@@ -122,33 +125,33 @@ void RadioButtonAAC_vbrClick(Form& form, const Control& sender) {
     }
     const ModeLayout& layout = kModeLayouts[sender.tag];
     FormView& view = form.view();
-    view.setVisible("GroupBoxAAC_VBR", layout.qualityShown);
-    view.setVisible("GroupBoxAAC_ABR", !layout.qualityShown);
-    setTop(view, "GroupBoxBand", layout.bandTop);
-    setTop(view, "GroupBoxProfile", layout.profileTop);
+    view.setVisible(names::GroupBoxAAC_VBR, layout.qualityShown);
+    view.setVisible(names::GroupBoxAAC_ABR, !layout.qualityShown);
+    setTop(view, names::GroupBoxBand, layout.bandTop);
+    setTop(view, names::GroupBoxProfile, layout.profileTop);
 }
 
 void CheckBoxMpegClick(Form& form, const Control& /*sender*/) {
     FormView& view = form.view();
-    view.setEnabled("ComboBoxMpeg", view.checked("CheckBoxMpeg"));
+    view.setEnabled(names::ComboBoxMpeg, view.checked(names::CheckBoxMpeg));
 }
 
 FaacSettings readFaacSettings(const FormView& view) {
     using BlockType = FaacSettings::BlockType;
     return {
-        .vbr = view.checked("RadioButtonAAC_vbr"),
-        .quality = view.position("TrackBarAAC"),
-        .abrBitrate = view.text("EditAAC_abr"),
-        .band = view.itemIndex("ComboBoxBand"),
-        .objectType = view.itemIndex("ComboBoxProfile"),
-        .forceMpeg = view.checked("CheckBoxMpeg"),
-        .mpegVersion = chosenItem(view, "ComboBoxMpeg"),
-        .tns = view.checked("CheckBoxTNS"),
-        .noMidSide = view.checked("CheckBoxMidside"),
-        .blockType = view.checked("RadioButtonAAC_both")      ? BlockType::Both
-                     : view.checked("RadioButtonAAC_noshort") ? BlockType::NoShort
-                                                              : BlockType::NoLong,
-        .raw = view.checked("CheckBoxRAW"),
+        .vbr = view.checked(names::RadioButtonAAC_vbr),
+        .quality = view.position(names::TrackBarAAC),
+        .abrBitrate = view.text(names::EditAAC_abr),
+        .band = view.itemIndex(names::ComboBoxBand),
+        .objectType = view.itemIndex(names::ComboBoxProfile),
+        .forceMpeg = view.checked(names::CheckBoxMpeg),
+        .mpegVersion = chosenItem(view, names::ComboBoxMpeg),
+        .tns = view.checked(names::CheckBoxTNS),
+        .noMidSide = view.checked(names::CheckBoxMidside),
+        .blockType = view.checked(names::RadioButtonAAC_both)      ? BlockType::Both
+                     : view.checked(names::RadioButtonAAC_noshort) ? BlockType::NoShort
+                                                                   : BlockType::NoLong,
+        .raw = view.checked(names::CheckBoxRAW),
     };
 }
 

@@ -24,67 +24,76 @@ constexpr std::string_view kPeriodCaption =
     N_("                  ミリ秒毎に平均ビットレートになるようにする");
 
 constexpr Control kNeroControls[] = {
-    page("TabSheet19", "PageControlNero", "基本設定"),
+    page(names::TabSheet19, names::PageControlNero, "基本設定"),
     // The mode buttons lie over their frame, on the sheet.
-    frame("RadioGroup2", "TabSheet19", "エンコードモード", {3, 0, 148, 84}),
-    radioButton("RadioButtonNeroV", "TabSheet19", "VBR : 可変ビットレート", {11, 18, 139, 17})
+    frame(names::RadioGroup2, names::TabSheet19, "エンコードモード", {3, 0, 148, 84}),
+    radioButton(names::RadioButtonNeroV, names::TabSheet19, "VBR : 可変ビットレート",
+                {11, 18, 136, 17})
         .ticked()
         .tagged(0),
-    radioButton("RadioButtonNeroA", "TabSheet19", "ABR : 平均ビットレート", {11, 40, 139, 17})
+    radioButton(names::RadioButtonNeroA, names::TabSheet19, "ABR : 平均ビットレート",
+                {11, 40, 136, 17})
         .tagged(1),
-    radioButton("RadioButtonNeroC", "TabSheet19", "CBR : 固定ビットレート", {11, 62, 139, 17})
+    radioButton(names::RadioButtonNeroC, names::TabSheet19, "CBR : 固定ビットレート",
+                {11, 62, 136, 17})
         .tagged(1),
-    optionFrame("RadioGroupNero", "TabSheet19", "エンコーダー", kEncoderBuilds, 0,
+    optionFrame(names::RadioGroupNero, names::TabSheet19, "エンコーダー", kEncoderBuilds, 0,
                 {155, 0, 148, 84}),
-    frame("GroupBoxNeroQuality", "TabSheet19", "VBR クオリティ", {3, 88, 300, 56}),
+    frame(names::GroupBoxNeroQuality, names::TabSheet19, "VBR クオリティ", {3, 88, 300, 56}),
     // The value edit stands first, so that it lies beneath the visible one; Tab never lands
     // in it, since the user cannot see it.
-    edit("EditNeroVBR", "GroupBoxNeroQuality", "500", {8, 22, 60, 21}).untabbed(),
-    edit("EditNeroVBR_true", "GroupBoxNeroQuality", "0.500", {8, 22, 60, 21}).digits(),
-    upDown("UpDownNeroVBR", "EditNeroVBR", 1, 1000, 500).wrapping(),
-    label("Label6", "GroupBoxNeroQuality", "(0.001-1.000)", {92, 26, 100, 13}),
+    edit(names::EditNeroVBR, names::GroupBoxNeroQuality, "500", {8, 22, 60, 21}).untabbed(),
+    edit(names::EditNeroVBR_true, names::GroupBoxNeroQuality, "0.500", {8, 22, 60, 21}).digits(),
+    upDown(names::UpDownNeroVBR, names::EditNeroVBR, 1, 1000, 500).wrapping(),
+    label(names::Label6, names::GroupBoxNeroQuality, "(0.001-1.000)", {92, 26, 100, 13}),
     // In the quality group's place, taller.
-    frame("GroupBoxNeroABRCBR", "TabSheet19", "ABR/CBR ビットレート", {3, 88, 300, 82}).hidden(),
-    familySlider("TrackBarNero", "GroupBoxNeroABRCBR", {8, 16, 284, 30}).tipped(),
-    familyLabel("TrackBarNero", "GroupBoxNeroABRCBR", {120, 57, 60, 13}),
-    stepButton("SpeedButtonNero_minus", "GroupBoxNeroABRCBR", {96, 52, 22, 22}),
-    stepButton("SpeedButtonNero_plus", "GroupBoxNeroABRCBR", {182, 52, 22, 22}),
-    label("StaticText15", "GroupBoxNeroABRCBR", "低品質", {8, 57, 84, 13}),
-    label("StaticText16", "GroupBoxNeroABRCBR", "高音質", {208, 57, 84, 13}).aligned(Align::Right),
-    frame("GroupBoxNeroProfile", "TabSheet19", "AAC profile", {3, 147, 300, 50}),
-    dropDownList("ComboBoxNeroProfile", "GroupBoxNeroProfile", kProfiles, 0, {8, 20, 150, 21}),
-    frame("GroupBoxNero2pass", "TabSheet19", "2-passエンコーディング", {3, 203, 300, 70}).hidden(),
-    checkBox("CheckBoxNero2pass", "GroupBoxNero2pass", "2-passエンコーディング", {8, 20, 180, 17}),
-    checkBox("CheckBoxNero2pass2", "GroupBoxNero2pass", kPeriodCaption, {6, 44, 293, 17})
+    frame(names::GroupBoxNeroABRCBR, names::TabSheet19, "ABR/CBR ビットレート", {3, 88, 300, 82})
+        .hidden(),
+    familySlider(names::TrackBarNero, names::GroupBoxNeroABRCBR, {8, 16, 284, 30}).tipped(),
+    familyLabel(names::TrackBarNero, names::GroupBoxNeroABRCBR, {120, 57, 60, 13}),
+    stepButton(names::SpeedButtonNero_minus, names::GroupBoxNeroABRCBR, {96, 52, 22, 22}),
+    stepButton(names::SpeedButtonNero_plus, names::GroupBoxNeroABRCBR, {182, 52, 22, 22}),
+    label(names::StaticText15, names::GroupBoxNeroABRCBR, "低品質", {8, 57, 84, 13}),
+    label(names::StaticText16, names::GroupBoxNeroABRCBR, "高音質", {208, 57, 84, 13})
+        .aligned(Align::Right),
+    frame(names::GroupBoxNeroProfile, names::TabSheet19, "AAC profile", {3, 147, 300, 50}),
+    dropDownList(names::ComboBoxNeroProfile, names::GroupBoxNeroProfile, kProfiles, 0,
+                 {8, 20, 150, 21}),
+    frame(names::GroupBoxNero2pass, names::TabSheet19, "2-passエンコーディング", {3, 203, 300, 70})
+        .hidden(),
+    checkBox(names::CheckBoxNero2pass, names::GroupBoxNero2pass, "2-passエンコーディング",
+             {8, 20, 180, 17}),
+    checkBox(names::CheckBoxNero2pass2, names::GroupBoxNero2pass, kPeriodCaption, {6, 44, 292, 17})
         .disabled(),
-    edit("EditNero2pass", "GroupBoxNero2pass", "0", {25, 42, 66, 21})
+    edit(names::EditNero2pass, names::GroupBoxNero2pass, "0", {25, 42, 66, 21})
         .disabled()
         .digits()
-        .overCaption("CheckBoxNero2pass2", 0, 18),
+        .overCaption(names::CheckBoxNero2pass2, 0, 18),
 
-    page("TabSheet20", "PageControlNero", "オプション"),
+    page(names::TabSheet20, names::PageControlNero, "オプション"),
     // The two boxes lie over their frame, on the sheet.
-    frame("RadioGroup5", "TabSheet20", "高度な設定", {3, 0, 300, 70}),
-    checkBox("CheckBoxNeroHint", "TabSheet20", "ヒントトラックを生成する", {11, 20, 200, 17}),
-    checkBox("CheckBoxNeroWav", "TabSheet20", "WAVファイルのヘッダの長さを無視する",
+    frame(names::RadioGroup5, names::TabSheet20, "高度な設定", {3, 0, 300, 70}),
+    checkBox(names::CheckBoxNeroHint, names::TabSheet20, "ヒントトラックを生成する",
+             {11, 20, 200, 17}),
+    checkBox(names::CheckBoxNeroWav, names::TabSheet20, "WAVファイルのヘッダの長さを無視する",
              {11, 44, 240, 17}),
-    frame("GroupBox1", "TabSheet20", "操作オプション", {3, 76, 300, 47}),
-    checkBox("CheckBoxNeroCheck", "GroupBox1", "変換状況を確認する", {8, 20, 200, 17})
+    frame(names::GroupBox1, names::TabSheet20, "操作オプション", {3, 76, 300, 47}),
+    checkBox(names::CheckBoxNeroCheck, names::GroupBox1, "変換状況を確認する", {8, 20, 200, 17})
         .ticked()
         .hinted("変換状況を確認します。"),
 };
 
 constexpr Binding kNeroBindings[] = {
-    {"RadioButtonNeroV", Event::Click, RadioButtonNeroVClick},
-    {"RadioButtonNeroA", Event::Click, RadioButtonNeroVClick},
-    {"RadioButtonNeroC", Event::Click, RadioButtonNeroVClick},
-    {"EditNeroVBR_true", Event::Change, EditNeroVBR_trueChange},
-    {"EditNeroVBR", Event::Change, EditNeroVBRChange},
-    {"UpDownNeroVBR", Event::Changing, UpDownNeroVBRChanging},
-    {"TrackBarNero", Event::Change, TrackBarNeroChange},
-    {"SpeedButtonNero_minus", Event::Click, SpeedButtonSpeed_minusClick},
-    {"SpeedButtonNero_plus", Event::Click, SpeedButtonSpeed_minusClick},
-    {"CheckBoxNero2pass", Event::Click, CheckBoxNero2passClick},
+    {names::RadioButtonNeroV, Event::Click, RadioButtonNeroVClick},
+    {names::RadioButtonNeroA, Event::Click, RadioButtonNeroVClick},
+    {names::RadioButtonNeroC, Event::Click, RadioButtonNeroVClick},
+    {names::EditNeroVBR_true, Event::Change, EditNeroVBR_trueChange},
+    {names::EditNeroVBR, Event::Change, EditNeroVBRChange},
+    {names::UpDownNeroVBR, Event::Changing, UpDownNeroVBRChanging},
+    {names::TrackBarNero, Event::Change, TrackBarNeroChange},
+    {names::SpeedButtonNero_minus, Event::Click, SpeedButtonSpeed_minusClick},
+    {names::SpeedButtonNero_plus, Event::Click, SpeedButtonSpeed_minusClick},
+    {names::CheckBoxNero2pass, Event::Click, CheckBoxNero2passClick},
 };
 
 // What each mode shows and where the groups below then stand: rows for VBR, ABR and CBR, by
@@ -97,9 +106,9 @@ struct ModeLayout {
     bool twoPassShown;
 };
 constexpr ModeLayout kModeLayouts[] = {
-    {"RadioButtonNeroV", true, 147, -1, false},
-    {"RadioButtonNeroA", false, 173, 229, true},
-    {"RadioButtonNeroC", false, 173, 229, false},
+    {names::RadioButtonNeroV, true, 147, -1, false},
+    {names::RadioButtonNeroA, false, 173, 229, true},
+    {names::RadioButtonNeroC, false, 173, 229, false},
 };
 
 // A quality in thousandths, from 1 to 1000, as the visible edit shows it: "0.500".
@@ -146,7 +155,7 @@ LineComposer composeNero(const FormView& view, Job& job) {
 
 // A normal console window while CheckBoxNeroCheck is checked, else a minimised one.
 ShowCommand neroShowCommand(const FormView& view) {
-    return view.checked("CheckBoxNeroCheck") ? ShowCommand::Normal : ShowCommand::Minimized;
+    return view.checked(names::CheckBoxNeroCheck) ? ShowCommand::Normal : ShowCommand::Minimized;
 }
 
 }  // namespace
@@ -157,43 +166,43 @@ void RadioButtonNeroVClick(Form& form, const Control& /*sender*/) {
         if (!view.checked(layout.button)) {
             continue;
         }
-        view.setVisible("GroupBoxNeroQuality", layout.qualityShown);
-        view.setVisible("GroupBoxNeroABRCBR", !layout.qualityShown);
-        setTop(view, "GroupBoxNeroProfile", layout.profileTop);
+        view.setVisible(names::GroupBoxNeroQuality, layout.qualityShown);
+        view.setVisible(names::GroupBoxNeroABRCBR, !layout.qualityShown);
+        setTop(view, names::GroupBoxNeroProfile, layout.profileTop);
         if (layout.twoPassTop >= 0) {
-            setTop(view, "GroupBoxNero2pass", layout.twoPassTop);
+            setTop(view, names::GroupBoxNero2pass, layout.twoPassTop);
         }
-        view.setVisible("GroupBoxNero2pass", layout.twoPassShown);
+        view.setVisible(names::GroupBoxNero2pass, layout.twoPassShown);
         return;
     }
 }
 
 void CheckBoxNero2passClick(Form& form, const Control& /*sender*/) {
     FormView& view = form.view();
-    const bool on = view.checked("CheckBoxNero2pass");
-    view.setEnabled("CheckBoxNero2pass2", on);
-    view.setEnabled("EditNero2pass", on);
+    const bool on = view.checked(names::CheckBoxNero2pass);
+    view.setEnabled(names::CheckBoxNero2pass2, on);
+    view.setEnabled(names::EditNero2pass, on);
 }
 
 void UpDownNeroVBRChanging(Form& form, const Control& /*sender*/) {
     FormView& view = form.view();
-    const std::string text = view.text("EditNeroVBR_true");
+    const std::string text = view.text(names::EditNeroVBR_true);
     const std::optional<double> quality = decimalNumber(text);
     if (!quality) {
         form.seams().showError("'" + text + "' is not a valid floating point value");
         return;
     }
     // Offered, not yet taken: the up-down adopts it only when it is a whole number in range.
-    view.setText("EditNeroVBR", shortestDecimal(*quality * 1000));
-    form.raise("EditNeroVBR", Event::Change);
+    view.setText(names::EditNeroVBR, shortestDecimal(*quality * 1000));
+    form.raise(names::EditNeroVBR, Event::Change);
 }
 
 void EditNeroVBRChange(Form& form, const Control& /*sender*/) {
     FormView& view = form.view();
     // Writing the position back would run this rule once more, to no further effect.
-    const int quality = upDownPosition(view, form.control("UpDownNeroVBR"));
-    view.setText("EditNeroVBR", std::to_string(quality));
-    view.setText("EditNeroVBR_true", thousandths(quality));
+    const int quality = upDownPosition(view, form.control(names::UpDownNeroVBR));
+    view.setText(names::EditNeroVBR, std::to_string(quality));
+    view.setText(names::EditNeroVBR_true, thousandths(quality));
 }
 
 void EditNeroVBR_trueChange(Form& /*form*/, const Control& /*sender*/) {}
@@ -201,18 +210,18 @@ void EditNeroVBR_trueChange(Form& /*form*/, const Control& /*sender*/) {}
 NeroSettings readNeroSettings(const FormView& view) {
     using Mode = NeroSettings::Mode;
     return {
-        .mode = view.checked("RadioButtonNeroV")   ? Mode::Vbr
-                : view.checked("RadioButtonNeroA") ? Mode::Abr
-                                                   : Mode::Cbr,
-        .sse2 = view.itemIndex("RadioGroupNero") == 0,
-        .quality = view.text("EditNeroVBR_true"),
-        .bitrate = view.position("TrackBarNero"),
-        .profile = view.itemIndex("ComboBoxNeroProfile"),
-        .twoPass = view.checked("CheckBoxNero2pass"),
-        .twoPassPeriod = view.checked("CheckBoxNero2pass2"),
-        .period = view.text("EditNero2pass"),
-        .hintTrack = view.checked("CheckBoxNeroHint"),
-        .ignoreLength = view.checked("CheckBoxNeroWav"),
+        .mode = view.checked(names::RadioButtonNeroV)   ? Mode::Vbr
+                : view.checked(names::RadioButtonNeroA) ? Mode::Abr
+                                                        : Mode::Cbr,
+        .sse2 = view.itemIndex(names::RadioGroupNero) == 0,
+        .quality = view.text(names::EditNeroVBR_true),
+        .bitrate = view.position(names::TrackBarNero),
+        .profile = view.itemIndex(names::ComboBoxNeroProfile),
+        .twoPass = view.checked(names::CheckBoxNero2pass),
+        .twoPassPeriod = view.checked(names::CheckBoxNero2pass2),
+        .period = view.text(names::EditNero2pass),
+        .hintTrack = view.checked(names::CheckBoxNeroHint),
+        .ignoreLength = view.checked(names::CheckBoxNeroWav),
     };
 }
 

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/names.h"
+
 // The window as data: one row per control, written once for every toolkit. A row says what
 // the control is, where it lies and how it starts; the rules (base/form.h) say what it does.
 namespace korvalen {

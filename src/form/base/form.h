@@ -13,6 +13,9 @@
 namespace korvalen {
 
 // The events a rule is bound to, by the names the controls' tables give them.
+// The program's name, as the title of its window and of its message boxes.
+inline constexpr const char* kApplicationTitle = "Korvalen";
+
 enum class Event {
     Click,       // a button pressed; a check box or radio button clicked; a label clicked
     Change,      // a slider moved, a list's item picked, an edit's text changed

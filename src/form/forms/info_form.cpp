@@ -14,21 +14,21 @@ constexpr std::string_view kCredit = "(C) 2026 The Korvalen developers";
 
 // In the order of declaration. Static texts and labels are as wide as their captions.
 constexpr Control kControls[] = {
-    button("ButtonOK", "", "OK", {116, 161, 75, 25}),
-    line("Bevel1", "", {6, 155, 280, 2}),
-    picture("Image1", "", "about_banner", {0, 0, 300, 31}),
-    label("StaticText1", "", "Korvalen", {8, 98, 131, 17}).autoSized(),
-    label("StaticText2", "", kCredit, {8, 128, 183, 17}).autoSized(),
-    label("StaticText3", "", "==Special Thanks==", {8, 35, 106, 17}).autoSized(),
-    label("StaticText4", "", "The LAME Project", {8, 50, 88, 17}).autoSized(),
-    label("LabelURL", "", kLameProjectUrl, {8, 65, 118, 13})
+    button(names::ButtonOK, "", "OK", {116, 161, 75, 25}),
+    line(names::Bevel1, "", {6, 155, 280, 2}),
+    picture(names::Image1, "", "about_banner", {0, 0, 300, 31}),
+    label(names::StaticText1, "", "Korvalen", {8, 98, 131, 17}).autoSized(),
+    label(names::StaticText2, "", kCredit, {8, 128, 183, 17}).autoSized(),
+    label(names::StaticText3, "", "==Special Thanks==", {8, 35, 106, 17}).autoSized(),
+    label(names::StaticText4, "", "The LAME Project", {8, 50, 88, 17}).autoSized(),
+    label(names::LabelURL, "", kLameProjectUrl, {8, 65, 118, 13})
         .autoSized()
         .hinted("クリックするとThe LAME Projectのページを開きます。"),
-    pictureButton("SpeedButtonWeb", "", "web", {228, 123, 26, 26})
+    pictureButton(names::SpeedButtonWeb, "", "web", {228, 123, 26, 26})
         .hinted("作者のページを規定のブラウザで開きます。"),
-    pictureButton("SpeedButtonMail", "", "mail", {260, 123, 26, 26})
+    pictureButton(names::SpeedButtonMail, "", "mail", {260, 123, 26, 26})
         .hinted("作者へメールを規定のメーラーで作成します。"),
-    label("LabelVer", "", "", {8, 113, 41, 13}).autoSized(),
+    label(names::LabelVer, "", "", {8, 113, 41, 13}).autoSized(),
 };
 
 template <auto Handler>
@@ -37,17 +37,17 @@ void on(Form& form, const Control& /*sender*/) {
 }
 
 constexpr Binding kBindings[] = {
-    {"LabelURL", Event::MouseEnter, on<&TFormInfo::LabelURLMouseEnter>},
-    {"LabelURL", Event::MouseLeave, on<&TFormInfo::LabelURLMouseLeave>},
-    {"LabelURL", Event::Click, on<&TFormInfo::LabelURLClick>},
-    {"SpeedButtonWeb", Event::Click, on<&TFormInfo::SpeedButtonWebClick>},
-    {"SpeedButtonMail", Event::Click, on<&TFormInfo::SpeedButtonMailClick>},
-    {"ButtonOK", Event::Click, on<&TFormInfo::ButtonOKClick>},
+    {names::LabelURL, Event::MouseEnter, on<&TFormInfo::LabelURLMouseEnter>},
+    {names::LabelURL, Event::MouseLeave, on<&TFormInfo::LabelURLMouseLeave>},
+    {names::LabelURL, Event::Click, on<&TFormInfo::LabelURLClick>},
+    {names::SpeedButtonWeb, Event::Click, on<&TFormInfo::SpeedButtonWebClick>},
+    {names::SpeedButtonMail, Event::Click, on<&TFormInfo::SpeedButtonMailClick>},
+    {names::ButtonOK, Event::Click, on<&TFormInfo::ButtonOKClick>},
 };
 
 }  // namespace
 
-const Window kAboutWindow{.name = "FormInfo",
+const Window kAboutWindow{.name = names::FormInfo,
                           .caption = N_("Korvalen について"),
                           .width = 294,
                           .height = 192,
@@ -61,21 +61,21 @@ TFormInfo::TFormInfo(FormView& view, Seams& seams) : Form(view, seams) {
 }
 
 void TFormInfo::FormCreate(const std::string& executablePath) {
-    view().setText("LabelVer", "Ver " + fileVersion(executablePath));
+    view().setText(names::LabelVer, "Ver " + fileVersion(executablePath));
 }
 
 void TFormInfo::LabelURLMouseEnter() {
-    view().setFontColour("LabelURL", FontColour::LinkBlue);
-    view().setUnderlined("LabelURL", true);
+    view().setFontColour(names::LabelURL, FontColour::LinkBlue);
+    view().setUnderlined(names::LabelURL, true);
 }
 
 void TFormInfo::LabelURLMouseLeave() {
-    view().setFontColour("LabelURL", FontColour::WindowText);
-    view().setUnderlined("LabelURL", false);
+    view().setFontColour(names::LabelURL, FontColour::WindowText);
+    view().setUnderlined(names::LabelURL, false);
 }
 
 void TFormInfo::LabelURLClick() {
-    seams().openLink(view().text("LabelURL"));
+    seams().openLink(view().text(names::LabelURL));
 }
 
 void TFormInfo::SpeedButtonWebClick() {

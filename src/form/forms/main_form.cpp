@@ -71,9 +71,9 @@ constexpr FormatRow kFormatRows[kOutputFormatCount] = {
 
 // The page control of each format's panel, in the order of ComboBoxFormat's items.
 constexpr std::string_view kPanelNames[kOutputFormatCount] = {
-    "PageControlConfig", "PageControlAAC", "PageControlNero",
-    "PageControlWV",     "PageControlTTA", "PageControlDecode"};
-constexpr std::string_view kCodecPanel = "PageControl_codec";
+    names::PageControlConfig, names::PageControlAAC, names::PageControlNero,
+    names::PageControlWV,     names::PageControlTTA, names::PageControlDecode};
+constexpr std::string_view kCodecPanel = names::PageControl_codec;
 
 // The order in which a format change sets the panels' visibility; no format stands for the
 // codec panel, which always closes.
@@ -89,10 +89,10 @@ struct InputView {
 };
 constexpr InputView kNormalView{313, 278, 264};
 constexpr InputView kLargeView{635, 600, 586};
-constexpr std::string_view kViewButtons[] = {"SpeedButton_clear", "SpeedButton_input",
-                                             "SpeedButton_remove", "SpeedButtonView",
-                                             "SpeedButtonView2"};
-constexpr std::string_view kInputLists[] = {"ListBox_input", "ListBox_input2"};
+constexpr std::string_view kViewButtons[] = {names::SpeedButton_clear, names::SpeedButton_input,
+                                             names::SpeedButton_remove, names::SpeedButtonView,
+                                             names::SpeedButtonView2};
+constexpr std::string_view kInputLists[] = {names::ListBox_input, names::ListBox_input2};
 
 const FormatRow& formatRow(OutputFormat format) {
     return kFormatRows[static_cast<std::size_t>(format)];
@@ -104,19 +104,19 @@ void on(Form& form, const Control& /*sender*/) {
 }
 
 constexpr Binding kMainFormBindings[] = {
-    {"SpeedButton_convert", Event::Click, on<&TMainForm::SpeedButton_convertClick>},
-    {"SpeedButton_info", Event::Click, on<&TMainForm::SpeedButton_infoClick>},
-    {"SpeedButton_poweroff", Event::Click, on<&TMainForm::SpeedButton_poweroffClick>},
-    {"SpeedButton_input", Event::Click, on<&TMainForm::SpeedButton_inputClick>},
-    {"SpeedButton_remove", Event::Click, on<&TMainForm::SpeedButton_removeClick>},
-    {"SpeedButton_clear", Event::Click, on<&TMainForm::SpeedButton_clearClick>},
-    {"SpeedButtonView", Event::Click, on<&TMainForm::SpeedButtonViewClick>},
-    {"SpeedButtonView2", Event::Click, on<&TMainForm::SpeedButtonViewClick>},
-    {"SpeedButton_output", Event::Click, on<&TMainForm::SpeedButton_outputClick>},
-    {"SpeedButtonCodec", Event::Click, on<&TMainForm::SpeedButtonCodecClick>},
-    {"SpeedButtonCodecSearch", Event::Click, on<&TMainForm::SpeedButtonCodecSearchClick>},
+    {names::SpeedButton_convert, Event::Click, on<&TMainForm::SpeedButton_convertClick>},
+    {names::SpeedButton_info, Event::Click, on<&TMainForm::SpeedButton_infoClick>},
+    {names::SpeedButton_poweroff, Event::Click, on<&TMainForm::SpeedButton_poweroffClick>},
+    {names::SpeedButton_input, Event::Click, on<&TMainForm::SpeedButton_inputClick>},
+    {names::SpeedButton_remove, Event::Click, on<&TMainForm::SpeedButton_removeClick>},
+    {names::SpeedButton_clear, Event::Click, on<&TMainForm::SpeedButton_clearClick>},
+    {names::SpeedButtonView, Event::Click, on<&TMainForm::SpeedButtonViewClick>},
+    {names::SpeedButtonView2, Event::Click, on<&TMainForm::SpeedButtonViewClick>},
+    {names::SpeedButton_output, Event::Click, on<&TMainForm::SpeedButton_outputClick>},
+    {names::SpeedButtonCodec, Event::Click, on<&TMainForm::SpeedButtonCodecClick>},
+    {names::SpeedButtonCodecSearch, Event::Click, on<&TMainForm::SpeedButtonCodecSearchClick>},
     // Picking an item runs it, even when it is the item already chosen.
-    {"ComboBoxFormat", Event::Change, on<&TMainForm::ComboBoxFormatChange>},
+    {names::ComboBoxFormat, Event::Change, on<&TMainForm::ComboBoxFormatChange>},
 };
 
 }  // namespace
@@ -138,15 +138,15 @@ TMainForm::TMainForm(FormView& view, Seams& seams, Host& host)
 }
 
 OutputFormat TMainForm::outputFormat() const {
-    return static_cast<OutputFormat>(view().itemIndex("ComboBoxFormat"));
+    return static_cast<OutputFormat>(view().itemIndex(names::ComboBoxFormat));
 }
 
 void TMainForm::showFormatTexts(OutputFormat format) {
     const FormatRow& row = formatRow(format);
-    view().setHint("SpeedButton_convert", lang::translate(row.convertHint));
+    view().setHint(names::SpeedButton_convert, lang::translate(row.convertHint));
     openFilter_ = lang::translate(row.files->filter);
-    view().setHint("SpeedButton_input", lang::translate(row.inputHint));
-    view().setHint("SpeedButton_output", lang::translate(row.outputHint));
+    view().setHint(names::SpeedButton_input, lang::translate(row.inputHint));
+    view().setHint(names::SpeedButton_output, lang::translate(row.outputHint));
 }
 
 void TMainForm::FormCreate() {
@@ -156,19 +156,19 @@ void TMainForm::FormCreate() {
 
 void TMainForm::SearchCodecs() {
     CodecScan scan = scanCodecs(host_, hostPathStyle());
-    view().clearItems("ListBoxCodec");
-    view().addItems("ListBoxCodec", std::move(scan.listed));
+    view().clearItems(names::ListBoxCodec);
+    view().addItems(names::ListBoxCodec, std::move(scan.listed));
     codecs_ = scan.paths;
 }
 
 std::string_view TMainForm::currentList() const {
-    return outputFormat() == OutputFormat::Wav ? "ListBox_input2" : "ListBox_input";
+    return outputFormat() == OutputFormat::Wav ? names::ListBox_input2 : names::ListBox_input;
 }
 
 Job TMainForm::makeJob(std::string_view list) const {
     Job job;
     job.items = view().items(list);
-    job.outputFolder = view().text("ComboBox_output");
+    job.outputFolder = view().text(names::ComboBox_output);
     job.codecs = codecs_;
     job.programFolder = host_.programFolder();
     job.style = hostPathStyle();
@@ -198,33 +198,33 @@ std::string TMainForm::composeItem(OutputFormat format, std::string_view list, i
 }
 
 std::string TMainForm::ComposeLameCommand(int i) {
-    return composeItem(OutputFormat::Mp3, "ListBox_input", i);
+    return composeItem(OutputFormat::Mp3, names::ListBox_input, i);
 }
 
 std::string TMainForm::ComposeFaacCommand(int i) {
-    return composeItem(OutputFormat::Faac, "ListBox_input", i);
+    return composeItem(OutputFormat::Faac, names::ListBox_input, i);
 }
 
 std::string TMainForm::ComposeNeroCommand(int i) {
-    return composeItem(OutputFormat::Nero, "ListBox_input", i);
+    return composeItem(OutputFormat::Nero, names::ListBox_input, i);
 }
 
 std::string TMainForm::ComposeWavPackCommand(int i) {
-    return composeItem(OutputFormat::WavPack, "ListBox_input", i);
+    return composeItem(OutputFormat::WavPack, names::ListBox_input, i);
 }
 
 std::string TMainForm::ComposeTtaCommand(int i) {
-    return composeItem(OutputFormat::Tta, "ListBox_input", i);
+    return composeItem(OutputFormat::Tta, names::ListBox_input, i);
 }
 
 std::string TMainForm::ComposeDecodeCommand(int i) {
-    return composeItem(OutputFormat::Wav, "ListBox_input2", i);
+    return composeItem(OutputFormat::Wav, names::ListBox_input2, i);
 }
 
 void TMainForm::SpeedButton_convertClick() {
     const OutputFormat format = outputFormat();
     const std::string_view list = currentList();
-    if (view().itemCount(list) == 0 || view().text("ComboBox_output").empty()) {
+    if (view().itemCount(list) == 0 || view().text(names::ComboBox_output).empty()) {
         seams().message(lang::translate(kValidationMessage));
         return;
     }
@@ -276,11 +276,11 @@ void TMainForm::SpeedButton_clearClick() {
 }
 
 void TMainForm::SpeedButtonViewClick() {
-    Place group = view().place("GroupBox_input");
+    Place group = view().place(names::GroupBox_input);
     const bool toLarge = group.width != kLargeView.groupWidth;
     const InputView& size = toLarge ? kLargeView : kNormalView;
     group.width = size.groupWidth;
-    view().setPlace("GroupBox_input", group);
+    view().setPlace(names::GroupBox_input, group);
     for (const std::string_view button : kViewButtons) {
         Place place = view().place(button);
         place.left = size.buttonLeft;
@@ -291,17 +291,17 @@ void TMainForm::SpeedButtonViewClick() {
         place.width = size.listWidth;
         view().setPlace(list, place);
     }
-    view().setVisible("SpeedButtonView", !toLarge);
-    view().setVisible("SpeedButtonView2", toLarge);
+    view().setVisible(names::SpeedButtonView, !toLarge);
+    view().setVisible(names::SpeedButtonView2, toLarge);
 }
 
 void TMainForm::SpeedButton_outputClick() {
     if (const std::optional<std::string> folder =
             seams().chooseFolder(lang::translate(kFolderInstruction))) {
-        view().setText("ComboBox_output", *folder);
+        view().setText(names::ComboBox_output, *folder);
     }
     // The history grows at every press, confirmed or not, duplicates and empty text alike.
-    view().addItems("ComboBox_output", {view().text("ComboBox_output")});
+    view().addItems(names::ComboBox_output, {view().text(names::ComboBox_output)});
 }
 
 bool TMainForm::ListBox_inputDragOver(const std::vector<std::string>& paths) {
@@ -340,8 +340,8 @@ void TMainForm::ComboBoxFormatChange() {
 
     showFormatTexts(format);
 
-    view().setVisible("ListBox_input", format != OutputFormat::Wav);
-    view().setVisible("ListBox_input2", format == OutputFormat::Wav);
+    view().setVisible(names::ListBox_input, format != OutputFormat::Wav);
+    view().setVisible(names::ListBox_input2, format == OutputFormat::Wav);
 }
 
 }  // namespace korvalen

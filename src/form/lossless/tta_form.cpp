@@ -8,10 +8,11 @@ namespace {
 
 // The upper box is " -s ", the lower " -u "; the line writes " -u " first.
 constexpr Control kTtaControls[] = {
-    page("TabSheet17", "PageControlTTA", "基本設定"),
-    frame("GroupBox17", "TabSheet17", "操作オプション", {3, 0, 300, 70}),
-    checkBox("CheckBoxTTA_s", "GroupBox17", "出力中状況は最小化する", {8, 20, 284, 17}),
-    checkBox("CheckBoxTTA_u", "GroupBox17", "入力ファイルを変換後削除する", {8, 43, 284, 17}),
+    page(names::TabSheet17, names::PageControlTTA, "基本設定"),
+    frame(names::GroupBox17, names::TabSheet17, "操作オプション", {3, 0, 300, 70}),
+    checkBox(names::CheckBoxTTA_s, names::GroupBox17, "出力中状況は最小化する", {8, 20, 284, 17}),
+    checkBox(names::CheckBoxTTA_u, names::GroupBox17, "入力ファイルを変換後削除する",
+             {8, 43, 284, 17}),
 };
 
 LineComposer composeTta(const FormView& view, Job& job) {
@@ -22,13 +23,14 @@ LineComposer composeTta(const FormView& view, Job& job) {
 
 // A minimised console window while CheckBoxTTA_s is checked, else a normal one.
 ShowCommand ttaShowCommand(const FormView& view) {
-    return view.checked("CheckBoxTTA_s") ? ShowCommand::Minimized : ShowCommand::Normal;
+    return view.checked(names::CheckBoxTTA_s) ? ShowCommand::Minimized : ShowCommand::Normal;
 }
 
 }  // namespace
 
 TtaSettings readTtaSettings(const FormView& view) {
-    return {.silent = view.checked("CheckBoxTTA_s"), .deleteInput = view.checked("CheckBoxTTA_u")};
+    return {.silent = view.checked(names::CheckBoxTTA_s),
+            .deleteInput = view.checked(names::CheckBoxTTA_u)};
 }
 
 const PanelForm kTtaPanel{kTtaControls, {}, composeTta, ttaShowCommand};

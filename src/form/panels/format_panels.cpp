@@ -32,4 +32,8 @@ const PanelForm* panelForm(OutputFormat format) {
     return nullptr;
 }
 
+std::string_view panelPages(const PanelForm& panel) {
+    return panel.controls.front().parent;
+}
+
 }  // namespace korvalen

@@ -39,4 +39,7 @@ extern const PanelForm kDecodePanel;   // decode/
 // The panel of a format; null only for a value outside the enumeration.
 const PanelForm* panelForm(OutputFormat format);
 
+// The name of the Pages control that holds a panel's pages.
+std::string_view panelPages(const PanelForm& panel);
+
 }  // namespace korvalen

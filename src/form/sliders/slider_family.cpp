@@ -65,11 +65,11 @@ void TrackBarCBRChange(Form& form, const Control& sender) {
 }
 
 void TrackBarAACChange(Form& form, const Control& /*sender*/) {
-    showSliderPosition(form.view(), sliderFamilyRow("TrackBarAAC"));
+    showSliderPosition(form.view(), sliderFamilyRow(names::TrackBarAAC));
 }
 
 void TrackBarNeroChange(Form& form, const Control& /*sender*/) {
-    showSliderPosition(form.view(), sliderFamilyRow("TrackBarNero"));
+    showSliderPosition(form.view(), sliderFamilyRow(names::TrackBarNero));
 }
 
 void SpeedButtonSpeed_minusClick(Form& form, const Control& sender) {

@@ -7,6 +7,7 @@
 
 #include "base/control.h"
 #include "lang/catalog.h"
+#include "sliders/slider_texts.h"
 
 // The slider family: the seven sliders of the encoder panels, each with a value label and a
 // minus and a plus step button. After every change of position the label is rewritten and
@@ -52,21 +53,30 @@ std::string wavPackNoiseShaping(int position, int version);
 std::string neroBitrate(int position, int version);
 }  // namespace slider_texts
 
+// Where TrackBarCBR starts, and the MPEG version ComboBoxLame starts on (自動): LabelCBR starts
+// with the bitrate there.
+inline constexpr int kCbrStartPosition = 8;
+inline constexpr int kLameStartVersion = 3;
+
 inline constexpr std::array<SliderFamilyRow, 7> kSliderFamily{{
-    {"TrackBarCBR", 0, 0, 13, 8, "LabelCBR", "128kbps", "SpeedButtonCBR_minus", 0,
-     "SpeedButtonCBR_plus", 1, 1, true, "ComboBoxLame", slider_texts::cbr, false},
-    {"TrackBarSpeed", 3, 0, 9, 5, "LabelLame_q", N_("標準(5)"), "SpeedButtonSpeed_minus", 2,
-     "SpeedButtonSpeed_plus", 3, 1, true, "", slider_texts::lameQuality, false},
-    {"TrackBarVBR", 4, 0, 9, 4, "LabelLame_v", N_("標準(4)"), "SpeedButtonVBR_minus", 4,
-     "SpeedButtonVBR_plus", 5, 1, true, "", slider_texts::lameVbrQuality, false},
-    {"TrackBarAAC", 1, 10, 500, 100, "LabelAAC", "100", "SpeedButtonAAC_left", 6,
-     "SpeedButtonAAC_right", 7, 10, false, "", slider_texts::faacQuality, true},
-    {"TrackBarWV", 1, 0, 3, 2, "LabelWV_q", N_("  高品質"), "SpeedButtonWV_minus", 8,
-     "SpeedButtonWV_plus", 9, 1, true, "", slider_texts::wavPackQuality, false},
-    {"TrackBarWV_sn", 2, 0, 20, 10, "LabelWV_sn", N_("無効"), "SpeedButtonWV_sn_minus", 10,
-     "SpeedButtonWV_sn_plus", 11, 1, true, "", slider_texts::wavPackNoiseShaping, false},
-    {"TrackBarNero", 1, 16, 512, 128, "LabelNero", "128kbps", "SpeedButtonNero_minus", 12,
-     "SpeedButtonNero_plus", 13, 10, false, "", slider_texts::neroBitrate, false},
+    {names::TrackBarCBR, 0, 0, 13, kCbrStartPosition, names::LabelCBR,
+     cbrBitrateLabel(kCbrStartPosition, kLameStartVersion), names::SpeedButtonCBR_minus, 0,
+     names::SpeedButtonCBR_plus, 1, 1, true, names::ComboBoxLame, slider_texts::cbr, false},
+    {names::TrackBarSpeed, 3, 0, 9, 5, names::LabelLame_q, N_("標準(5)"),
+     names::SpeedButtonSpeed_minus, 2, names::SpeedButtonSpeed_plus, 3, 1, true, "",
+     slider_texts::lameQuality, false},
+    {names::TrackBarVBR, 4, 0, 9, 4, names::LabelLame_v, N_("標準(4)"), names::SpeedButtonVBR_minus,
+     4, names::SpeedButtonVBR_plus, 5, 1, true, "", slider_texts::lameVbrQuality, false},
+    {names::TrackBarAAC, 1, 10, 500, 100, names::LabelAAC, "100", names::SpeedButtonAAC_left, 6,
+     names::SpeedButtonAAC_right, 7, 10, false, "", slider_texts::faacQuality, true},
+    {names::TrackBarWV, 1, 0, 3, 2, names::LabelWV_q, N_("  高品質"), names::SpeedButtonWV_minus, 8,
+     names::SpeedButtonWV_plus, 9, 1, true, "", slider_texts::wavPackQuality, false},
+    {names::TrackBarWV_sn, 2, 0, 20, 10, names::LabelWV_sn, N_("無効"),
+     names::SpeedButtonWV_sn_minus, 10, names::SpeedButtonWV_sn_plus, 11, 1, true, "",
+     slider_texts::wavPackNoiseShaping, false},
+    {names::TrackBarNero, 1, 16, 512, 128, names::LabelNero, "128kbps",
+     names::SpeedButtonNero_minus, 12, names::SpeedButtonNero_plus, 13, 10, false, "",
+     slider_texts::neroBitrate, false},
 }};
 
 // The row of a slider of the family. A name outside it throws: in a table, the table then

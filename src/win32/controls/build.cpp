@@ -12,7 +12,7 @@
 #include "controls/page_control.h"
 #include "controls/speed_button.h"
 #include "controls/track_bar.h"
-#include "forms/window.h"
+#include "controls/window.h"
 
 namespace korvalen::win32 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "forms/window.h"
+#include "controls/window.h"
 #include "platform/font.h"
 #include "platform/icons.h"
 #include "platform/win32_text.h"
@@ -139,6 +139,12 @@ Picture::~Picture() {
 
 void Picture::onDrawItem(const DRAWITEMSTRUCT& item) {
     RECT area = item.rcItem;
+    // A picture wider than its parent's client area is drawn whole within the part that shows.
+    const HWND parent = ::GetParent(hwnd());
+    RECT client{};
+    ::GetClientRect(parent, &client);
+    ::MapWindowPoints(parent, hwnd(), reinterpret_cast<POINT*>(&client), 2);
+    area.right = std::min(area.right, client.right);
     if (bitmap_ == nullptr) {
         ::FillRect(item.hDC, &area, ::GetSysColorBrush(COLOR_BTNFACE));
         return;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "forms/window.h"
+#include "controls/window.h"
 #include "platform/win32_text.h"
 
 namespace korvalen::win32 {

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "forms/window.h"
+#include "controls/window.h"
 #include "platform/win32_text.h"
 
 namespace korvalen::win32 {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "forms/window.h"
+#include "controls/window.h"
 #include "platform/font.h"
 #include "platform/icons.h"
 #include "platform/win32_text.h"

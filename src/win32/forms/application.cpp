@@ -5,7 +5,7 @@
 #include <commctrl.h>
 #include <ole2.h>
 
-#include "forms/window.h"
+#include "controls/window.h"
 
 namespace korvalen::win32 {
 

@@ -39,7 +39,7 @@ MainWindow::MainWindow(korvalen::Host& host, korvalen::Seams& seams, bool endsPr
           window_, [this] { window_.close(); }, [this] { showAboutWindow(); }),
       form_(view_, seams, host) {
     view_.setTabChain(buildFormControls(form_, window_));
-    for (const char* name : {"ListBox_input", "ListBox_input2"}) {
+    for (std::string_view name : {names::ListBox_input, names::ListBox_input2}) {
         window_.find<ListBox>(name)->acceptFileDrops(
             [this](const std::vector<std::string>& paths) {
                 return form_.ListBox_inputDragOver(paths);

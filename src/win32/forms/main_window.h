@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "controls/window.h"
 #include "forms/info_form.h"
 #include "forms/main_form.h"
-#include "forms/window.h"
 #include "platform/host.h"
 #include "tables/control_view.h"
 

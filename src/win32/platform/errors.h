@@ -4,11 +4,9 @@
 #include <functional>
 #include <utility>
 
-namespace korvalen::win32 {
+#include "base/form.h"
 
-// The application's title: the program's name on the task bar and the caption of its
-// message boxes.
-inline constexpr const char* kApplicationTitle = "Korvalen";
+namespace korvalen::win32 {
 
 // What shows an exception that escaped an event handler.
 using ExceptionDisplay = std::function<void(const std::exception* exception)>;

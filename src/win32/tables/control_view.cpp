@@ -11,7 +11,7 @@
 #include "controls/page_control.h"
 #include "controls/speed_button.h"
 #include "controls/track_bar.h"
-#include "forms/window.h"
+#include "controls/window.h"
 #include "tables/option_frame.h"
 
 namespace korvalen::win32 {

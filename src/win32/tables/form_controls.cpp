@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
+#include "base/build_walk.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/container.h"
@@ -14,7 +14,7 @@
 #include "controls/page_control.h"
 #include "controls/speed_button.h"
 #include "controls/track_bar.h"
-#include "forms/window.h"
+#include "controls/window.h"
 #include "tables/option_frame.h"
 
 namespace korvalen::win32 {
@@ -45,9 +45,6 @@ constexpr Kind kKinds[] = {
     Kind::Picture,       // Picture
 };
 
-// The narrowest a control laid over a caption's blanks gets, at 96 DPI.
-constexpr int kGapMinimumWidth = 24;
-
 Label::Align alignOf(korvalen::Align align) {
     switch (align) {
         case korvalen::Align::Centre:
@@ -60,103 +57,21 @@ Label::Align alignOf(korvalen::Align align) {
     return Label::Align::Left;
 }
 
-// Builds the rows of the tables, parents first, and binds them to the form's rules.
-class Builder {
+// Makes the rows of the tables as the walk over them asks, and binds them to the form's rules.
+class Builder : public korvalen::ControlMaker {
   public:
-    Builder(Form& form, Window& window) : form_(form), window_(window) {
-        for (const std::span<const Row> table : form.tables()) {
-            for (const Row& row : table) {
-                if (row.kind == FormKind::UpDown) {
-                    upDowns_[row.buddy].push_back(&row);
-                } else {
-                    children_[row.parent].push_back(&row);
-                }
-            }
-        }
-    }
+    Builder(Form& form, Window& window) : form_(form), window_(window) {}
 
     TabChain build() {
-        build("", {});
+        korvalen::walkTables(form_, *this);
         window_.setTabOrder(chain_.order());
         return std::move(chain_);
     }
 
-  private:
-    // Builds the rows of one parent in row order, which is their stacking, and lists them
-    // for Tab in the Tab order of the tables.
-    void build(std::string_view parent, const std::vector<std::string_view>& containers) {
-        const auto found = children_.find(parent);
-        if (found == children_.end()) {
-            return;
-        }
-        const std::vector<const Row*>& rows = found->second;
-        std::vector<std::string_view> inside = containers;
-        if (!parent.empty()) {
-            inside.push_back(parent);
-        }
-        for (const Row* row : rows) {
-            Control& control = make(*row, parent);
-            bind(*row, control);
-            for (const Row* upDown : upDowns_[row->name]) {
-                Control& arrows = make(*upDown, parent);
-                bind(*upDown, arrows);
-            }
-        }
-        // Tab visits the rows in Tab order, each container's rows right after it.
-        std::vector<const Row*> tabOrder = rows;
-        std::stable_sort(tabOrder.begin(), tabOrder.end(), [&](const Row* a, const Row* b) {
-            return tabKey(rows, a) < tabKey(rows, b);
-        });
-        for (const Row* row : tabOrder) {
-            Control* control = window_.find(row->name);
-            if (row->tabStop && row->kind != FormKind::Page) {
-                chain_.add(control, inside);
-            }
-            if (row->kind == FormKind::OptionFrame) {
-                std::vector<std::string_view> frame = inside;
-                frame.push_back(row->name);
-                for (RadioButton* option : optionButtons(window_, row->name)) {
-                    chain_.add(option, frame);
-                }
-            }
-            build(row->name, inside);
-            // A Pages row may show another page than its first at start.
-            if (row->kind == FormKind::Pages && row->position > 0) {
-                static_cast<PageControl*>(control)->setPageIndex(row->position);
-            }
-        }
-    }
-
-    // Where a control laid over the blanks of its owner's caption stands, as this font draws
-    // them: one between words keeps a pixel off them on either side, one that opens the
-    // caption takes the blanks whole; an up-down beside it keeps within them too.
-    Place overCaption(const Row& row) const {
-        const auto* owner = window_.find<CheckBox>(row.gap.owner);
-        if (owner == nullptr) {
-            throw std::logic_error("no check box " + std::string(row.gap.owner) + " under " +
-                                   std::string(row.name));
-        }
-        const Place gap = owner->captionGap(row.gap.start, row.gap.length);
-        const auto arrows = upDowns_.find(row.name);
-        const int upDown = arrows != upDowns_.end() && !arrows->second.empty() ? UpDown::kWidth : 0;
-        const int inset = row.gap.start > 0 ? 1 : 0;
-        const int height = row.place.height;
-        return {gap.left + inset, gap.top + gap.height / 2 - height / 2,
-                std::max(gap.width - 2 * inset - upDown, kGapMinimumWidth), height};
-    }
-
-    static int tabKey(const std::vector<const Row*>& rows, const Row* row) {
-        return row->tabOrder >= 0
-                   ? row->tabOrder
-                   : static_cast<int>(std::find(rows.begin(), rows.end(), row) - rows.begin());
-    }
-
-    Control& make(const Row& row, std::string_view parent) {
+    void make(const Row& row) override {
         ControlPlan plan = planOf(row);
-        // An up-down's row names its edit, beside which it stands, in the edit's parent.
-        plan.parent = parent;
-        if (!row.gap.owner.empty()) {
-            plan.place = overCaption(row);
+        if (row.kind == FormKind::UpDown) {
+            plan.parent = form_.find(row.buddy)->parent;
         }
         Control& control = buildControl(window_, plan);
         if (row.kind == FormKind::OptionFrame) {
@@ -165,100 +80,99 @@ class Builder {
         if (row.kind == FormKind::UpDown && row.increment != 1) {
             static_cast<UpDown&>(control).setIncrement(row.increment);
         }
-        return control;
     }
 
-    void bind(const Row& row, Control& control) {
-        Form& form = form_;
-        const std::string_view name = row.name;
-        const auto on = [&form, name](Event event) {
-            return [&form, name, event] { form.userEvent(name, event); };
-        };
-        switch (row.kind) {
-            case FormKind::Button:
-                if (form.binds(name, Event::Click)) {
-                    static_cast<PushButton&>(control).onClick = on(Event::Click);
-                }
-                break;
-            case FormKind::PictureButton:
-                if (form.binds(name, Event::Click)) {
-                    static_cast<SpeedButton&>(control).onClick = on(Event::Click);
-                }
-                break;
-            case FormKind::CheckBox:
-                if (form.binds(name, Event::Click)) {
-                    static_cast<CheckBox&>(control).onClick = [click = on(Event::Click)](bool) {
-                        click();
-                    };
-                }
-                break;
-            case FormKind::RadioButton:
-                // A click that checks it, or an arrow key that moves the check to it.
-                if (form.binds(name, Event::Click)) {
-                    static_cast<RadioButton&>(control).onCheck = on(Event::Click);
-                }
-                break;
-            case FormKind::OptionFrame:
-                if (form.binds(name, Event::Click)) {
-                    for (RadioButton* option : optionButtons(window_, name)) {
-                        option->onCheck = on(Event::Click);
-                    }
-                }
-                break;
-            case FormKind::DropDownList:
-                // Picking an item, even the one already chosen.
-                if (form.binds(name, Event::Change)) {
-                    static_cast<DropDownList&>(control).onChange =
-                        [change = on(Event::Change)](int) { change(); };
-                }
-                break;
-            case FormKind::Edit:
-                if (form.binds(name, Event::Change)) {
-                    static_cast<Edit&>(control).onChange = on(Event::Change);
-                }
-                break;
-            case FormKind::EditableList:
-                if (form.binds(name, Event::Change)) {
-                    static_cast<ComboEdit&>(control).onEdit = on(Event::Change);
-                }
-                break;
-            case FormKind::Slider:
-                if (form.binds(name, Event::Change)) {
-                    static_cast<TrackBar&>(control).onChange = [change = on(Event::Change)](int) {
-                        change();
-                    };
-                }
-                break;
-            case FormKind::UpDown:
-                static_cast<UpDown&>(control).onStepRequested = [&form, name](int direction) {
-                    form.userStep(name, direction);
-                };
-                break;
-            case FormKind::Label: {
-                auto& label = static_cast<Label&>(control);
-                if (form.binds(name, Event::Click)) {
-                    label.onClick = on(Event::Click);
-                    label.setHandCursor(true);
-                }
-                if (form.binds(name, Event::MouseEnter)) {
-                    label.onMouseEnter = on(Event::MouseEnter);
-                }
-                if (form.binds(name, Event::MouseLeave)) {
-                    label.onMouseLeave = on(Event::MouseLeave);
-                }
-                break;
+    void stopTab(const Row& row, std::span<const std::string_view> containers) override {
+        std::vector<std::string_view> inside(containers.begin(), containers.end());
+        chain_.add(window_.find(row.name), inside);
+        if (row.kind == FormKind::OptionFrame) {
+            inside.push_back(row.name);
+            for (RadioButton* option : optionButtons(window_, row.name)) {
+                chain_.add(option, inside);
             }
-            default:
-                break;
         }
     }
 
+    void openPage(const Row& pages, int page) override {
+        window_.find<PageControl>(pages.name)->setPageIndex(page);
+    }
+
+    void raise(const Row& row) override { window_.find(row.name)->raise(); }
+
+    korvalen::Place captionGap(const Row& owner, int start, int length) override {
+        return formPlace(window_.find<CheckBox>(owner.name)->captionGap(start, length));
+    }
+
+    void setPlace(const Row& row, const korvalen::Place& place) override {
+        window_.find(row.name)->setPlace(placeOf(place));
+    }
+
+    void report(const Row& row, Event event) override;
+
+  private:
     Form& form_;
     Window& window_;
     TabChain chain_;
-    std::unordered_map<std::string_view, std::vector<const Row*>> children_;
-    std::unordered_map<std::string_view, std::vector<const Row*>> upDowns_;
 };
+
+void Builder::report(const Row& row, Event event) {
+    Control& control = *window_.find(row.name);
+    Form& form = form_;
+    const std::string_view name = row.name;
+    const auto sent = [&form, name, event] { form.userEvent(name, event); };
+    switch (row.kind) {
+        case FormKind::Button:
+            static_cast<PushButton&>(control).onClick = sent;
+            break;
+        case FormKind::PictureButton:
+            static_cast<SpeedButton&>(control).onClick = sent;
+            break;
+        case FormKind::CheckBox:
+            static_cast<CheckBox&>(control).onClick = [sent](bool) { sent(); };
+            break;
+        case FormKind::RadioButton:
+            // A click that checks it, or an arrow key that moves the check to it.
+            static_cast<RadioButton&>(control).onCheck = sent;
+            break;
+        case FormKind::OptionFrame:
+            for (RadioButton* option : optionButtons(window_, name)) {
+                option->onCheck = sent;
+            }
+            break;
+        case FormKind::DropDownList:
+            // Picking an item, even the one already chosen.
+            static_cast<DropDownList&>(control).onChange = [sent](int) { sent(); };
+            break;
+        case FormKind::Edit:
+            static_cast<Edit&>(control).onChange = sent;
+            break;
+        case FormKind::EditableList:
+            static_cast<ComboEdit&>(control).onEdit = sent;
+            break;
+        case FormKind::Slider:
+            static_cast<TrackBar&>(control).onChange = [sent](int) { sent(); };
+            break;
+        case FormKind::UpDown:
+            static_cast<UpDown&>(control).onStepRequested = [&form, name](int direction) {
+                form.userStep(name, direction);
+            };
+            break;
+        case FormKind::Label: {
+            auto& label = static_cast<Label&>(control);
+            if (event == Event::Click) {
+                label.onClick = sent;
+                label.setHandCursor(true);
+            } else if (event == Event::MouseEnter) {
+                label.onMouseEnter = sent;
+            } else {
+                label.onMouseLeave = sent;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
 
 }  // namespace
 

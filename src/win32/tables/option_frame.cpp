@@ -4,7 +4,7 @@
 
 #include "controls/buttons.h"
 #include "controls/container.h"
-#include "forms/window.h"
+#include "controls/window.h"
 
 namespace korvalen::win32 {
 namespace {

@@ -77,13 +77,6 @@ QFrame* makeBevel(QWidget* parent, const char* name, QRect place, bool vertical)
     return line;
 }
 
-QWidget* addTabSheet(QTabWidget* pageControl, const char* name, const QString& caption) {
-    auto* sheet = new QWidget(pageControl);
-    sheet->setObjectName(QString::fromLatin1(name));
-    pageControl->addTab(sheet, caption);
-    return sheet;
-}
-
 void coverLikeTabSheet(QWidget* control) {
     // The style paints the sheet's colour with the frame of the page control; a frame drawn
     // larger than a small image leaves only that colour in it.
@@ -104,16 +97,6 @@ void coverLikeTabSheet(QWidget* control) {
     palette.setColor(QPalette::Window, sheet);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
-}
-
-void chainTabOrder(std::initializer_list<QWidget*> controls) {
-    const QWidget* previous = nullptr;
-    for (QWidget* control : controls) {
-        if (previous != nullptr) {
-            QWidget::setTabOrder(const_cast<QWidget*>(previous), control);
-        }
-        previous = control;
-    }
 }
 
 void setTabStops(QWidget* container, bool stops) {

@@ -11,10 +11,8 @@
 #include <QSlider>
 #include <QStringList>
 #include <QTabWidget>
-#include <initializer_list>
 
 #include "base/control.h"
-#include "qt/application.h"
 
 // Builders for the controls of the window: each gives the control its objectName (the name
 // handlers and tests know it by), its parent and its place in the parent's client area.
@@ -37,8 +35,6 @@ QSlider* makeTrackBar(QWidget* parent, const char* name, int min, int max, int p
                       QRect place, int lineSize = 1, int pageSize = 1);
 // A sunken line along the bottom edge (horizontal) or the left edge (vertical) of place.
 QFrame* makeBevel(QWidget* parent, const char* name, QRect place, bool vertical = false);
-// A tab sheet added as the last page of a page control.
-QWidget* addTabSheet(QTabWidget* pageControl, const char* name, const QString& caption);
 
 // Gives a control's text one of the colours of the tables; fontColourOf reads it back.
 void setFontColour(QWidget* control, FontColour colour);
@@ -48,40 +44,8 @@ FontColour fontColourOf(const QWidget* control);
 // controls beneath it (Qt draws a control with no background of its own transparent).
 void coverLikeTabSheet(QWidget* control);
 
-// Makes Tab visit the controls in the order given, the first staying where it is in the
-// window's order.
-void chainTabOrder(std::initializer_list<QWidget*> controls);
-
 // Takes the controls inside container out of the Tab order (a control that covers them hides
 // them from the user), or gives them back their places.
 void setTabStops(QWidget* container, bool stops);
-
-// Hides a control, as a Visible false in the window's tables.
-template <typename W>
-W* hidden(W* control) {
-    control->setVisible(false);
-    return control;
-}
-
-// Runs handler(button) when a click checks one of the radio buttons, as their click handler:
-// the button a click unchecks raises nothing. An exception from it is shown.
-template <typename Handler>
-void onChecked(std::initializer_list<QRadioButton*> buttons, QObject* context, Handler handler) {
-    for (QRadioButton* button : buttons) {
-        QObject::connect(button, &QRadioButton::toggled, context,
-                         guarded([button, handler](bool checked) {
-                             if (checked) {
-                                 handler(button);
-                             }
-                         }));
-    }
-}
-
-// Gives a control a hint that it shows by itself.
-template <typename W>
-W* hinted(W* control, const QString& hint) {
-    control->setToolTip(hint);
-    return control;
-}
 
 }  // namespace korvalen

@@ -24,7 +24,7 @@ MainWindow::MainWindow(Host& host, Seams& seams, QWidget* parent)
     setFixedSize(kMainWindow.width, kMainWindow.height);
 
     buildControls(form_, this, view_);
-    for (const char* name : {"ListBox_input", "ListBox_input2"}) {
+    for (std::string_view name : {names::ListBox_input, names::ListBox_input2}) {
         qobject_cast<ListBox*>(view_.widget(name))
             ->acceptFileDrops(
                 [this](const std::vector<std::string>& paths) {

@@ -7,11 +7,9 @@
 #include <type_traits>
 #include <utility>
 
-namespace korvalen {
+#include "base/form.h"
 
-// The application's title: the program's name on the task bar and the caption of its
-// message boxes.
-inline constexpr const char* kApplicationTitle = "Korvalen";
+namespace korvalen {
 
 // Held while the application object opens the display: when the toolkit cannot open one, the
 // program ends with exit code 1 and one line on the standard error that says so, instead of

@@ -7,10 +7,9 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <algorithm>
-#include <map>
-#include <unordered_map>
+#include <functional>
 
-#include "base/form.h"
+#include "base/build_walk.h"
 #include "controls/build.h"
 #include "controls/caption_gap.h"
 #include "controls/digits_only.h"
@@ -26,8 +25,6 @@ namespace {
 constexpr int kCaptionedPictureSide = 20;
 constexpr int kOptionTop = 18;
 constexpr int kOptionStep = 22;
-constexpr int kGapMinimumWidth = 24;
-constexpr int kUpDownWidth = 16;
 
 QString qText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -41,108 +38,77 @@ QString picturePath(std::string_view picture) {
     return QStringLiteral(":/icons/") + qText(picture) + QStringLiteral(".svg");
 }
 
-QPixmap renderedPicture(std::string_view picture, QSize size) {
+// The picture drawn whole into the first width pixels of a pixmap of size.
+QPixmap renderedPicture(std::string_view picture, QSize size, int width) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    QSvgRenderer(picturePath(picture)).render(&painter);
+    QSvgRenderer(picturePath(picture)).render(&painter, QRectF(0, 0, width, size.height()));
     return pixmap;
 }
 
-// A label's mouse coming and going, and a left click over it, as the form's events.
+// A label's mouse coming or going, or a left click over it, as the form's event.
 class LabelEvents : public QObject {
   public:
-    LabelEvents(QWidget* label, Form& form, std::string_view name)
-        : QObject(label), form_(form), name_(name) {
+    LabelEvents(QWidget* label, Event event, std::function<void()> sent)
+        : QObject(label), event_(event), sent_(std::move(sent)) {
         label->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::Enter:
-                form_.userEvent(name_, Event::MouseEnter);
-                break;
-            case QEvent::Leave:
-                form_.userEvent(name_, Event::MouseLeave);
-                break;
-            case QEvent::MouseButtonRelease: {
-                // A click is a left press and release over the label.
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                auto* label = static_cast<QWidget*>(watched);
-                if (mouse->button() == Qt::LeftButton &&
-                    label->rect().contains(mouse->position().toPoint())) {
-                    form_.userEvent(name_, Event::Click);
-                }
-                break;
+        if (event->type() == QEvent::Enter && event_ == Event::MouseEnter) {
+            sent_();
+        } else if (event->type() == QEvent::Leave && event_ == Event::MouseLeave) {
+            sent_();
+        } else if (event->type() == QEvent::MouseButtonRelease && event_ == Event::Click) {
+            // A click is a left press and release over the label.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
+                sent_();
             }
-            default:
-                break;
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    Form& form_;
-    std::string_view name_;
+    Event event_;
+    std::function<void()> sent_;
 };
 
-class Builder {
+class Builder : public ControlMaker {
   public:
     Builder(Form& form, QWidget* window, WidgetView& view)
-        : form_(form), window_(window), view_(view) {
-        for (const std::span<const Control> table : form.tables()) {
-            for (const Control& row : table) {
-                if (row.kind == Kind::UpDown) {
-                    upDowns_[row.buddy].push_back(&row);
-                } else {
-                    children_[row.parent].push_back(&row);
-                }
-            }
-        }
+        : form_(form), window_(window), view_(view) {}
+
+    void make(const Control& row) override {
+        create(row, row.parent.empty() ? window_ : view_.widget(row.parent));
     }
 
-    void build(std::string_view parent, QWidget* container) {
-        const auto found = children_.find(parent);
-        if (found == children_.end()) {
-            return;
-        }
-        const std::vector<const Control*>& rows = found->second;
-        // Created in Tab order, so that Tab follows it; then stacked in row order.
-        std::vector<const Control*> tabOrder = rows;
-        std::stable_sort(tabOrder.begin(), tabOrder.end(), [&](const Control* a, const Control* b) {
-            return tabKey(rows, a) < tabKey(rows, b);
-        });
-        for (const Control* row : tabOrder) {
-            QWidget* widget = create(*row, container);
-            if (widget == nullptr) {
-                continue;
-            }
-            build(row->name, widget);
-            if (row->kind == Kind::Pages && row->position > 0) {
-                qobject_cast<QTabWidget*>(widget)->setCurrentIndex(row->position);
-            }
-            for (const Control* upDownRow : upDowns_[row->name]) {
-                create(*upDownRow, container);
-            }
-        }
-        for (const Control* row : rows) {
-            if (row->kind != Kind::Page) {
-                view_.widget(row->name)->raise();
-            }
-            if (!row->gap.owner.empty()) {
-                placeOverCaption(*row);
-            }
-        }
+    void stopTab(const Control&, std::span<const std::string_view>) override {
+        // Tab follows the order the widgets are made in.
     }
+
+    void openPage(const Control& pages, int page) override {
+        qobject_cast<QTabWidget*>(view_.widget(pages.name))->setCurrentIndex(page);
+    }
+
+    void raise(const Control& row) override { view_.widget(row.name)->raise(); }
+
+    Place captionGap(const Control& owner, int start, int length) override {
+        const QRect gap = korvalen::captionGap(
+            qobject_cast<QAbstractButton*>(view_.widget(owner.name)), start, length);
+        return {gap.left(), gap.top(), gap.width(), gap.height()};
+    }
+
+    void setPlace(const Control& row, const Place& place) override {
+        view_.widget(row.name)->setGeometry(qPlace(place));
+    }
+
+    void report(const Control& row, Event event) override;
 
   private:
-    static int tabKey(const std::vector<const Control*>& rows, const Control* row) {
-        return row->tabOrder >= 0
-                   ? row->tabOrder
-                   : static_cast<int>(std::find(rows.begin(), rows.end(), row) - rows.begin());
-    }
-
     QWidget* create(const Control& row, QWidget* parent) {
         QWidget* widget = make(row, parent);
         if (widget == nullptr) {
@@ -167,7 +133,6 @@ class Builder {
         if (row.fontColour != FontColour::WindowText) {
             setFontColour(widget, row.fontColour);
         }
-        bind(row, widget);
         return widget;
     }
 
@@ -300,7 +265,9 @@ class Builder {
                 return makeBevel(parent, "", place, row.vertical);
             case Kind::Picture: {
                 QLabel* picture = makeLabel(parent, "", QString(), place);
-                picture->setPixmap(renderedPicture(row.picture, place.size()));
+                // Drawn whole within the part of its place that the parent shows.
+                const int shown = std::min(place.width(), parent->width() - place.left());
+                picture->setPixmap(renderedPicture(row.picture, place.size(), shown));
                 return picture;
             }
         }
@@ -318,110 +285,6 @@ class Builder {
         return false;
     }
 
-    // Lays the control over the blanks of its owner's caption, as this font draws them. Blanks
-    // that open the caption are taken whole, from where its text starts; between words, an edit
-    // with its up-down keeps two pixels clear on either side, so that the arrows' frame does not
-    // touch them, and a control alone keeps one.
-    void placeOverCaption(const Control& row) {
-        auto* owner = qobject_cast<QAbstractButton*>(view_.widget(row.gap.owner));
-        QWidget* widget = view_.widget(row.name);
-        const QRect gap = captionGap(owner, row.gap.start, row.gap.length);
-        const bool withUpDown = !upDowns_[row.name].empty();
-        const int upDown = withUpDown ? kUpDownWidth : 0;
-        const int inset = row.gap.start == 0 ? 0 : (withUpDown ? 2 : 1);
-        const int height = row.place.height;
-        widget->setGeometry(gap.left() + inset, gap.center().y() - height / 2,
-                            std::max(gap.width() - 2 * inset - upDown, kGapMinimumWidth), height);
-        for (const Control* upDownRow : upDowns_[row.name]) {
-            const QRect edit = widget->geometry();
-            view_.widget(upDownRow->name)
-                ->setGeometry(edit.right() + 1, edit.top(), kUpDownWidth, edit.height());
-        }
-    }
-
-    void bind(const Control& row, QWidget* widget) {
-        Form& form = form_;
-        const std::string_view name = row.name;
-        const auto on = [&form, name](Event event) {
-            return [&form, name, event] { form.userEvent(name, event); };
-        };
-        switch (row.kind) {
-            case Kind::Button:
-            case Kind::PictureButton:
-            case Kind::CheckBox:
-                if (form.binds(name, Event::Click)) {
-                    QObject::connect(qobject_cast<QAbstractButton*>(widget),
-                                     &QAbstractButton::clicked, widget, on(Event::Click));
-                }
-                break;
-            case Kind::RadioButton:
-                // A click that checks it, or an arrow key that moves the check to it.
-                if (form.binds(name, Event::Click)) {
-                    auto* button = qobject_cast<QAbstractButton*>(widget);
-                    QObject::connect(button, &QAbstractButton::clicked, widget,
-                                     [button, click = on(Event::Click)] {
-                                         if (button->isChecked()) {
-                                             click();
-                                         }
-                                     });
-                }
-                break;
-            case Kind::OptionFrame:
-                if (form.binds(name, Event::Click)) {
-                    QObject::connect(optionsOf(widget), &QButtonGroup::idClicked, widget,
-                                     on(Event::Click));
-                }
-                break;
-            case Kind::DropDownList:
-                // Picking an item, even the one already chosen.
-                if (form.binds(name, Event::Change)) {
-                    QObject::connect(qobject_cast<QComboBox*>(widget), &QComboBox::activated,
-                                     widget, on(Event::Change));
-                }
-                break;
-            case Kind::Edit:
-                if (form.binds(name, Event::Change)) {
-                    QObject::connect(qobject_cast<QLineEdit*>(widget), &QLineEdit::textEdited,
-                                     widget, on(Event::Change));
-                }
-                break;
-            case Kind::EditableList:
-                if (form.binds(name, Event::Change)) {
-                    QObject::connect(qobject_cast<QComboBox*>(widget)->lineEdit(),
-                                     &QLineEdit::textEdited, widget, on(Event::Change));
-                }
-                break;
-            case Kind::Slider:
-                // A key, a click beside the thumb, a drag or the wheel: the position has moved
-                // and the value follows once the rule has run.
-                if (form.binds(name, Event::Change)) {
-                    auto* slider = qobject_cast<QSlider*>(widget);
-                    QObject::connect(slider, &QSlider::actionTriggered, widget,
-                                     [slider, change = on(Event::Change)] {
-                                         if (slider->sliderPosition() != slider->value()) {
-                                             change();
-                                         }
-                                     });
-                }
-                break;
-            case Kind::UpDown:
-                QObject::connect(qobject_cast<UpDown*>(widget), &UpDown::stepRequested, widget,
-                                 [&form, name](int direction) { form.userStep(name, direction); });
-                break;
-            case Kind::Label:
-                if (form.binds(name, Event::Click) || form.binds(name, Event::MouseEnter) ||
-                    form.binds(name, Event::MouseLeave)) {
-                    new LabelEvents(widget, form, name);
-                    if (form.binds(name, Event::Click)) {
-                        widget->setCursor(Qt::PointingHandCursor);
-                    }
-                }
-                break;
-            default:
-                break;
-        }
-    }
-
     static QButtonGroup* optionsOf(QWidget* frame) {
         return frame->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
     }
@@ -429,14 +292,72 @@ class Builder {
     Form& form_;
     QWidget* window_;
     WidgetView& view_;
-    std::unordered_map<std::string_view, std::vector<const Control*>> children_;
-    std::unordered_map<std::string_view, std::vector<const Control*>> upDowns_;
 };
+
+void Builder::report(const Control& row, Event event) {
+    QWidget* widget = view_.widget(row.name);
+    Form& form = form_;
+    const std::string_view name = row.name;
+    const auto sent = [&form, name, event] { form.userEvent(name, event); };
+    switch (row.kind) {
+        case Kind::RadioButton: {
+            // A click that checks it, or an arrow key that moves the check to it.
+            auto* button = qobject_cast<QAbstractButton*>(widget);
+            QObject::connect(button, &QAbstractButton::clicked, widget, [button, sent] {
+                if (button->isChecked()) {
+                    sent();
+                }
+            });
+            break;
+        }
+        case Kind::OptionFrame:
+            QObject::connect(optionsOf(widget), &QButtonGroup::idClicked, widget, sent);
+            break;
+        case Kind::DropDownList:
+            // Picking an item, even the one already chosen.
+            QObject::connect(qobject_cast<QComboBox*>(widget), &QComboBox::activated, widget, sent);
+            break;
+        case Kind::Edit:
+            QObject::connect(qobject_cast<QLineEdit*>(widget), &QLineEdit::textEdited, widget,
+                             sent);
+            break;
+        case Kind::EditableList:
+            QObject::connect(qobject_cast<QComboBox*>(widget)->lineEdit(), &QLineEdit::textEdited,
+                             widget, sent);
+            break;
+        case Kind::Slider: {
+            // A key, a click beside the thumb, a drag or the wheel: the position has moved and
+            // the value follows once the rule has run.
+            auto* slider = qobject_cast<QSlider*>(widget);
+            QObject::connect(slider, &QSlider::actionTriggered, widget, [slider, sent] {
+                if (slider->sliderPosition() != slider->value()) {
+                    sent();
+                }
+            });
+            break;
+        }
+        case Kind::UpDown:
+            QObject::connect(qobject_cast<UpDown*>(widget), &UpDown::stepRequested, widget,
+                             [&form, name](int direction) { form.userStep(name, direction); });
+            break;
+        case Kind::Label:
+            new LabelEvents(widget, event, sent);
+            if (event == Event::Click) {
+                widget->setCursor(Qt::PointingHandCursor);
+            }
+            break;
+        default:
+            QObject::connect(qobject_cast<QAbstractButton*>(widget), &QAbstractButton::clicked,
+                             widget, sent);
+            break;
+    }
+}
 
 }  // namespace
 
 void buildControls(Form& form, QWidget* window, WidgetView& view) {
-    Builder(form, window, view).build("", window);
+    Builder builder(form, window, view);
+    walkTables(form, builder);
 }
 
 }  // namespace korvalen

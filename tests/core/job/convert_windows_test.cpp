@@ -122,6 +122,27 @@ INSTANTIATE_TEST_SUITE_P(Attributes, RealConvertOverAnOldBatch,
                                                   FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY}),
                          [](const auto& row) { return row.param.name; });
 
+// With the runner beside the program (a stand-in that records how it was started and runs
+// nothing) the runner gets the batch; without it the command interpreter runs the same batch.
+TEST_F(RealConvert, StartsTheRunnerBesideTheProgramOnTheBatchElseTheBatchItself) {
+    const std::string item = dir.folder() + "a & 100%.wav";
+    const std::string out = dir.folder() + "out";
+    const fs::path runner = utf8Path(program + "korvalen-batch.exe");
+    fs::copy_file(utf8Path(folderOf(executablePath()) + "record_arguments.exe"), runner);
+    convert({item}, out);
+    EXPECT_EQ(test::waitForRecordedCalls(utf8Path(program + "arguments.txt"), 1,
+                                         std::chrono::seconds(60)),
+              std::vector<Arguments>{{batch()}});
+    const std::string bytes = test::readFile(utf8Path(batch()));
+    EXPECT_EQ(batchAttributes(), DWORD{FILE_ATTRIBUTE_HIDDEN});
+
+    fs::remove(runner);
+    convert({item}, out);
+    EXPECT_EQ(waitForCalls(1), std::vector<Arguments>{defaultCall(item, out + "\\a & 100%.mp3")});
+    EXPECT_EQ(test::readFile(utf8Path(batch())), bytes);
+    EXPECT_EQ(test::recordedCalls(utf8Path(program + "arguments.txt")).size(), 1u);
+}
+
 TEST_F(RealConvert, ANameOutsideTheCodePageStopsBeforeAnyFileIsTouched) {
     EXPECT_THROW(convert({dir.folder() + "a.wav", dir.folder() + "café.wav"}, dir.folder()),
                  CodePageError);

@@ -261,6 +261,8 @@ TEST_P(Installer, InstallsRunsAndUninstallsLeavingNothingBehind) {
     const fs::path shortcut = knownFolder(mode.menu) / L"Korvalen.lnk";
     EXPECT_TRUE(fs::is_regular_file(program));
     EXPECT_TRUE(fs::is_regular_file(folder / L"readme.txt"));
+    EXPECT_TRUE(fs::is_regular_file(folder / L"LICENSE.txt"));
+    EXPECT_EQ(fs::is_regular_file(folder / L"korvalen-batch.exe"), bool{KORVALEN_RUNNER_SHIPPED});
     EXPECT_TRUE(fs::is_directory(folder / L"Codec"));
     EXPECT_TRUE(fs::is_empty(folder / L"Codec"));
     EXPECT_TRUE(fs::is_regular_file(shortcut));

@@ -8,7 +8,7 @@
 #include "controls/combo_box.h"
 #include "controls/control.h"
 #include "controls/track_bar.h"
-#include "forms/window.h"
+#include "controls/window.h"
 
 // What a person does to the Win32 controls, done with the messages the system itself sends:
 // the control changes and tells its parent, so the notifications take the way a user's would.

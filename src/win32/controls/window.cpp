@@ -1,4 +1,4 @@
-#include "forms/window.h"
+#include "controls/window.h"
 
 #include <commctrl.h>
 
