@@ -44,48 +44,42 @@ constexpr std::string_view kFolders[] = {"C:\\出力", "D:\\音楽\\mp3"};
 // A panel in the manner of the window's: a page control with two sheets, a frame of radio
 // buttons laid over a group box, two groups in one place of which one is hidden, and the
 // input and output groups beside it.
-const ControlPlan kRows[] = {
-    {.kind = Kind::GroupBox,
-     .name = "GroupBox_input",
-     .caption = "入力元",
-     .place = {3, 8, 313, 353}},
+const korvalen::Control kRows[] = {
+    {.kind = Kind::Frame, .name = "GroupBox_input", .caption = "入力元", .place = {3, 8, 313, 353}},
     {.kind = Kind::ListBox,
      .name = "ListBox_input",
      .parent = "GroupBox_input",
      .place = {8, 24, 264, 325},
      .multiSelect = true},
-    {.kind = Kind::SpeedButton,
+    {.kind = Kind::PictureButton,
      .name = "SpeedButton_input",
      .parent = "GroupBox_input",
      .place = {278, 20, 26, 26},
      .hint = "WAVファイルの参照",
-     .icon = "input"},
-    {.kind = Kind::SpeedButton,
+     .picture = "input"},
+    {.kind = Kind::PictureButton,
      .name = "SpeedButtonView2",
      .parent = "GroupBox_input",
      .place = {278, 319, 26, 26},
      .hint = "通常のサイズ表示に切り替え",
      .visible = false,
-     .icon = "view_normal"},
-    {.kind = Kind::GroupBox,
+     .picture = "view_normal"},
+    {.kind = Kind::Frame,
      .name = "GroupBox_output",
      .caption = "出力先",
      .place = {3, 363, 313, 57}},
-    {.kind = Kind::ComboEdit,
+    {.kind = Kind::EditableList,
      .name = "ComboBox_output",
      .parent = "GroupBox_output",
      .place = {8, 20, 264, 21},
      .items = kFolders},
-    {.kind = Kind::PageControl, .name = "PageControlConfig", .place = {322, 8, 314, 353}},
-    {.kind = Kind::TabSheet,
-     .name = "TabSheet1",
-     .parent = "PageControlConfig",
-     .caption = "基本設定"},
-    {.kind = Kind::TabSheet,
+    {.kind = Kind::Pages, .name = "PageControlConfig", .place = {322, 8, 314, 353}},
+    {.kind = Kind::Page, .name = "TabSheet1", .parent = "PageControlConfig", .caption = "基本設定"},
+    {.kind = Kind::Page,
      .name = "TabSheet2",
      .parent = "PageControlConfig",
      .caption = "音質オプション"},
-    {.kind = Kind::GroupBox,
+    {.kind = Kind::Frame,
      .name = "RadioGroup1",
      .parent = "TabSheet1",
      .caption = "エンコードモード",
@@ -95,7 +89,7 @@ const ControlPlan kRows[] = {
      .parent = "TabSheet1",
      .caption = "CBR : 固定ビットレート",
      .place = {11, 18, 140, 17},
-     .value = 1,
+     .checked = true,
      .hint = "WAVファイルを常に一定のビットレートでエンコードします。\n"
              "完成したmp3ファイルのファイルサイズが大きくなる傾向があります。",
      .tag = 0},
@@ -111,7 +105,7 @@ const ControlPlan kRows[] = {
      .caption = "VBR : 可変ビットレート",
      .place = {11, 66, 140, 17},
      .tag = 2},
-    {.kind = Kind::GroupBox,
+    {.kind = Kind::Frame,
      .name = "GroupBoxABR",
      .parent = "TabSheet1",
      .caption = "ABR ビットレート",
@@ -128,35 +122,35 @@ const ControlPlan kRows[] = {
      .parent = "GroupBoxABR",
      .min = 8,
      .max = 320,
-     .value = 128,
-     .associate = "EditABR"},
-    {.kind = Kind::GroupBox,
+     .position = 128,
+     .buddy = "EditABR"},
+    {.kind = Kind::Frame,
      .name = "GroupBoxCBR",
      .parent = "TabSheet1",
      .caption = "CBR ビットレート",
      .place = {3, 95, 300, 82}},
-    {.kind = Kind::TrackBar,
+    {.kind = Kind::Slider,
      .name = "TrackBarCBR",
      .parent = "GroupBoxCBR",
      .place = {8, 16, 284, 30},
      .min = 1,
      .max = 14,
-     .value = 9,
+     .position = 9,
      .tag = 1,
      .pageSize = 3},
-    {.kind = Kind::SpeedButton,
+    {.kind = Kind::PictureButton,
      .name = "SpeedButtonCBR_minus",
      .parent = "GroupBoxCBR",
      .place = {96, 52, 22, 22},
      .tag = 11,
-     .icon = "step_minus"},
+     .picture = "step_minus"},
     {.kind = Kind::Label,
      .name = "LabelCBR",
      .parent = "GroupBoxCBR",
      .caption = "128kbps",
      .place = {120, 57, 60, 13},
-     .align = Label::Align::Center},
-    {.kind = Kind::GroupBox,
+     .align = Align::Centre},
+    {.kind = Kind::Frame,
      .name = "GroupBox14",
      .parent = "TabSheet1",
      .caption = "形式/周波数",
@@ -165,7 +159,7 @@ const ControlPlan kRows[] = {
      .name = "ComboBoxLame",
      .parent = "GroupBox14",
      .place = {56, 20, 85, 21},
-     .value = 3,
+     .position = 3,
      .items = kVersions},
     {.kind = Kind::CheckBox,
      .name = "CheckBoxCBR_format",
@@ -178,21 +172,21 @@ const ControlPlan kRows[] = {
      .caption = "kbps",
      .place = {176, 10, 40, 13},
      .enabled = false,
-     .fontColour = FontColour::inactiveCaptionText()},
-    {.kind = Kind::SpeedButton,
+     .fontColour = korvalen::FontColour::InactiveCaptionText},
+    {.kind = Kind::PictureButton,
      .name = "SpeedButtonCodecSearch",
      .parent = "TabSheet2",
      .caption = " 再検索",
      .place = {112, 280, 89, 33},
-     .icon = "search",
+     .picture = "search",
      .flat = false},
     {.kind = Kind::Picture,
      .name = "Image1",
      .parent = "TabSheet2",
      .place = {0, 40, 300, 31},
-     .icon = "about_banner"},
-    {.kind = Kind::Bevel, .name = "Bevel1", .parent = "TabSheet2", .place = {6, 155, 280, 2}},
-    {.kind = Kind::PushButton,
+     .picture = "about_banner"},
+    {.kind = Kind::Line, .name = "Bevel1", .parent = "TabSheet2", .place = {6, 155, 280, 2}},
+    {.kind = Kind::Button,
      .name = "ButtonOK",
      .parent = "TabSheet2",
      .caption = "OK",
@@ -289,20 +283,20 @@ class TableRow : public testing::TestWithParam<std::size_t> {
 Window* TableRow::window_ = nullptr;
 
 TEST_P(TableRow, ReadsBackFromTheSystemsControl) {
-    const ControlPlan& row = kRows[GetParam()];
+    const korvalen::Control& row = kRows[GetParam()];
     Control* control = window_->find(row.name);
     ASSERT_NE(control, nullptr);
-    EXPECT_TRUE(control->isVisible() == row.visible || row.kind == Kind::TabSheet);
+    EXPECT_TRUE(control->isVisible() == row.visible || row.kind == Kind::Page);
     EXPECT_EQ(control->isEnabled(), row.enabled);
     EXPECT_EQ(control->hint(), row.hint);
     EXPECT_EQ(control->tag(), row.tag);
     switch (row.kind) {
-        case Kind::TabSheet:
+        case Kind::Page:
         case Kind::UpDown:
             // Placed by their page control and their edit.
             break;
         case Kind::DropDownList:
-        case Kind::ComboEdit: {
+        case Kind::EditableList: {
             // As tall as the system makes a closed combo box.
             const Place place = control->place();
             EXPECT_EQ((Place{place.left, place.top, place.width}),
@@ -314,27 +308,27 @@ TEST_P(TableRow, ReadsBackFromTheSystemsControl) {
             break;
     }
     switch (row.kind) {
-        case Kind::GroupBox:
-        case Kind::TabSheet:
+        case Kind::Frame:
+        case Kind::Page:
         case Kind::RadioButton:
         case Kind::CheckBox:
         case Kind::Edit:
         case Kind::Label:
-        case Kind::SpeedButton:
-        case Kind::PushButton:
+        case Kind::PictureButton:
+        case Kind::Button:
             EXPECT_EQ(control->caption(), row.caption);
             break;
         case Kind::DropDownList:
-            EXPECT_EQ(dynamic_cast<DropDownList&>(*control).itemIndex(), row.value);
-            EXPECT_EQ(control->caption(), row.items[static_cast<std::size_t>(row.value)]);
+            EXPECT_EQ(dynamic_cast<DropDownList&>(*control).itemIndex(), row.position);
+            EXPECT_EQ(control->caption(), row.items[static_cast<std::size_t>(row.position)]);
             [[fallthrough]];
-        case Kind::ComboEdit:
+        case Kind::EditableList:
             EXPECT_EQ(dynamic_cast<ComboBoxBase&>(*control).items(),
                       std::vector<std::string>(row.items.begin(), row.items.end()));
             break;
-        case Kind::TrackBar: {
+        case Kind::Slider: {
             const auto& bar = dynamic_cast<TrackBar&>(*control);
-            EXPECT_EQ(bar.position(), row.value);
+            EXPECT_EQ(bar.position(), row.position);
             EXPECT_EQ(bar.minimum(), row.min);
             EXPECT_EQ(bar.maximum(), row.max);
             EXPECT_EQ(bar.lineSize(), row.lineSize);
@@ -342,15 +336,15 @@ TEST_P(TableRow, ReadsBackFromTheSystemsControl) {
             break;
         }
         case Kind::UpDown:
-            EXPECT_EQ(dynamic_cast<UpDown&>(*control).position(), row.value);
+            EXPECT_EQ(dynamic_cast<UpDown&>(*control).position(), row.position);
             EXPECT_EQ(dynamic_cast<UpDown&>(*control).associate().caption(),
-                      std::to_string(row.value));
+                      std::to_string(row.position));
             break;
         default:
             break;
     }
     if (row.kind == Kind::RadioButton) {
-        EXPECT_EQ(dynamic_cast<RadioButton&>(*control).isChecked(), row.value != 0);
+        EXPECT_EQ(dynamic_cast<RadioButton&>(*control).isChecked(), row.checked);
     }
 }
 
@@ -806,7 +800,7 @@ TEST_F(Kinds, ATableRowOfANameTakenOrAParentMissingIsRefused) {
         buildControl(*window_, {.kind = Kind::Label, .name = "Label9", .parent = "Nowhere"}),
         std::invalid_argument);
     EXPECT_THROW(
-        buildControl(*window_, {.kind = Kind::UpDown, .name = "UpDown9", .associate = "LabelCBR"}),
+        buildControl(*window_, {.kind = Kind::UpDown, .name = "UpDown9", .buddy = "LabelCBR"}),
         std::invalid_argument);
 }
 

@@ -72,7 +72,7 @@ TEST_P(Captions, ShowWholeAt96Dpi) {
         buildControl(window, {.kind = c.kind,
                               .name = c.name,
                               .caption = c.caption,
-                              .place = {4, 10, c.width, c.kind == Kind::GroupBox ? 50 : 17}});
+                              .place = {4, 10, c.width, c.kind == Kind::Frame ? 50 : 17}});
     EXPECT_EQ(control.captionOverflow(), 0)
         << c.caption << " is " << control.captionOverflow() << " pixels too wide";
 }
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"CheckBoxMidside", Kind::CheckBox, "M/Sステレオを使わない", 160},
         CaptionCase{"CheckBoxWV_y", Kind::CheckBox, "警告に対して全て自動的に「はい」と応答する",
                     284},
-        CaptionCase{"GroupBoxSpeed", Kind::GroupBox, "エンコードクオリティ", 300},
+        CaptionCase{"GroupBoxSpeed", Kind::Frame, "エンコードクオリティ", 300},
         CaptionCase{"StaticText6", Kind::Label, "高音質・低圧縮", 84}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -17,118 +17,156 @@
 namespace korvalen::win32 {
 namespace {
 
-const Parent& parentOf(Window& window, const ControlPlan& plan) {
-    if (plan.parent.empty()) {
+using korvalen::Kind;
+
+const Parent& parentOf(Window& window, const korvalen::Control& row) {
+    if (row.parent.empty()) {
         return window;
     }
-    Control* control = window.find(plan.parent);
+    Control* control = window.find(row.parent);
     if (auto* container = dynamic_cast<Container*>(control)) {
         return *container;
     }
-    throw std::invalid_argument("The parent " + std::string(plan.parent) + " of " +
-                                std::string(plan.name) + " is no container of the window " +
+    throw std::invalid_argument("The parent " + std::string(row.parent) + " of " +
+                                std::string(row.name) + " is no container of the window " +
                                 window.name());
 }
 
-std::vector<std::string> itemsOf(const ControlPlan& plan) {
-    return {plan.items.begin(), plan.items.end()};
+std::vector<std::string> itemsOf(const korvalen::Control& row) {
+    return {row.items.begin(), row.items.end()};
 }
 
-Control& build(Window& window, const ControlPlan& plan) {
-    std::string name(plan.name);
-    switch (plan.kind) {
-        case Kind::GroupBox:
-            return window.add<Container>(parentOf(window, plan), name, plan.caption, plan.place);
-        case Kind::PageControl:
-            return window.add<PageControl>(parentOf(window, plan), name, plan.place);
-        case Kind::TabSheet: {
-            auto* pages = dynamic_cast<PageControl*>(window.find(plan.parent));
+Label::Align alignOf(korvalen::Align align) {
+    switch (align) {
+        case korvalen::Align::Centre:
+            return Label::Align::Center;
+        case korvalen::Align::Right:
+            return Label::Align::Right;
+        case korvalen::Align::Left:
+            break;
+    }
+    return Label::Align::Left;
+}
+
+Control& build(Window& window, const korvalen::Control& row) {
+    std::string name(row.name);
+    switch (row.kind) {
+        case Kind::Frame:
+        case Kind::OptionFrame:
+            return window.add<Container>(parentOf(window, row), name, row.caption, row.place);
+        case Kind::Pages:
+            return window.add<PageControl>(parentOf(window, row), name, row.place);
+        case Kind::Page: {
+            auto* pages = dynamic_cast<PageControl*>(window.find(row.parent));
             if (pages == nullptr) {
                 throw std::invalid_argument("The tab sheet " + name + " has no page control " +
-                                            std::string(plan.parent));
+                                            std::string(row.parent));
             }
-            return pages->addSheet(name, plan.caption);
+            return pages->addSheet(name, row.caption);
         }
         case Kind::RadioButton:
-            return window.add<RadioButton>(parentOf(window, plan), name, plan.caption, plan.place,
-                                           plan.value != 0);
+            return window.add<RadioButton>(parentOf(window, row), name, row.caption, row.place,
+                                           row.checked);
         case Kind::CheckBox:
-            return window.add<CheckBox>(parentOf(window, plan), name, plan.caption, plan.place,
-                                        plan.value != 0);
+            return window.add<CheckBox>(parentOf(window, row), name, row.caption, row.place,
+                                        row.checked);
         case Kind::DropDownList:
-            return window.add<DropDownList>(parentOf(window, plan), name, itemsOf(plan), plan.value,
-                                            plan.place);
-        case Kind::ComboEdit:
-            return window.add<ComboEdit>(parentOf(window, plan), name, plan.caption, itemsOf(plan),
-                                         plan.place);
-        case Kind::TrackBar:
-            return window.add<TrackBar>(parentOf(window, plan), name, plan.min, plan.max,
-                                        plan.value, plan.place, plan.lineSize, plan.pageSize);
+            return window.add<DropDownList>(parentOf(window, row), name, itemsOf(row), row.position,
+                                            row.place);
+        case Kind::EditableList:
+            return window.add<ComboEdit>(parentOf(window, row), name, row.caption, itemsOf(row),
+                                         row.place);
+        case Kind::Slider:
+            return window.add<TrackBar>(parentOf(window, row), name, row.min, row.max, row.position,
+                                        row.place, row.lineSize, row.pageSize);
         case Kind::Edit: {
-            auto& edit = window.add<Edit>(parentOf(window, plan), name, plan.caption, plan.place,
-                                          plan.maxLength);
-            if (plan.digitsOnly) {
+            auto& edit = window.add<Edit>(parentOf(window, row), name, row.caption, row.place,
+                                          row.maxLength);
+            if (row.digitsOnly) {
                 edit.setDigitsOnly();
             }
             return edit;
         }
         case Kind::UpDown: {
-            auto* edit = window.find<Edit>(plan.associate);
+            auto* edit = window.find<Edit>(row.buddy);
             if (edit == nullptr) {
                 throw std::invalid_argument("The up-down " + name + " has no edit " +
-                                            std::string(plan.associate));
+                                            std::string(row.buddy));
             }
-            auto& upDown = window.add<UpDown>(parentOf(window, plan), name, *edit, plan.min,
-                                              plan.max, plan.value);
-            upDown.setWrap(plan.wrap);
+            auto& upDown = window.add<UpDown>(parentOf(window, row), name, *edit, row.min, row.max,
+                                              row.position);
+            upDown.setWrap(row.wrap);
             return upDown;
         }
         case Kind::Label: {
-            auto& label = window.add<Label>(parentOf(window, plan), name, plan.caption, plan.place,
-                                            plan.align, plan.autoSize);
-            label.setFontColour(plan.fontColour);
+            auto& label = window.add<Label>(parentOf(window, row), name, row.caption, row.place,
+                                            alignOf(row.align), row.autoSize);
+            label.setFontColour(fontColourOf(row.fontColour));
             return label;
         }
         case Kind::ListBox:
-            return window.add<ListBox>(parentOf(window, plan), name, plan.place, plan.multiSelect);
-        case Kind::SpeedButton:
-            return window.add<SpeedButton>(parentOf(window, plan), name, plan.icon, plan.place,
-                                           plan.flat, plan.caption);
-        case Kind::PushButton:
-            return window.add<PushButton>(parentOf(window, plan), name, plan.caption, plan.place);
-        case Kind::Bevel:
-            return window.add<Bevel>(parentOf(window, plan), name, plan.place, plan.vertical);
+            return window.add<ListBox>(parentOf(window, row), name, row.place, row.multiSelect);
+        case Kind::PictureButton:
+            return window.add<SpeedButton>(parentOf(window, row), name, row.picture, row.place,
+                                           row.flat, row.caption);
+        case Kind::Button:
+            return window.add<PushButton>(parentOf(window, row), name, row.caption, row.place);
+        case Kind::Line:
+            return window.add<Bevel>(parentOf(window, row), name, row.place, row.vertical);
         case Kind::Picture:
-            return window.add<Picture>(parentOf(window, plan), name, plan.icon, plan.place);
+            return window.add<Picture>(parentOf(window, row), name, row.picture, row.place);
     }
     throw std::invalid_argument("The control " + name + " is of no known kind");
 }
 
 }  // namespace
 
-Control& buildControl(Window& window, const ControlPlan& plan) {
-    if (window.find(plan.name) != nullptr) {
+Control& buildControl(Window& window, const korvalen::Control& row) {
+    if (window.find(row.name) != nullptr) {
         throw std::invalid_argument("The window " + window.name() + " has a control " +
-                                    std::string(plan.name) + " already");
+                                    std::string(row.name) + " already");
     }
-    Control& control = build(window, plan);
-    if (!plan.hint.empty()) {
-        control.setHint(plan.hint);
+    Control& control = build(window, row);
+    if (!row.hint.empty()) {
+        control.setHint(row.hint);
     }
-    control.setTag(plan.tag);
-    if (!plan.enabled) {
+    control.setTag(row.tag);
+    if (!row.enabled) {
         control.setEnabled(false);
     }
-    if (!plan.visible) {
+    if (!row.visible) {
         control.setVisible(false);
     }
+    control.setFormKind(row.kind);
     return control;
 }
 
-void buildControls(Window& window, std::span<const ControlPlan> plans) {
-    for (const ControlPlan& plan : plans) {
-        buildControl(window, plan);
+void buildControls(Window& window, std::span<const korvalen::Control> rows) {
+    for (const korvalen::Control& row : rows) {
+        buildControl(window, row);
     }
+}
+
+FontColour fontColourOf(korvalen::FontColour colour) {
+    switch (colour) {
+        case korvalen::FontColour::InactiveCaptionText:
+            return FontColour::inactiveCaptionText();
+        case korvalen::FontColour::LinkBlue:
+            return FontColour::rgb(0, 0, 255);
+        case korvalen::FontColour::WindowText:
+            break;
+    }
+    return FontColour::windowText();
+}
+
+korvalen::FontColour formFontColour(const FontColour& colour) {
+    if (colour == FontColour::inactiveCaptionText()) {
+        return korvalen::FontColour::InactiveCaptionText;
+    }
+    if (colour == FontColour::rgb(0, 0, 255)) {
+        return korvalen::FontColour::LinkBlue;
+    }
+    return korvalen::FontColour::WindowText;
 }
 
 }  // namespace korvalen::win32

@@ -14,32 +14,29 @@ constexpr int kMarkGap = 4;
 // A push button keeps this much room either side of its caption.
 constexpr int kButtonPadding = 4;
 
-int markedOverflow(HWND button, int captionWidth, int dpi) {
-    RECT client{};
-    ::GetClientRect(button, &client);
-    const int mark = ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi());
-    return std::max<int>(0, mark + ::MulDiv(kMarkGap, dpi, 96) + captionWidth - client.right);
+}  // namespace
+
+bool MarkButton::isChecked() const {
+    return ::SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-}  // namespace
+int MarkButton::captionOverflow() const {
+    RECT client{};
+    ::GetClientRect(hwnd(), &client);
+    const int dpi = window().dpi();
+    const int mark = ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi());
+    return std::max<int>(0, mark + ::MulDiv(kMarkGap, dpi, 96) + captionWidth() - client.right);
+}
 
 CheckBox::CheckBox(const Parent& parent, std::string name, std::string_view caption,
                    const Place& place, bool checked)
-    : Control(parent, std::move(name)) {
+    : MarkButton(parent, std::move(name)) {
     create(L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 0, place, caption);
     setChecked(checked);
 }
 
-bool CheckBox::isChecked() const {
-    return ::SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 void CheckBox::setChecked(bool checked) {
     ::SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-int CheckBox::captionOverflow() const {
-    return markedOverflow(hwnd(), captionWidth(), window().dpi());
 }
 
 Place CheckBox::captionGap(int start, int length) const {
@@ -67,15 +64,11 @@ std::optional<LRESULT> CheckBox::onCommand(WORD code) {
 
 RadioButton::RadioButton(const Parent& parent, std::string name, std::string_view caption,
                          const Place& place, bool checked)
-    : Control(parent, std::move(name)) {
+    : MarkButton(parent, std::move(name)) {
     // Not an automatic radio button: the system groups those by their stacking, which the
     // window sets as its tables say; the group is the parent's radio buttons instead.
     create(L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP | WS_VISIBLE, 0, place, caption);
     setChecked(checked);
-}
-
-bool RadioButton::isChecked() const {
-    return ::SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void RadioButton::setChecked(bool checked) {
@@ -95,10 +88,6 @@ void RadioButton::click() {
     if (isEnabled()) {
         ::SendMessageW(hwnd(), BM_CLICK, 0, 0);
     }
-}
-
-int RadioButton::captionOverflow() const {
-    return markedOverflow(hwnd(), captionWidth(), window().dpi());
 }
 
 std::optional<LRESULT> RadioButton::onCommand(WORD code) {

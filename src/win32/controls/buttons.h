@@ -6,17 +6,26 @@
 
 namespace korvalen::win32 {
 
+// A check box or a radio button: a mark with its caption beside it.
+class MarkButton : public Control {
+  public:
+    bool isChecked() const;
+    virtual void setChecked(bool checked) = 0;
+    bool isTabStop() const override { return true; }
+    int captionOverflow() const override;
+
+  protected:
+    using Control::Control;
+};
+
 // A check box. A click anywhere in its place toggles it, as the button's whole window is its
 // own; Space toggles it when focused.
-class CheckBox : public Control {
+class CheckBox : public MarkButton {
   public:
     CheckBox(const Parent& parent, std::string name, std::string_view caption, const Place& place,
              bool checked = false);
 
-    bool isChecked() const;
-    void setChecked(bool checked);
-    bool isTabStop() const override { return true; }
-    int captionOverflow() const override;
+    void setChecked(bool checked) override;
     // Where the characters [start, start + length) of the caption are drawn, at 96 DPI in the
     // parent, as high as the box: another control laid there reads as part of the caption.
     Place captionGap(int start, int length) const;
@@ -30,19 +39,16 @@ class CheckBox : public Control {
 
 // A radio button. The radio buttons of one parent form one exclusive group: checking one
 // unchecks the others. A click anywhere in its place checks it.
-class RadioButton : public Control {
+class RadioButton : public MarkButton {
   public:
     RadioButton(const Parent& parent, std::string name, std::string_view caption,
                 const Place& place, bool checked = false);
 
-    bool isChecked() const;
     // Checking unchecks the other buttons of the group.
-    void setChecked(bool checked);
+    void setChecked(bool checked) override;
     // What a click does: checks the button, and tells onCheck when it was not checked;
     // nothing while it is disabled.
     void click();
-    bool isTabStop() const override { return true; }
-    int captionOverflow() const override;
 
     // The user checked it (a click on a button already checked changes nothing).
     std::function<void()> onCheck;

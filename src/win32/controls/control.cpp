@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <stdexcept>
+
 #include "controls/window.h"
 #include "platform/font.h"
 #include "platform/win32_text.h"
@@ -135,6 +137,13 @@ std::string Control::hint() const {
 void Control::setHint(std::string_view utf8) {
     window_.hints().set(hwnd_, utf8);
     onHintChanged();
+}
+
+korvalen::Kind Control::formKind() const {
+    if (!formKind_) {
+        throw std::logic_error("the control " + name_ + " is of no kind of the tables");
+    }
+    return *formKind_;
 }
 
 void Control::raise() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/control.h"
 #include "platform/errors.h"
 
 namespace korvalen::win32 {
@@ -16,13 +17,7 @@ class Window;
 
 // A place in the parent's client area, in pixels at 96 DPI, as the window's tables give it.
 // The controls scale it to the system's DPI.
-struct Place {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Place&, const Place&) = default;
-};
+using Place = korvalen::Place;
 
 // What a control is built into: the window itself, or a container of it.
 class Parent {
@@ -72,6 +67,10 @@ class Control {
     // The number a shared handler tells controls apart by; 0 when unset.
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    // The kind of row of the form's tables the control was built for; a control built from
+    // no row throws std::logic_error.
+    korvalen::Kind formKind() const;
+    void setFormKind(korvalen::Kind kind) { formKind_ = kind; }
     // Puts the control above or below its siblings.
     void raise();
     void lower();
@@ -139,6 +138,7 @@ class Control {
     HWND hwnd_ = nullptr;
     int tag_ = 0;
     int quiet_ = 0;
+    std::optional<korvalen::Kind> formKind_;
 };
 
 // Hands a notification that a control sent to its parent back to the control object: the

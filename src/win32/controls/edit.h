@@ -55,7 +55,6 @@ class UpDown : public Control {
     void storePosition(int position);
     int minimum() const { return min_; }
     int maximum() const { return max_; }
-    bool wraps() const { return wrap_; }
     void setWrap(bool wrap) { wrap_ = wrap; }
     void setIncrement(int increment) { increment_ = increment; }
     Edit& associate() const { return associate_; }

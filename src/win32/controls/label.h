@@ -72,7 +72,6 @@ class Label : public Control {
 class Bevel : public Control {
   public:
     Bevel(const Parent& parent, std::string name, const Place& place, bool vertical = false);
-    bool isVertical() const { return vertical_; }
 
   protected:
     void onDrawItem(const DRAWITEMSTRUCT& item) override;

@@ -28,7 +28,6 @@ class ListBox : public Control {
     std::vector<int> selectedRows() const;
     // Selects the items at the rows given (a single-select list the first of them).
     void selectRows(const std::vector<int>& rows);
-    bool isMultiSelect() const { return multiSelect_; }
     bool isTabStop() const override { return true; }
 
     // Lets files and folders be dropped onto the list, as copies: willTake answers, when a

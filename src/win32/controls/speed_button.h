@@ -20,7 +20,6 @@ class SpeedButton : public Control {
 
     // What a click does; nothing while it is disabled.
     void click();
-    bool isFlat() const { return flat_; }
     const std::string& icon() const { return iconName_; }
     // The side of the picture, in pixels at the window's DPI.
     int iconSide() const;

@@ -155,10 +155,6 @@ std::string Window::title() const {
     return narrow(text);
 }
 
-void Window::setTitle(std::string_view utf8) {
-    ::SetWindowTextW(hwnd_, widen(utf8).c_str());
-}
-
 Place Window::clientArea() const {
     RECT client{};
     ::GetClientRect(hwnd_, &client);

@@ -88,7 +88,6 @@ class Window final : public Parent {
     UINT_PTR nextControlId() { return ++lastControlId_; }
 
     std::string title() const;
-    void setTitle(std::string_view utf8);
     // The client area at 96 DPI, read from the window.
     Place clientArea() const;
     void show();

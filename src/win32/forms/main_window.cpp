@@ -53,11 +53,6 @@ MainWindow::MainWindow(korvalen::Host& host, korvalen::Seams& seams, bool endsPr
 
 void MainWindow::showAboutWindow() {
     AboutWindow about(window_, seams_);
-    about_ = &about;
-    struct Forget {
-        AboutWindow*& about;
-        ~Forget() { about = nullptr; }
-    } forget{about_};
     about.showModal();
 }
 

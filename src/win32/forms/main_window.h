@@ -36,8 +36,6 @@ class MainWindow {
 
     Window& window() { return window_; }
     korvalen::TMainForm& form() { return form_; }
-    // The about window while it is shown; null otherwise.
-    AboutWindow* aboutWindow() { return about_; }
 
   private:
     void showAboutWindow();
@@ -46,7 +44,6 @@ class MainWindow {
     Window window_;
     ControlView view_;
     korvalen::TMainForm form_;
-    AboutWindow* about_ = nullptr;
 };
 
 }  // namespace korvalen::win32

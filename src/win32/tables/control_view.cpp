@@ -52,20 +52,11 @@ void ControlView::setText(std::string_view name, std::string_view text) {
 }
 
 bool ControlView::checked(std::string_view name) const {
-    Control& c = control(name);
-    if (auto* box = dynamic_cast<CheckBox*>(&c)) {
-        return box->isChecked();
-    }
-    return as<RadioButton>(name).isChecked();
+    return as<MarkButton>(name).isChecked();
 }
 
 void ControlView::setChecked(std::string_view name, bool checked) {
-    Control& c = control(name);
-    if (auto* box = dynamic_cast<CheckBox*>(&c)) {
-        box->setChecked(checked);
-    } else {
-        as<RadioButton>(name).setChecked(checked);
-    }
+    as<MarkButton>(name).setChecked(checked);
 }
 
 int ControlView::position(std::string_view name) const {
@@ -207,11 +198,11 @@ void ControlView::setEnabled(std::string_view name, bool enabled) {
 }
 
 korvalen::Place ControlView::place(std::string_view name) const {
-    return formPlace(control(name).place());
+    return control(name).place();
 }
 
 void ControlView::setPlace(std::string_view name, korvalen::Place place) {
-    control(name).setPlace(placeOf(place));
+    control(name).setPlace(place);
 }
 
 std::string ControlView::hint(std::string_view name) const {

@@ -25,38 +25,6 @@ using korvalen::Form;
 using Row = korvalen::Control;
 using FormKind = korvalen::Kind;
 
-constexpr Kind kKinds[] = {
-    Kind::PageControl,   // Pages
-    Kind::TabSheet,      // Page
-    Kind::GroupBox,      // Frame
-    Kind::GroupBox,      // OptionFrame: its buttons are added after
-    Kind::Label,         // Label
-    Kind::CheckBox,      // CheckBox
-    Kind::RadioButton,   // RadioButton
-    Kind::PushButton,    // Button
-    Kind::SpeedButton,   // PictureButton
-    Kind::TrackBar,      // Slider
-    Kind::Edit,          // Edit
-    Kind::UpDown,        // UpDown
-    Kind::DropDownList,  // DropDownList
-    Kind::ComboEdit,     // EditableList
-    Kind::ListBox,       // ListBox
-    Kind::Bevel,         // Line
-    Kind::Picture,       // Picture
-};
-
-Label::Align alignOf(korvalen::Align align) {
-    switch (align) {
-        case korvalen::Align::Centre:
-            return Label::Align::Center;
-        case korvalen::Align::Right:
-            return Label::Align::Right;
-        case korvalen::Align::Left:
-            break;
-    }
-    return Label::Align::Left;
-}
-
 // Makes the rows of the tables as the walk over them asks, and binds them to the form's rules.
 class Builder : public korvalen::ControlMaker {
   public:
@@ -69,11 +37,11 @@ class Builder : public korvalen::ControlMaker {
     }
 
     void make(const Row& row) override {
-        ControlPlan plan = planOf(row);
+        Row built = row;
         if (row.kind == FormKind::UpDown) {
-            plan.parent = form_.find(row.buddy)->parent;
+            built.parent = form_.find(row.buddy)->parent;
         }
-        Control& control = buildControl(window_, plan);
+        Control& control = buildControl(window_, built);
         if (row.kind == FormKind::OptionFrame) {
             addOptionButtons(window_, row);
         }
@@ -100,11 +68,11 @@ class Builder : public korvalen::ControlMaker {
     void raise(const Row& row) override { window_.find(row.name)->raise(); }
 
     korvalen::Place captionGap(const Row& owner, int start, int length) override {
-        return formPlace(window_.find<CheckBox>(owner.name)->captionGap(start, length));
+        return window_.find<CheckBox>(owner.name)->captionGap(start, length);
     }
 
     void setPlace(const Row& row, const korvalen::Place& place) override {
-        window_.find(row.name)->setPlace(placeOf(place));
+        window_.find(row.name)->setPlace(place);
     }
 
     void report(const Row& row, Event event) override;
@@ -175,127 +143,6 @@ void Builder::report(const Row& row, Event event) {
 }
 
 }  // namespace
-
-ControlPlan planOf(const Row& row) {
-    ControlPlan plan{
-        .kind = kKinds[static_cast<std::size_t>(row.kind)],
-        .name = row.name,
-        .parent = row.parent,
-        .caption = row.caption,
-        .place = placeOf(row.place),
-        .min = row.min,
-        .max = row.max,
-        .value = row.position,
-        .items = row.items,
-        .hint = row.hint,
-        .tag = row.tag,
-        .visible = row.visible,
-        .enabled = row.enabled,
-        .lineSize = row.lineSize,
-        .pageSize = row.pageSize,
-        .digitsOnly = row.digitsOnly,
-        .maxLength = row.maxLength,
-        .associate = row.buddy,
-        .wrap = row.wrap,
-        .multiSelect = row.multiSelect,
-        .icon = row.picture,
-        .flat = row.flat,
-        .fontColour = fontColourOf(row.fontColour),
-        .align = alignOf(row.align),
-        .autoSize = row.autoSize,
-        .vertical = row.vertical,
-    };
-    if (row.kind == FormKind::CheckBox || row.kind == FormKind::RadioButton) {
-        plan.value = row.checked ? 1 : 0;
-    }
-    if (row.kind == FormKind::OptionFrame) {
-        plan.items = {};
-    }
-    return plan;
-}
-
-korvalen::Kind formKind(const Control& control) {
-    if (dynamic_cast<const PageControl*>(&control) != nullptr) {
-        return FormKind::Pages;
-    }
-    if (const auto* container = dynamic_cast<const Container*>(&control)) {
-        if (container->look() == Container::Look::TabSheet) {
-            return FormKind::Page;
-        }
-        return optionButtons(control.window(), control.name()).empty() ? FormKind::Frame
-                                                                       : FormKind::OptionFrame;
-    }
-    if (dynamic_cast<const Label*>(&control) != nullptr) {
-        return FormKind::Label;
-    }
-    if (dynamic_cast<const CheckBox*>(&control) != nullptr) {
-        return FormKind::CheckBox;
-    }
-    if (dynamic_cast<const RadioButton*>(&control) != nullptr) {
-        return FormKind::RadioButton;
-    }
-    if (dynamic_cast<const PushButton*>(&control) != nullptr) {
-        return FormKind::Button;
-    }
-    if (dynamic_cast<const SpeedButton*>(&control) != nullptr) {
-        return FormKind::PictureButton;
-    }
-    if (dynamic_cast<const TrackBar*>(&control) != nullptr) {
-        return FormKind::Slider;
-    }
-    if (dynamic_cast<const Edit*>(&control) != nullptr) {
-        return FormKind::Edit;
-    }
-    if (dynamic_cast<const UpDown*>(&control) != nullptr) {
-        return FormKind::UpDown;
-    }
-    if (dynamic_cast<const DropDownList*>(&control) != nullptr) {
-        return FormKind::DropDownList;
-    }
-    if (dynamic_cast<const ComboEdit*>(&control) != nullptr) {
-        return FormKind::EditableList;
-    }
-    if (dynamic_cast<const ListBox*>(&control) != nullptr) {
-        return FormKind::ListBox;
-    }
-    if (dynamic_cast<const Bevel*>(&control) != nullptr) {
-        return FormKind::Line;
-    }
-    if (dynamic_cast<const Picture*>(&control) != nullptr) {
-        return FormKind::Picture;
-    }
-    throw std::logic_error("the control " + control.name() + " is of no kind of the tables");
-}
-
-FontColour fontColourOf(korvalen::FontColour colour) {
-    switch (colour) {
-        case korvalen::FontColour::InactiveCaptionText:
-            return FontColour::inactiveCaptionText();
-        case korvalen::FontColour::LinkBlue:
-            return FontColour::rgb(0, 0, 255);
-        case korvalen::FontColour::WindowText:
-            break;
-    }
-    return FontColour::windowText();
-}
-
-korvalen::FontColour formFontColour(const FontColour& colour) {
-    if (colour == FontColour::inactiveCaptionText()) {
-        return korvalen::FontColour::InactiveCaptionText;
-    }
-    if (colour == FontColour::rgb(0, 0, 255)) {
-        return korvalen::FontColour::LinkBlue;
-    }
-    return korvalen::FontColour::WindowText;
-}
-
-Place placeOf(const korvalen::Place& place) {
-    return {place.left, place.top, place.width, place.height};
-}
-
-korvalen::Place formPlace(const Place& place) {
-    return {place.left, place.top, place.width, place.height};
-}
 
 void TabChain::add(Control* control, std::vector<std::string_view> containers) {
     links_.push_back({control, std::move(containers)});

@@ -12,19 +12,6 @@ namespace korvalen::win32 {
 
 class Window;
 
-// What a row of the form library's tables is built as here: the Win32 kind and everything
-// else the row says, in the terms of this front-end's controls.
-ControlPlan planOf(const korvalen::Control& row);
-
-// The kind of form row a built control stands for.
-korvalen::Kind formKind(const Control& control);
-
-// Converts between the form library's colours and places and this front-end's.
-FontColour fontColourOf(korvalen::FontColour colour);
-korvalen::FontColour formFontColour(const FontColour& colour);
-Place placeOf(const korvalen::Place& place);
-korvalen::Place formPlace(const Place& place);
-
 // A window's controls in the order Tab visits them, each with the containers it lies in, so
 // that the view can take a container's controls out of Tab's way and give them back.
 class TabChain {

@@ -24,9 +24,11 @@ void addOptionButtons(Window& window, const korvalen::Control& frame) {
     auto* container = window.find<Container>(frame.name);
     for (std::size_t i = 0; i < frame.items.size(); ++i) {
         const int top = kOptionTop + kOptionStep * static_cast<int>(i);
-        window.add<RadioButton>(*container, optionName(frame.name, i), frame.items[i],
-                                Place{8, top, frame.place.width - 12, 17},
-                                static_cast<int>(i) == frame.position);
+        window
+            .add<RadioButton>(*container, optionName(frame.name, i), frame.items[i],
+                              Place{8, top, frame.place.width - 12, 17},
+                              static_cast<int>(i) == frame.position)
+            .setFormKind(korvalen::Kind::RadioButton);
     }
 }
 

@@ -1,22 +1,31 @@
 #include "tables/build_controls.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <functional>
 
 #include "base/build_walk.h"
-#include "controls/build.h"
 #include "controls/caption_gap.h"
 #include "controls/digits_only.h"
 #include "controls/list_box.h"
 #include "controls/slider_tip.h"
 #include "controls/speed_button.h"
 #include "controls/up_down.h"
+#include "controls/whole_area.h"
 #include "tables/widget_view.h"
 
 namespace korvalen {
@@ -45,6 +54,30 @@ QPixmap renderedPicture(std::string_view picture, QSize size, int width) {
     QPainter painter(&pixmap);
     QSvgRenderer(picturePath(picture)).render(&painter, QRectF(0, 0, width, size.height()));
     return pixmap;
+}
+
+// Makes a control on a tab sheet opaque in the sheet's own colour, so that it covers the
+// controls beneath it (Qt draws a control with no background of its own transparent).
+void coverLikeTabSheet(QWidget* control) {
+    // The style paints the sheet's colour with the frame of the page control; a frame drawn
+    // larger than a small image leaves only that colour in it.
+    QImage probe(8, 8, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter painter(&probe);
+        QStyleOptionTabWidgetFrame frame;
+        frame.initFrom(control);
+        frame.rect = QRect(-8, -8, 24, 24);
+        control->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, control);
+    }
+    QColor sheet = probe.pixelColor(4, 4);
+    if (sheet.alpha() != 255) {
+        sheet = control->palette().color(QPalette::Window);
+    }
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, sheet);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
 }
 
 // A label's mouse coming or going, or a left click over it, as the form's event.
@@ -131,7 +164,7 @@ class Builder : public ControlMaker {
             widget->setFocusPolicy(Qt::NoFocus);
         }
         if (row.fontColour != FontColour::WindowText) {
-            setFontColour(widget, row.fontColour);
+            view_.setFontColour(row.name, row.fontColour);
         }
         return widget;
     }
@@ -139,10 +172,13 @@ class Builder : public ControlMaker {
     QWidget* make(const Control& row, QWidget* parent) {
         const QString caption = qText(row.caption);
         const QRect place = qPlace(row.place);
+        const auto placed = [&place](auto* control) {
+            control->setGeometry(place);
+            return control;
+        };
         switch (row.kind) {
             case Kind::Pages: {
-                auto* pages = new QTabWidget(parent);
-                pages->setGeometry(place);
+                auto* pages = placed(new QTabWidget(parent));
                 pages->setUsesScrollButtons(true);
                 return pages;
             }
@@ -153,7 +189,7 @@ class Builder : public ControlMaker {
                 return sheet;
             }
             case Kind::Frame: {
-                QGroupBox* group = makeGroupBox(parent, "", caption, place);
+                auto* group = placed(new QGroupBox(caption, parent));
                 if (row.opaque) {
                     if (insidePage(row)) {
                         coverLikeTabSheet(group);
@@ -164,19 +200,19 @@ class Builder : public ControlMaker {
                 return group;
             }
             case Kind::OptionFrame: {
-                QGroupBox* group = makeGroupBox(parent, "", caption, place);
+                auto* group = placed(new QGroupBox(caption, parent));
                 auto* options = new QButtonGroup(group);
                 for (std::size_t i = 0; i < row.items.size(); ++i) {
                     const int top = kOptionTop + kOptionStep * static_cast<int>(i);
-                    QRadioButton* option = makeRadioButton(group, "", qText(row.items[i]),
-                                                           {8, top, place.width() - 12, 17},
-                                                           static_cast<int>(i) == row.position);
+                    auto* option = new WholeAreaRadioButton(qText(row.items[i]), group);
+                    option->setGeometry(8, top, place.width() - 12, 17);
+                    option->setChecked(static_cast<int>(i) == row.position);
                     options->addButton(option, static_cast<int>(i));
                 }
                 return group;
             }
             case Kind::Label: {
-                QLabel* label = makeLabel(parent, "", caption, place);
+                auto* label = placed(new QLabel(caption, parent));
                 label->setAlignment(row.align == Align::Centre  ? Qt::AlignCenter
                                     : row.align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
                                                                 : Qt::AlignLeft | Qt::AlignVCenter);
@@ -187,15 +223,18 @@ class Builder : public ControlMaker {
                 }
                 return label;
             }
-            case Kind::CheckBox:
-                return makeCheckBox(parent, "", caption, place, row.checked);
-            case Kind::RadioButton:
-                return makeRadioButton(parent, "", caption, place, row.checked);
-            case Kind::Button: {
-                auto* button = new QPushButton(caption, parent);
-                button->setGeometry(place);
+            case Kind::CheckBox: {
+                auto* box = placed(new WholeAreaCheckBox(caption, parent));
+                box->setChecked(row.checked);
+                return box;
+            }
+            case Kind::RadioButton: {
+                auto* button = placed(new WholeAreaRadioButton(caption, parent));
+                button->setChecked(row.checked);
                 return button;
             }
+            case Kind::Button:
+                return placed(new QPushButton(caption, parent));
             case Kind::PictureButton: {
                 auto* button =
                     new SpeedButton(parent, "", picturePath(row.picture), place, row.flat);
@@ -210,15 +249,22 @@ class Builder : public ControlMaker {
                 return button;
             }
             case Kind::Slider: {
-                QSlider* slider = makeTrackBar(parent, "", row.min, row.max, row.position, place,
-                                               row.lineSize, row.pageSize);
+                auto* slider = placed(new QSlider(Qt::Horizontal, parent));
+                slider->setRange(row.min, row.max);
+                slider->setValue(row.position);
+                slider->setSingleStep(row.lineSize);
+                slider->setPageStep(row.pageSize);
+                slider->setTickPosition(QSlider::TicksBelow);
+                slider->setTickInterval(row.lineSize);
                 if (row.positionTip) {
                     showPositionWhileDragged(slider);
                 }
                 return slider;
             }
             case Kind::Edit: {
-                QLineEdit* edit = makeEdit(parent, "", caption, place);
+                auto* edit = placed(new QLineEdit(caption, parent));
+                // As the system's plain edit: nothing dragged from elsewhere lands in it.
+                edit->setAcceptDrops(false);
                 if (row.maxLength > 0) {
                     edit->setMaxLength(row.maxLength);
                 }
@@ -236,15 +282,16 @@ class Builder : public ControlMaker {
                 return upDown;
             }
             case Kind::DropDownList: {
-                QStringList items;
+                auto* list = placed(new QComboBox(parent));
                 for (const std::string_view item : row.items) {
-                    items.append(qText(item));
+                    list->addItem(qText(item));
                 }
-                return makeDropDownList(parent, "", items, row.position, place);
+                list->setCurrentIndex(row.position);
+                list->setMaxVisibleItems(20);
+                return list;
             }
             case Kind::EditableList: {
-                auto* list = new QComboBox(parent);
-                list->setGeometry(place);
+                auto* list = placed(new QComboBox(parent));
                 list->setEditable(true);
                 // Only the rules add to the history; Enter in the edit adds nothing.
                 list->setInsertPolicy(QComboBox::NoInsert);
@@ -261,10 +308,15 @@ class Builder : public ControlMaker {
                 list->setUniformItemSizes(!row.measureEachLine);
                 return list;
             }
-            case Kind::Line:
-                return makeBevel(parent, "", place, row.vertical);
+            case Kind::Line: {
+                // A sunken line along the bottom edge, or the left one.
+                auto* line = placed(new QFrame(parent));
+                line->setFrameShape(row.vertical ? QFrame::VLine : QFrame::HLine);
+                line->setFrameShadow(QFrame::Sunken);
+                return line;
+            }
             case Kind::Picture: {
-                QLabel* picture = makeLabel(parent, "", QString(), place);
+                auto* picture = placed(new QLabel(parent));
                 // Drawn whole within the part of its place that the parent shows.
                 const int shown = std::min(place.width(), parent->width() - place.left());
                 picture->setPixmap(renderedPicture(row.picture, place.size(), shown));

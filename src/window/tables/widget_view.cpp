@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <stdexcept>
 
-#include "controls/build.h"
 #include "controls/list_box.h"
 #include "controls/up_down.h"
 
@@ -287,12 +286,34 @@ void WidgetView::setHint(std::string_view name, std::string_view hint) {
     widget(name)->setToolTip(qText(hint));
 }
 
+// The colour as the tables name it, kept with the control.
+constexpr const char* kFontColour = "fontColour";
+
 FontColour WidgetView::fontColour(std::string_view name) const {
-    return fontColourOf(widget(name));
+    return static_cast<FontColour>(widget(name)->property(kFontColour).toInt());
 }
 
 void WidgetView::setFontColour(std::string_view name, FontColour colour) {
-    korvalen::setFontColour(widget(name), colour);
+    const QPalette system = QApplication::palette();
+    QColor text;
+    switch (colour) {
+        case FontColour::WindowText:
+            text = system.color(QPalette::Active, QPalette::WindowText);
+            break;
+        case FontColour::InactiveCaptionText:
+            // The dimmed text of an inactive caption: what a label beside a disabled edit
+            // shows.
+            text = system.color(QPalette::Disabled, QPalette::WindowText);
+            break;
+        case FontColour::LinkBlue:
+            text = QColor(0, 0, 255);
+            break;
+    }
+    QWidget* control = widget(name);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, text);
+    control->setPalette(palette);
+    control->setProperty(kFontColour, static_cast<int>(colour));
 }
 
 bool WidgetView::underlined(std::string_view name) const {
@@ -307,7 +328,18 @@ void WidgetView::setUnderlined(std::string_view name, bool underlined) {
 }
 
 void WidgetView::setTabStops(std::string_view container, bool stops) {
-    korvalen::setTabStops(widget(container), stops);
+    // A control taken out keeps its own focus policy in a property until it is given back.
+    static const char* const kKept = "focusPolicyWhileCovered";
+    for (QWidget* control : widget(container)->findChildren<QWidget*>()) {
+        const QVariant kept = control->property(kKept);
+        if (stops && kept.isValid()) {
+            control->setFocusPolicy(static_cast<Qt::FocusPolicy>(kept.toInt()));
+            control->setProperty(kKept, QVariant());
+        } else if (!stops && !kept.isValid() && control->focusPolicy() != Qt::NoFocus) {
+            control->setProperty(kKept, static_cast<int>(control->focusPolicy()));
+            control->setFocusPolicy(Qt::NoFocus);
+        }
+    }
 }
 
 void WidgetView::close() {

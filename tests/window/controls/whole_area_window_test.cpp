@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "controls/build.h"
+#include "controls/whole_area.h"
 
 namespace korvalen {
 namespace {
@@ -13,9 +13,13 @@ class WholeArea : public testing::Test {
   protected:
     WholeArea() {
         parent.resize(320, 80);
-        box = makeCheckBox(&parent, "Box", QStringLiteral("短い"), {8, 8, 284, 17});
-        first = makeRadioButton(&parent, "First", QStringLiteral("一"), {8, 30, 284, 17}, true);
-        second = makeRadioButton(&parent, "Second", QStringLiteral("二"), {8, 52, 284, 17});
+        box = new WholeAreaCheckBox(QStringLiteral("短い"), &parent);
+        box->setGeometry(8, 8, 284, 17);
+        first = new WholeAreaRadioButton(QStringLiteral("一"), &parent);
+        first->setGeometry(8, 30, 284, 17);
+        first->setChecked(true);
+        second = new WholeAreaRadioButton(QStringLiteral("二"), &parent);
+        second->setGeometry(8, 52, 284, 17);
         parent.show();
     }
     static QPoint rightEnd(const QWidget* control) {

@@ -126,7 +126,7 @@ class Win32WindowDriver : public virtual WindowDriver {
 
     bool showsPanel(OutputFormat format) const override { return panelForm(format) != nullptr; }
     bool has(std::string_view name) const override { return window_.find(name) != nullptr; }
-    Kind kind(std::string_view name) const override { return win32::formKind(control(name)); }
+    Kind kind(std::string_view name) const override { return control(name).formKind(); }
 
     void click(std::string_view name) override {
         const win32::Control& c = reachable("click", name);
@@ -363,9 +363,7 @@ class Win32WindowDriver : public virtual WindowDriver {
         return barrierOf(control(name), name);
     }
 
-    Place place(std::string_view name) const override {
-        return win32::formPlace(control(name).place());
-    }
+    Place place(std::string_view name) const override { return control(name).place(); }
     std::string hint(std::string_view name) const override { return control(name).hint(); }
     FontColour fontColour(std::string_view name) const override { return view().fontColour(name); }
     bool underlined(std::string_view name) const override { return view().underlined(name); }
