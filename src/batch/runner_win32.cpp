@@ -362,7 +362,9 @@ bool Batch::start(std::size_t index) {
         result.label = line.label;
         result.outcome.kind = Outcome::Kind::Failed;
         result.outcome.status = static_cast<int>(error);
-        result.output = "cannot start " + utf8Text(program) + ": " + systemMessage(error) + "\n";
+        result.output = lang::fillIn(lang::translate("cannot start {}: {}"),
+                                     {utf8Text(program), systemMessage(error)}) +
+                        "\n";
         if (!running->script.empty()) {
             ::DeleteFileW(running->script.c_str());
         }

@@ -19,38 +19,47 @@
 namespace korvalen {
 namespace {
 
+// A window built from its tables, with what it was built with: under another language its rows
+// are its own translated copies, which live as long as the window.
+struct BuiltForm {
+    test::MemoryView view;
+    test::ScriptedSeams seams;
+    test::RecordingHost host{"/p/"};
+    std::unique_ptr<Form> form;
+};
+
 struct FormCase {
     std::string_view name;
-    std::vector<std::span<const Control>> (*tables)();
+    std::unique_ptr<BuiltForm> (*build)();
 };
 
 void PrintTo(const FormCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-std::vector<std::span<const Control>> mainFormTables() {
-    test::MemoryView view;
-    test::ScriptedSeams seams;
-    test::RecordingHost host("/p/");
-    return TMainForm(view, seams, host).tables();
+std::unique_ptr<BuiltForm> mainForm() {
+    auto built = std::make_unique<BuiltForm>();
+    built->form = std::make_unique<TMainForm>(built->view, built->seams, built->host);
+    return built;
 }
 
-std::vector<std::span<const Control>> infoFormTables() {
-    test::MemoryView view;
-    test::ScriptedSeams seams;
-    return TFormInfo(view, seams).tables();
+std::unique_ptr<BuiltForm> infoForm() {
+    auto built = std::make_unique<BuiltForm>();
+    built->form = std::make_unique<TFormInfo>(built->view, built->seams);
+    return built;
 }
 
 class Tables : public testing::TestWithParam<FormCase> {
   protected:
     Tables() {
-        for (const std::span<const Control> table : GetParam().tables()) {
+        for (const std::span<const Control> table : built->form->tables()) {
             for (const Control& row : table) {
                 rows.push_back(&row);
                 byName[std::string(row.name)] = &row;
             }
         }
     }
+    std::unique_ptr<BuiltForm> built = GetParam().build();
     std::vector<const Control*> rows;
     std::map<std::string, const Control*> byName;
 };
@@ -185,8 +194,8 @@ TEST_P(Tables, BindRulesOnlyToTheirControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Tables,
-                         testing::Values(FormCase{names::MainForm, mainFormTables},
-                                         FormCase{names::FormInfo, infoFormTables}),
+                         testing::Values(FormCase{names::MainForm, mainForm},
+                                         FormCase{names::FormInfo, infoForm}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The identifiers that rules and tests use are exactly the windows' and their rows' names: a
@@ -211,7 +220,8 @@ TEST(ControlNames, AreTheNamesOfTheWindowsAndTheirRows) {
 
 // Each format's panel names the main window's Pages control that holds its pages.
 TEST(PanelPages, IsAPagesRowOfTheMainWindow) {
-    const std::vector<std::span<const Control>> tables = mainFormTables();
+    const std::unique_ptr<BuiltForm> built = mainForm();
+    const std::vector<std::span<const Control>> tables = built->form->tables();
     for (int i = 0; i < kOutputFormatCount; ++i) {
         const std::string_view pages = panelPages(*panelForm(static_cast<OutputFormat>(i)));
         SCOPED_TRACE(std::string(pages));
