@@ -23,6 +23,11 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace korvalen::test {
 
+// A control's name as Qt's objectName.
+inline QString objectName(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // The items of a drop-down list, in order.
 QStringList itemTexts(const QComboBox& list);
 
@@ -37,8 +42,7 @@ class GuiTest : public testing::Test {
     // The control of that name; the test fails when there is none.
     template <typename T>
     T* find(std::string_view name) const {
-        T* control = form->findChild<T*>(
-            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        T* control = form->findChild<T*>(objectName(name));
         if (control == nullptr) {
             ADD_FAILURE() << "no control " << name;
         }
