@@ -34,13 +34,13 @@ std::string GuiTest::batchText() const {
     return readFile(program.path() / "temp.sh");
 }
 
-void GuiTest::click(const char* name) const {
+void GuiTest::click(std::string_view name) const {
     auto* button = find<QAbstractButton>(name);
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void GuiTest::pick(const char* name, int index) const {
+void GuiTest::pick(std::string_view name, int index) const {
     auto* list = find<QComboBox>(name);
     ASSERT_NE(list, nullptr);
     list->setCurrentIndex(index);
@@ -49,14 +49,14 @@ void GuiTest::pick(const char* name, int index) const {
 
 void GuiTest::addFiles(const QStringList& files) const {
     Dialogs::setNextOpenFileNames(files);
-    click("SpeedButton_input");
+    click(names::SpeedButton_input);
 }
 
 void GuiTest::setOutputFolder(const QString& text) const {
-    find<QComboBox>("ComboBox_output")->setEditText(text);
+    find<QComboBox>(names::ComboBox_output)->setEditText(text);
 }
 
-void GuiTest::bringToFront(const char* name) const {
+void GuiTest::bringToFront(std::string_view name) const {
     bringToFront(find<QWidget>(name));
 }
 
@@ -73,7 +73,7 @@ void GuiTest::bringToFront(QWidget* control) const {
     }
 }
 
-bool GuiTest::shown(const char* name) const {
+bool GuiTest::shown(std::string_view name) const {
     auto* control = find<QWidget>(name);
     return control != nullptr && !control->isHidden();
 }

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QTest>
 #include <memory>
+#include <string_view>
 
+#include "base/names.h"
 #include "controls/list_box.h"
 #include "forms/main_window.h"
 #include "qt/dialogs.h"
@@ -21,6 +23,11 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace korvalen::test {
 
+// A control's name as Qt's objectName.
+inline QString objectName(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // The items of a drop-down list, in order.
 QStringList itemTexts(const QComboBox& list);
 
@@ -34,8 +41,8 @@ class GuiTest : public testing::Test {
 
     // The control of that name; the test fails when there is none.
     template <typename T>
-    T* find(const char* name) const {
-        T* control = form->findChild<T*>(QString::fromLatin1(name));
+    T* find(std::string_view name) const {
+        T* control = form->findChild<T*>(objectName(name));
         if (control == nullptr) {
             ADD_FAILURE() << "no control " << name;
         }
@@ -43,18 +50,20 @@ class GuiTest : public testing::Test {
     }
 
     // A left click in the middle of a button, check box or radio button, as the user makes it.
-    void click(const char* name) const;
+    void click(std::string_view name) const;
     // The user picks item index of a drop-down list.
-    void pick(const char* name, int index) const;
-    void pickFormat(OutputFormat format) const { pick("ComboBoxFormat", static_cast<int>(format)); }
+    void pick(std::string_view name, int index) const;
+    void pickFormat(OutputFormat format) const {
+        pick(names::ComboBoxFormat, static_cast<int>(format));
+    }
     // Confirms the file-open dialog with these files and presses the add button.
     void addFiles(const QStringList& files) const;
     void setOutputFolder(const QString& text) const;
     // Brings the tab sheets that hold the control to the front, as the user does to reach it.
-    void bringToFront(const char* name) const;
+    void bringToFront(std::string_view name) const;
     void bringToFront(QWidget* control) const;
     // Whether the control is set visible itself, whatever its parents are.
-    bool shown(const char* name) const;
+    bool shown(std::string_view name) const;
     // The batch file Convert wrote into the program folder, as bytes.
     std::string batchText() const;
     // Puts an executable file into the Codec folder.

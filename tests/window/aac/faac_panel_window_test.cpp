@@ -11,6 +11,7 @@
 #include <QStyleOptionSlider>
 #include <QToolTip>
 
+#include "base/names.h"
 #include "controls/digits_only.h"
 #include "controls/up_down.h"
 #include "support/gui_fixture.h"
@@ -24,24 +25,25 @@ class FaacPanelInQt : public test::GuiTest {
 };
 
 TEST_F(FaacPanelInQt, TheSliderAndTheUpDownAreBuiltFromTheirRows) {
-    const auto* slider = find<QSlider>("TrackBarAAC");
+    const auto* slider = find<QSlider>(names::TrackBarAAC);
     EXPECT_EQ(std::tuple(slider->minimum(), slider->maximum(), slider->value(),
                          slider->singleStep(), slider->pageStep(), slider->tickInterval()),
               std::tuple(10, 500, 100, 10, 10, 10));
     EXPECT_EQ(slider->tickPosition(), QSlider::TicksBelow);
-    auto* upDown = find<UpDown>("UpDownAAC");
+    auto* upDown = find<UpDown>(names::UpDownAAC);
     EXPECT_EQ(std::tuple(upDown->minimum(), upDown->maximum(), upDown->position()),
               std::tuple(8, 152, 128));
-    EXPECT_EQ(upDown->associate(), find<QLineEdit>("EditAAC_abr"));
-    EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditAAC_abr")));
-    for (const char* list : {"ComboBoxBand", "ComboBoxProfile", "ComboBoxMpeg"}) {
+    EXPECT_EQ(upDown->associate(), find<QLineEdit>(names::EditAAC_abr));
+    EXPECT_TRUE(isDigitsOnly(find<QLineEdit>(names::EditAAC_abr)));
+    for (std::string_view list :
+         {names::ComboBoxBand, names::ComboBoxProfile, names::ComboBoxMpeg}) {
         EXPECT_FALSE(find<QComboBox>(list)->isEditable()) << list;
     }
 }
 
 TEST_F(FaacPanelInQt, TheVersionListCoversTheGapInItsBoxsCaption) {
-    const auto* box = find<QCheckBox>("CheckBoxMpeg");
-    const auto* list = find<QComboBox>("ComboBoxMpeg");
+    const auto* box = find<QCheckBox>(names::CheckBoxMpeg);
+    const auto* list = find<QComboBox>(names::ComboBoxMpeg);
     ASSERT_EQ(list->parentWidget(), box->parentWidget());
     QStyleOptionButton option;
     option.initFrom(box);
@@ -58,7 +60,7 @@ TEST_F(FaacPanelInQt, TheVersionListCoversTheGapInItsBoxsCaption) {
 }
 
 TEST_F(FaacPanelInQt, DraggingTheThumbShowsThePositionBesideIt) {
-    auto* slider = find<QSlider>("TrackBarAAC");
+    auto* slider = find<QSlider>(names::TrackBarAAC);
     QStyleOptionSlider option;
     option.initFrom(slider);
     option.minimum = slider->minimum();
@@ -72,7 +74,7 @@ TEST_F(FaacPanelInQt, DraggingTheThumbShowsThePositionBesideIt) {
     ASSERT_GT(slider->value(), 100);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible(); }, 2000));
     EXPECT_EQ(QToolTip::text(), QString::number(slider->value()));
-    EXPECT_EQ(find<QLabel>("LabelAAC")->text(), QString::number(slider->value()));
+    EXPECT_EQ(find<QLabel>(names::LabelAAC)->text(), QString::number(slider->value()));
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, thumb.center() + QPoint(40, 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !QToolTip::isVisible(); }, 2000));
 }

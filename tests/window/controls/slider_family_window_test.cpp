@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+#include "base/names.h"
 #include "sliders/slider_texts.h"
 #include "support/gui_fixture.h"
 
@@ -18,10 +19,10 @@ void dragSlider(QSlider* slider, int position) {
 
 // One slider of the family as the user meets it.
 struct FamilyCase {
-    const char* slider;
-    const char* label;
-    const char* minus;
-    const char* plus;
+    std::string_view slider;
+    std::string_view label;
+    std::string_view minus;
+    std::string_view plus;
     int min;
     int max;
     int start;
@@ -35,20 +36,20 @@ std::string cbrAtStartVersion(int position) {
 }
 
 const FamilyCase kFamily[] = {
-    {"TrackBarCBR", "LabelCBR", "SpeedButtonCBR_minus", "SpeedButtonCBR_plus", 0, 13, 8, "128kbps",
-     1, cbrAtStartVersion},
-    {"TrackBarSpeed", "LabelLame_q", "SpeedButtonSpeed_minus", "SpeedButtonSpeed_plus", 0, 9, 5,
-     "標準(5)", 1, lameQualityText},
-    {"TrackBarVBR", "LabelLame_v", "SpeedButtonVBR_minus", "SpeedButtonVBR_plus", 0, 9, 4,
-     "標準(4)", 1, lameVbrQualityText},
-    {"TrackBarAAC", "LabelAAC", "SpeedButtonAAC_left", "SpeedButtonAAC_right", 10, 500, 100, "100",
-     10, faacQualityText},
-    {"TrackBarWV", "LabelWV_q", "SpeedButtonWV_minus", "SpeedButtonWV_plus", 0, 3, 2, "  高品質", 1,
-     wavPackQualityText},
-    {"TrackBarWV_sn", "LabelWV_sn", "SpeedButtonWV_sn_minus", "SpeedButtonWV_sn_plus", 0, 20, 10,
-     "無効", 1, wavPackNoiseShapingText},
-    {"TrackBarNero", "LabelNero", "SpeedButtonNero_minus", "SpeedButtonNero_plus", 16, 512, 128,
-     "128kbps", 10, neroBitrateText},
+    {names::TrackBarCBR, names::LabelCBR, names::SpeedButtonCBR_minus, names::SpeedButtonCBR_plus,
+     0, 13, 8, "128kbps", 1, cbrAtStartVersion},
+    {names::TrackBarSpeed, names::LabelLame_q, names::SpeedButtonSpeed_minus,
+     names::SpeedButtonSpeed_plus, 0, 9, 5, "標準(5)", 1, lameQualityText},
+    {names::TrackBarVBR, names::LabelLame_v, names::SpeedButtonVBR_minus,
+     names::SpeedButtonVBR_plus, 0, 9, 4, "標準(4)", 1, lameVbrQualityText},
+    {names::TrackBarAAC, names::LabelAAC, names::SpeedButtonAAC_left, names::SpeedButtonAAC_right,
+     10, 500, 100, "100", 10, faacQualityText},
+    {names::TrackBarWV, names::LabelWV_q, names::SpeedButtonWV_minus, names::SpeedButtonWV_plus, 0,
+     3, 2, "  高品質", 1, wavPackQualityText},
+    {names::TrackBarWV_sn, names::LabelWV_sn, names::SpeedButtonWV_sn_minus,
+     names::SpeedButtonWV_sn_plus, 0, 20, 10, "無効", 1, wavPackNoiseShapingText},
+    {names::TrackBarNero, names::LabelNero, names::SpeedButtonNero_minus,
+     names::SpeedButtonNero_plus, 16, 512, 128, "128kbps", 10, neroBitrateText},
 };
 
 // One slider of the family and its controls in the window, which holds every one of them.
@@ -157,26 +158,26 @@ INSTANTIATE_TEST_SUITE_P(SevenSliders, SliderFamily, testing::ValuesIn(kFamily),
 using SliderHandlers = test::GuiTest;
 
 TEST_F(SliderHandlers, TheCbrLabelTakesTheVersionChosenAtTheMomentOfTheChange) {
-    pick("ComboBoxLame", 1);
-    auto* slider = find<QSlider>("TrackBarCBR");
+    pick(names::ComboBoxLame, 1);
+    auto* slider = find<QSlider>(names::TrackBarCBR);
     dragSlider(slider, 1);
-    EXPECT_EQ(find<QLabel>("LabelCBR")->text(), " 16kbps");
-    click("SpeedButtonCBR_minus");
+    EXPECT_EQ(find<QLabel>(names::LabelCBR)->text(), " 16kbps");
+    click(names::SpeedButtonCBR_minus);
     EXPECT_EQ(slider->value(), 0);
-    EXPECT_EQ(find<QLabel>("LabelCBR")->text(), " 8kbps");
-    EXPECT_FALSE(find<QWidget>("SpeedButtonCBR_minus")->isEnabled());
-    EXPECT_TRUE(find<QWidget>("SpeedButtonCBR_plus")->isEnabled());
+    EXPECT_EQ(find<QLabel>(names::LabelCBR)->text(), " 8kbps");
+    EXPECT_FALSE(find<QWidget>(names::SpeedButtonCBR_minus)->isEnabled());
+    EXPECT_TRUE(find<QWidget>(names::SpeedButtonCBR_plus)->isEnabled());
 }
 
 TEST_F(SliderHandlers, RealClicksOnTheStepButtonsMoveTheirOwnSliderOnly) {
-    click("SpeedButtonSpeed_plus");
-    click("SpeedButtonCBR_plus");
-    click("SpeedButtonCBR_plus");
-    EXPECT_EQ(find<QSlider>("TrackBarSpeed")->value(), 6);
-    EXPECT_EQ(find<QLabel>("LabelLame_q")->text(), "     6");
-    EXPECT_EQ(find<QSlider>("TrackBarCBR")->value(), 10);
-    EXPECT_EQ(find<QLabel>("LabelCBR")->text(), "192kbps");
-    EXPECT_EQ(find<QSlider>("TrackBarVBR")->value(), 4);
+    click(names::SpeedButtonSpeed_plus);
+    click(names::SpeedButtonCBR_plus);
+    click(names::SpeedButtonCBR_plus);
+    EXPECT_EQ(find<QSlider>(names::TrackBarSpeed)->value(), 6);
+    EXPECT_EQ(find<QLabel>(names::LabelLame_q)->text(), "     6");
+    EXPECT_EQ(find<QSlider>(names::TrackBarCBR)->value(), 10);
+    EXPECT_EQ(find<QLabel>(names::LabelCBR)->text(), "192kbps");
+    EXPECT_EQ(find<QSlider>(names::TrackBarVBR)->value(), 4);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "base/names.h"
 #include "forms/about_window.h"
 #include "qt/desktop.h"
 #include "support/gui_fixture.h"
@@ -33,13 +34,13 @@ class AboutBox : public test::GuiTest {
                 modal->close();
             }
         });
-        click("SpeedButton_info");
+        click(names::SpeedButton_info);
         EXPECT_TRUE(ran);
     }
 
     template <typename T>
-    static T* in(const AboutWindow& about, const char* name) {
-        T* control = about.findChild<T*>(QString::fromLatin1(name));
+    static T* in(const AboutWindow& about, std::string_view name) {
+        T* control = about.findChild<T*>(test::objectName(name));
         if (control == nullptr) {
             ADD_FAILURE() << "no control " << name;
         }
@@ -50,7 +51,7 @@ class AboutBox : public test::GuiTest {
 // Its title, size and place are in tests/behaviour.
 TEST_F(AboutBox, OpensAsAModalDialogOfTheMainWindowWithOkFocused) {
     whileShown([&](AboutWindow& about) {
-        EXPECT_EQ(about.objectName(), "FormInfo");
+        EXPECT_EQ(about.objectName(), test::objectName(names::FormInfo));
         EXPECT_TRUE(about.windowFlags() & Qt::WindowSystemMenuHint);
         EXPECT_TRUE(about.isModal());
         EXPECT_EQ(about.parentWidget(), form.get());
@@ -60,10 +61,10 @@ TEST_F(AboutBox, OpensAsAModalDialogOfTheMainWindowWithOkFocused) {
         while (first != &about && !(first->focusPolicy() & Qt::TabFocus)) {
             first = first->nextInFocusChain();
         }
-        auto* ok = in<QPushButton>(about, "ButtonOK");
+        auto* ok = in<QPushButton>(about, names::ButtonOK);
         EXPECT_EQ(first, ok);
         EXPECT_TRUE(ok->isDefault());
-        EXPECT_EQ(in<QLabel>(about, "Image1")->pixmap().size(), QSize(300, 31));
+        EXPECT_EQ(in<QLabel>(about, names::Image1)->pixmap().size(), QSize(300, 31));
     });
 }
 
@@ -72,8 +73,8 @@ TEST_F(AboutBox, EachOpeningMakesANewWindowThatOkFrees) {
     QString firstVersion;
     whileShown([&](AboutWindow& about) {
         first = &about;
-        firstVersion = in<QLabel>(about, "LabelVer")->text();
-        QTest::mouseClick(in<QPushButton>(about, "ButtonOK"), Qt::LeftButton);
+        firstVersion = in<QLabel>(about, names::LabelVer)->text();
+        QTest::mouseClick(in<QPushButton>(about, names::ButtonOK), Qt::LeftButton);
         EXPECT_FALSE(about.isVisible());
     });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -83,8 +84,8 @@ TEST_F(AboutBox, EachOpeningMakesANewWindowThatOkFrees) {
     whileShown([&](AboutWindow& about) {
         second = &about;
         EXPECT_EQ(form->findChildren<AboutWindow*>().size(), 1);
-        EXPECT_EQ(in<QLabel>(about, "LabelVer")->text(), firstVersion);
-        QTest::mouseClick(in<QPushButton>(about, "ButtonOK"), Qt::LeftButton);
+        EXPECT_EQ(in<QLabel>(about, names::LabelVer)->text(), firstVersion);
+        QTest::mouseClick(in<QPushButton>(about, names::ButtonOK), Qt::LeftButton);
     });
     ASSERT_FALSE(second.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -94,7 +95,7 @@ TEST_F(AboutBox, EachOpeningMakesANewWindowThatOkFrees) {
 
 struct LinkRow {
     const char* name;
-    const char* control;
+    std::string_view control;
     const char* link;
 };
 
@@ -116,16 +117,16 @@ TEST_P(AboutLinks, OpenThroughTheDesktop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, AboutLinks,
-    testing::Values(LinkRow{"LameProject", "LabelURL", "https://lame.sourceforge.io/"},
-                    LinkRow{"OurPage", "SpeedButtonWeb", "https://korvalen.example.org/"},
-                    LinkRow{"MailToUs", "SpeedButtonMail",
+    testing::Values(LinkRow{"LameProject", names::LabelURL, "https://lame.sourceforge.io/"},
+                    LinkRow{"OurPage", names::SpeedButtonWeb, "https://korvalen.example.org/"},
+                    LinkRow{"MailToUs", names::SpeedButtonMail,
                             "mailto:korvalen@example.org?subject=Korvalenに対する質問・感想"}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(AboutBox, ALinkOpensOnlyOnALeftClickOverIt) {
     AboutWindow about(form.get(), seams);
     about.show();
-    auto* link = in<QLabel>(about, "LabelURL");
+    auto* link = in<QLabel>(about, names::LabelURL);
     QTest::mouseClick(link, Qt::RightButton, {}, link->rect().center());
     QTest::mousePress(link, Qt::LeftButton, {}, link->rect().center());
     QTest::mouseRelease(link, Qt::LeftButton, {}, link->rect().bottomRight() + QPoint(5, 5));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <filesystem>
 
+#include "base/names.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
@@ -20,14 +21,14 @@ class PastedText : public test::GuiTest {};
 TEST_F(PastedText, WithANulByteStopsConvertAndTouchesNoFile) {
     addFiles({"/m/a.wav"});
     setOutputFolder("/out");
-    click("RadioButtonABR");
-    auto* edit = find<QLineEdit>("EditABR");
+    click(names::RadioButtonABR);
+    auto* edit = find<QLineEdit>(names::EditABR);
     QGuiApplication::clipboard()->setText(QStringLiteral("1") + QChar(0) +
                                           QStringLiteral(";touch canary"));
     edit->selectAll();
     edit->paste();
     ASSERT_TRUE(edit->text().contains(QChar(0))) << "a paste keeps the NUL";
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(Dialogs::messages().size(), 1u);
     EXPECT_EQ(Dialogs::messages()[0].icon, Dialogs::Icon::Stop);
     EXPECT_EQ(Dialogs::messages()[0].text,

@@ -3,6 +3,7 @@
 // tests/behaviour.
 #include <filesystem>
 
+#include "base/names.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
@@ -14,7 +15,7 @@ using ConvertMessages = test::GuiTest;
 
 TEST_F(ConvertMessages, AskForInputInAPlainBoxUnderTheApplicationTitle) {
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(Dialogs::messages().size(), 1u);
     EXPECT_EQ(Dialogs::messages()[0].icon, Dialogs::Icon::None);
     EXPECT_EQ(Dialogs::messages()[0].title, "Korvalen");
@@ -26,7 +27,7 @@ TEST_F(ConvertMessages, ShowAFailedWriteWithAStopIconUnderTheApplicationTitle) {
     fs::create_directory(program.path() / "temp.sh");
     addFiles({"/m/a.wav"});
     setOutputFolder("/out");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(Dialogs::messages().size(), 1u);
     EXPECT_EQ(Dialogs::messages()[0].icon, Dialogs::Icon::Stop);
     EXPECT_EQ(Dialogs::messages()[0].title, "Korvalen");

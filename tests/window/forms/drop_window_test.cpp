@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "base/names.h"
 #include "support/drag_and_drop.h"
 #include "support/gui_fixture.h"
 
@@ -45,8 +46,8 @@ class DragEvents : public test::GuiTest {
     }
     ListBox* shownList() const {
         return find<ListBox>(form->mainForm().outputFormat() == OutputFormat::Wav
-                                 ? "ListBox_input2"
-                                 : "ListBox_input");
+                                 ? names::ListBox_input2
+                                 : names::ListBox_input);
     }
     // Drags the data onto the middle of the list shown.
     DragAnswer dropOnList(const QMimeData& data, Qt::DropActions actions = kFileManagerActions) {
@@ -74,14 +75,14 @@ TEST_F(DragEvents, ANameThatIsNotUtf8IsShownReadablyAndWrittenAsItsBytes) {
     EXPECT_EQ(shown, QString::fromStdString(files.path().string()) + "/bytes/caf\uFFFD.wav");
 
     setOutputFolder(QStringLiteral("/out"));
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_TRUE(Dialogs::messages().empty());
     EXPECT_EQ(batchText(), "\"\" -b 128 -q 5 -m j -e n --replaygain-fast \"" + name +
                                "\" \"/out/caf\xe9.mp3\"\n");
 }
 
 TEST_F(DragEvents, TheLargeViewTakesDropsOverItsWholeWidth) {
-    click("SpeedButtonView");
+    click(names::SpeedButtonView);
     QMimeData data;
     data.setUrls(urls({"music/01.wav"}));
     QWidget* viewport = shownList()->viewport();
@@ -139,9 +140,10 @@ TEST_F(DragEvents, OnlyTheInputListsTakeThem) {
         }
     }
     taking.sort();
-    EXPECT_EQ(taking, QStringList({"ListBox_input", "ListBox_input2"}));
+    EXPECT_EQ(taking, QStringList({test::objectName(names::ListBox_input),
+                                   test::objectName(names::ListBox_input2)}));
     EXPECT_FALSE(form->acceptDrops());
-    EXPECT_FALSE(find<QComboBox>("ComboBox_output")->lineEdit()->acceptDrops());
+    EXPECT_FALSE(find<QComboBox>(names::ComboBox_output)->lineEdit()->acceptDrops());
 }
 
 }  // namespace

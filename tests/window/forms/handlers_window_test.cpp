@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 
+#include "base/names.h"
 #include "controls/speed_button.h"
 #include "controls/up_down.h"
 #include "qt/application.h"
@@ -109,7 +110,7 @@ class HandlerWalk : public test::GuiTest, public testing::WithParamInterface<Wal
     void convert(const std::string& step) const {
         SCOPED_TRACE(step);
         fs::remove(program.path() / "temp.sh");
-        click("SpeedButton_convert");
+        click(names::SpeedButton_convert);
         for (const Dialogs::Message& message : Dialogs::messages()) {
             EXPECT_TRUE(expectedMessage(message)) << message.text.toStdString();
         }
@@ -211,17 +212,17 @@ TEST_P(HandlerWalk, EditsEmptyOrOutOfRangeThenEveryStepAndArrow) {
 }
 
 TEST_P(HandlerWalk, EmptyListsAndAnEmptyFolderAskForInputAndTheWindowGoesOn) {
-    click("SpeedButton_clear");
-    click("SpeedButton_remove");
-    click("SpeedButton_clear");
-    click("SpeedButton_convert");
+    click(names::SpeedButton_clear);
+    click(names::SpeedButton_remove);
+    click(names::SpeedButton_clear);
+    click(names::SpeedButton_convert);
     setOutputFolder(QString());
     addFiles({QString::fromUtf8(GetParam().item)});
-    click("SpeedButton_convert");
-    click("SpeedButtonView");
-    click("SpeedButtonView2");
-    click("SpeedButtonCodec");
-    click("SpeedButtonCodec");
+    click(names::SpeedButton_convert);
+    click(names::SpeedButtonView);
+    click(names::SpeedButtonView2);
+    click(names::SpeedButtonCodec);
+    click(names::SpeedButtonCodec);
     ASSERT_EQ(Dialogs::messages().size(), 2u);
     for (const Dialogs::Message& message : Dialogs::messages()) {
         EXPECT_EQ(message.text, "入力元のファイル、出力先のフォルダを指定してください。");

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QToolTip>
 
+#include "base/names.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
@@ -17,24 +18,24 @@ using InputListLooks = test::GuiTest;
 
 TEST_F(InputListLooks, SelectionWithControlAndShiftClicks) {
     addFiles({"/1.wav", "/2.wav", "/3.wav", "/4.wav"});
-    auto* list = find<ListBox>("ListBox_input");
+    auto* list = find<ListBox>(names::ListBox_input);
     const auto rowPoint = [&](int row) {
         return list->visualRect(list->model()->index(row, 0)).center();
     };
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowPoint(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(3));
-    click("SpeedButton_remove");
+    click(names::SpeedButton_remove);
     EXPECT_EQ(list->items(), QStringList({"/3.wav"}));
 }
 
 TEST_F(InputListLooks, TheLargeViewShowsNothingOfThePanelBeneath) {
-    click("SpeedButtonView");
+    click(names::SpeedButtonView);
     const QRect panelArea =
-        find<QWidget>("GroupBox_input")->geometry().intersected(QRect(322, 8, 315, 353));
+        find<QWidget>(names::GroupBox_input)->geometry().intersected(QRect(322, 8, 315, 353));
     ASSERT_FALSE(panelArea.isEmpty());
     const QImage covered = form->grab(panelArea).toImage();
-    find<QWidget>("PageControlConfig")->hide();
+    find<QWidget>(names::PageControlConfig)->hide();
     EXPECT_EQ(form->grab(panelArea).toImage(), covered)
         << "the panel shows through the input group";
 }
@@ -42,21 +43,21 @@ TEST_F(InputListLooks, TheLargeViewShowsNothingOfThePanelBeneath) {
 // The mouse resting on an item of the input lists or the codec list shows no hint.
 TEST_F(InputListLooks, TheItemsOfTheListsShowNoHint) {
     installCodec("lame", "");
-    click("SpeedButtonCodecSearch");
+    click(names::SpeedButtonCodecSearch);
     addFiles({QStringLiteral("/m/a very long name that does not fit into the list at all.wav")});
     pickFormat(OutputFormat::Wav);
     addFiles({QStringLiteral("/m/x.mp3")});
     struct Seen {
-        const char* list;
+        std::string_view list;
         OutputFormat format;
         bool codecPanel;
     };
-    for (const Seen& seen : {Seen{"ListBox_input", OutputFormat::Mp3, false},
-                             Seen{"ListBox_input2", OutputFormat::Wav, false},
-                             Seen{"ListBoxCodec", OutputFormat::Mp3, true}}) {
+    for (const Seen& seen : {Seen{names::ListBox_input, OutputFormat::Mp3, false},
+                             Seen{names::ListBox_input2, OutputFormat::Wav, false},
+                             Seen{names::ListBoxCodec, OutputFormat::Mp3, true}}) {
         pickFormat(seen.format);
         if (seen.codecPanel) {
-            click("SpeedButtonCodec");
+            click(names::SpeedButtonCodec);
         }
         auto* list = find<ListBox>(seen.list);
         ASSERT_TRUE(list->isVisible()) << seen.list;
@@ -87,10 +88,10 @@ class TypedOutputFolder : public test::GuiTest, public testing::WithParamInterfa
 
 TEST_P(TypedOutputFolder, StaysAsTypedUntilAnEntryIsPicked) {
     const TypedFolder& c = GetParam();
-    auto* output = find<QComboBox>("ComboBox_output");
+    auto* output = find<QComboBox>(names::ComboBox_output);
     for (const QString& folder : c.history) {
         Dialogs::setNextFolder(folder);
-        click("SpeedButton_output");
+        click(names::SpeedButton_output);
     }
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "base/names.h"
 #include "controls/speed_button.h"
 #include "forms/about_window.h"
 #include "support/gui_fixture.h"
@@ -107,9 +108,9 @@ std::vector<QWidget*> tabWalk(QWidget* start, const QWidget* root) {
 
 // A tab sheet of a panel, in a layout of its panel: the mode button clicked first, if any.
 struct Sheet {
-    const char* name;
+    std::string_view name;
     OutputFormat format;
-    const char* mode = nullptr;
+    std::string_view mode = {};
 };
 
 class TabOrder : public GuiTest, public testing::WithParamInterface<Sheet> {};
@@ -117,7 +118,7 @@ class TabOrder : public GuiTest, public testing::WithParamInterface<Sheet> {};
 TEST_P(TabOrder, VisitsEveryControlInSightInReadingOrder) {
     const Sheet& sheet = GetParam();
     pickFormat(sheet.format);
-    if (sheet.mode != nullptr) {
+    if (!sheet.mode.empty()) {
         bringToFront(sheet.mode);
         click(sheet.mode);
     }
@@ -154,50 +155,51 @@ TEST_P(TabOrder, VisitsEveryControlInSightInReadingOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, TabOrder,
-    testing::Values(Sheet{"TabSheet1", OutputFormat::Mp3},
-                    Sheet{"TabSheet1", OutputFormat::Mp3, "RadioButtonABR"},
-                    Sheet{"TabSheet1", OutputFormat::Mp3, "RadioButtonVBR"},
-                    Sheet{"TabSheet1", OutputFormat::Mp3, "CheckBoxCBR_format"},
-                    Sheet{"TabSheet2", OutputFormat::Mp3},
-                    Sheet{"TabSheet2", OutputFormat::Mp3, "RadioButtonABR"},
-                    Sheet{"TabSheet2", OutputFormat::Mp3, "RadioButtonVBR"},
-                    Sheet{"TabSheet9", OutputFormat::Mp3, "CheckBoxATHlower"},
-                    Sheet{"TabSheet10", OutputFormat::Mp3}, Sheet{"TabSheet11", OutputFormat::Mp3},
-                    Sheet{"TabSheet5", OutputFormat::Faac},
-                    Sheet{"TabSheet5", OutputFormat::Faac, "RadioButtonAAC_abr"},
-                    Sheet{"TabSheet7", OutputFormat::Faac, "CheckBoxMpeg"},
-                    Sheet{"TabSheet19", OutputFormat::Nero},
-                    Sheet{"TabSheet19", OutputFormat::Nero, "RadioButtonNeroA"},
-                    Sheet{"TabSheet19", OutputFormat::Nero, "RadioButtonNeroC"},
-                    Sheet{"TabSheet20", OutputFormat::Nero},
-                    Sheet{"TabSheet12", OutputFormat::WavPack},
-                    Sheet{"TabSheet12", OutputFormat::WavPack, "RadioButtonWV_hybrid"},
-                    Sheet{"TabSheet13", OutputFormat::WavPack, "CheckBoxWV_blocksize"},
-                    Sheet{"TabSheet13", OutputFormat::WavPack, "RadioButtonWV_hybrid"},
-                    Sheet{"TabSheet15", OutputFormat::WavPack},
-                    Sheet{"TabSheet17", OutputFormat::Tta}, Sheet{"TabSheet8", OutputFormat::Wav},
-                    Sheet{"TabSheet6", OutputFormat::Wav}, Sheet{"TabSheet14", OutputFormat::Wav},
-                    Sheet{"TabSheet18", OutputFormat::Wav}),
+    testing::Values(
+        Sheet{names::TabSheet1, OutputFormat::Mp3},
+        Sheet{names::TabSheet1, OutputFormat::Mp3, names::RadioButtonABR},
+        Sheet{names::TabSheet1, OutputFormat::Mp3, names::RadioButtonVBR},
+        Sheet{names::TabSheet1, OutputFormat::Mp3, names::CheckBoxCBR_format},
+        Sheet{names::TabSheet2, OutputFormat::Mp3},
+        Sheet{names::TabSheet2, OutputFormat::Mp3, names::RadioButtonABR},
+        Sheet{names::TabSheet2, OutputFormat::Mp3, names::RadioButtonVBR},
+        Sheet{names::TabSheet9, OutputFormat::Mp3, names::CheckBoxATHlower},
+        Sheet{names::TabSheet10, OutputFormat::Mp3}, Sheet{names::TabSheet11, OutputFormat::Mp3},
+        Sheet{names::TabSheet5, OutputFormat::Faac},
+        Sheet{names::TabSheet5, OutputFormat::Faac, names::RadioButtonAAC_abr},
+        Sheet{names::TabSheet7, OutputFormat::Faac, names::CheckBoxMpeg},
+        Sheet{names::TabSheet19, OutputFormat::Nero},
+        Sheet{names::TabSheet19, OutputFormat::Nero, names::RadioButtonNeroA},
+        Sheet{names::TabSheet19, OutputFormat::Nero, names::RadioButtonNeroC},
+        Sheet{names::TabSheet20, OutputFormat::Nero},
+        Sheet{names::TabSheet12, OutputFormat::WavPack},
+        Sheet{names::TabSheet12, OutputFormat::WavPack, names::RadioButtonWV_hybrid},
+        Sheet{names::TabSheet13, OutputFormat::WavPack, names::CheckBoxWV_blocksize},
+        Sheet{names::TabSheet13, OutputFormat::WavPack, names::RadioButtonWV_hybrid},
+        Sheet{names::TabSheet15, OutputFormat::WavPack},
+        Sheet{names::TabSheet17, OutputFormat::Tta}, Sheet{names::TabSheet8, OutputFormat::Wav},
+        Sheet{names::TabSheet6, OutputFormat::Wav}, Sheet{names::TabSheet14, OutputFormat::Wav},
+        Sheet{names::TabSheet18, OutputFormat::Wav}),
     [](const auto& row) {
         return std::string(row.param.name) + "_" +
                std::to_string(static_cast<int>(row.param.format)) +
-               (row.param.mode != nullptr ? std::string("_") + row.param.mode : std::string());
+               (!row.param.mode.empty() ? "_" + std::string(row.param.mode) : std::string());
     });
 
 using Keys = GuiTest;
 
 TEST_F(Keys, TheArrowKeysMoveTheCheckOfAModeGroupAndItsLayoutFollows) {
-    auto* cbr = find<QRadioButton>("RadioButtonCBR");
+    auto* cbr = find<QRadioButton>(names::RadioButtonCBR);
     cbr->setFocus(Qt::TabFocusReason);
     QTest::keyClick(cbr, Qt::Key_Down);
-    EXPECT_TRUE(find<QRadioButton>("RadioButtonABR")->isChecked());
-    EXPECT_TRUE(shown("GroupBoxABR"));
-    EXPECT_FALSE(shown("GroupBoxCBR"));
+    EXPECT_TRUE(find<QRadioButton>(names::RadioButtonABR)->isChecked());
+    EXPECT_TRUE(shown(names::GroupBoxABR));
+    EXPECT_FALSE(shown(names::GroupBoxCBR));
 }
 
 TEST_F(Keys, CtrlTabInsideAPanelAndTheArrowsOnItsTabsTurnToTheNextTab) {
-    auto* pages = find<QTabWidget>("PageControlConfig");
-    auto* cbr = find<QWidget>("RadioButtonCBR");
+    auto* pages = find<QTabWidget>(names::PageControlConfig);
+    auto* cbr = find<QWidget>(names::RadioButtonCBR);
     cbr->setFocus(Qt::TabFocusReason);
     QTest::keyClick(cbr, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(pages->currentIndex(), 1);
@@ -207,13 +209,14 @@ TEST_F(Keys, CtrlTabInsideAPanelAndTheArrowsOnItsTabsTurnToTheNextTab) {
 }
 
 TEST_F(Keys, TheCbrSliderIsATabStopAgainOnceFreeFormatCbrIsCleared) {
-    bringToFront("CheckBoxCBR_format");
-    click("CheckBoxCBR_format");
-    click("CheckBoxCBR_format");
-    bringToFront("TrackBarCBR");
+    bringToFront(names::CheckBoxCBR_format);
+    click(names::CheckBoxCBR_format);
+    click(names::CheckBoxCBR_format);
+    bringToFront(names::TrackBarCBR);
     const std::vector<QWidget*> visited =
-        tabWalk(find<QWidget>("RadioButtonCBR"), find<QWidget>("TabSheet1"));
-    for (const char* name : {"TrackBarCBR", "SpeedButtonCBR_minus", "SpeedButtonCBR_plus"}) {
+        tabWalk(find<QWidget>(names::RadioButtonCBR), find<QWidget>(names::TabSheet1));
+    for (std::string_view name :
+         {names::TrackBarCBR, names::SpeedButtonCBR_minus, names::SpeedButtonCBR_plus}) {
         EXPECT_NE(std::find(visited.begin(), visited.end(), find<QWidget>(name)), visited.end())
             << name << " in " << names(visited).toStdString();
     }
@@ -257,13 +260,13 @@ TEST_F(Keys, EveryPictureButtonHasANameAndIsPressedWithSpaceAndEnter) {
 
 // A flat picture button draws no frame until the mouse is over it: the focus must show all
 // the same.
-class FocusLook : public GuiTest, public testing::WithParamInterface<const char*> {};
+class FocusLook : public GuiTest, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(FocusLook, APictureButtonReachedWithTabShowsTheFocus) {
     auto* button = find<QWidget>(GetParam());
     ASSERT_NE(button, nullptr);
     QApplication::setActiveWindow(form.get());
-    find<QWidget>("ListBox_input")->setFocus(Qt::TabFocusReason);
+    find<QWidget>(names::ListBox_input)->setFocus(Qt::TabFocusReason);
     for (int presses = 0; presses < 80 && QApplication::focusWidget() != button; ++presses) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -275,13 +278,13 @@ TEST_P(FocusLook, APictureButtonReachedWithTabShowsTheFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, FocusLook,
-                         testing::Values("SpeedButton_input", "SpeedButton_convert",
-                                         "SpeedButtonCBR_minus"));
+                         testing::Values(names::SpeedButton_input, names::SpeedButton_convert,
+                                         names::SpeedButtonCBR_minus));
 
 TEST_F(Keys, AHintChangedByTheFormatIsTheButtonsNewName) {
     pickFormat(OutputFormat::Wav);
-    EXPECT_EQ(find<QWidget>("SpeedButton_convert")->accessibleName(), "WAV変換を開始します。");
-    EXPECT_EQ(find<QWidget>("SpeedButton_input")->accessibleName(),
+    EXPECT_EQ(find<QWidget>(names::SpeedButton_convert)->accessibleName(), "WAV変換を開始します。");
+    EXPECT_EQ(find<QWidget>(names::SpeedButton_input)->accessibleName(),
               "MP3・MP4・WV・TTAファイルの参照");
 }
 

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "base/names.h"
 #include "forms/about_window.h"
 #include "support/gui_fixture.h"
 
@@ -148,7 +149,7 @@ QString captionProblem(const QWidget* control) {
 QString placeProblem(const QWidget* control) {
     const QWidget* parent = control->parentWidget();
     if (parent == nullptr || control->isWindow() || parent->rect().contains(control->geometry()) ||
-        control->objectName() == QStringLiteral("Image1")) {
+        control->objectName() == test::objectName(names::Image1)) {
         return {};
     }
     return QStringLiteral("%1 at (%2,%3 %4x%5) leaves %6 (%7x%8)")
@@ -186,8 +187,8 @@ QStringList problems(const QWidget* window) {
 // pick in a drop-down list.
 struct Layout {
     const char* name;
-    const char* clicked;
-    const char* list = nullptr;
+    std::string_view clicked;
+    std::string_view list = {};
     int item = 0;
 };
 
@@ -195,11 +196,11 @@ class Looks : public GuiTest, public testing::WithParamInterface<Layout> {};
 
 TEST_P(Looks, EveryCaptionFitsAndEveryShownControlLiesInsideItsParent) {
     const Layout& layout = GetParam();
-    if (layout.clicked != nullptr) {
+    if (!layout.clicked.empty()) {
         bringToFront(layout.clicked);
         click(layout.clicked);
     }
-    if (layout.list != nullptr) {
+    if (!layout.list.empty()) {
         pick(layout.list, layout.item);
     }
     for (OutputFormat format : {OutputFormat::Mp3, OutputFormat::Faac, OutputFormat::Nero,
@@ -212,17 +213,17 @@ TEST_P(Looks, EveryCaptionFitsAndEveryShownControlLiesInsideItsParent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Looks,
-                         testing::Values(Layout{"AtStart", nullptr},
-                                         Layout{"Mp3Abr", "RadioButtonABR"},
-                                         Layout{"Mp3Vbr", "RadioButtonVBR"},
-                                         Layout{"Mp3FreeFormatCbr", "CheckBoxCBR_format"},
-                                         Layout{"Mp3Mpeg2", nullptr, "ComboBoxLame", 1},
-                                         Layout{"FaacAbr", "RadioButtonAAC_abr"},
-                                         Layout{"NeroAbr", "RadioButtonNeroA"},
-                                         Layout{"NeroCbr", "RadioButtonNeroC"},
-                                         Layout{"WavPackHybrid", "RadioButtonWV_hybrid"},
-                                         Layout{"LargeInputView", "SpeedButtonView"},
-                                         Layout{"CodecPanel", "SpeedButtonCodec"}),
+                         testing::Values(Layout{"AtStart", {}},
+                                         Layout{"Mp3Abr", names::RadioButtonABR},
+                                         Layout{"Mp3Vbr", names::RadioButtonVBR},
+                                         Layout{"Mp3FreeFormatCbr", names::CheckBoxCBR_format},
+                                         Layout{"Mp3Mpeg2", {}, names::ComboBoxLame, 1},
+                                         Layout{"FaacAbr", names::RadioButtonAAC_abr},
+                                         Layout{"NeroAbr", names::RadioButtonNeroA},
+                                         Layout{"NeroCbr", names::RadioButtonNeroC},
+                                         Layout{"WavPackHybrid", names::RadioButtonWV_hybrid},
+                                         Layout{"LargeInputView", names::SpeedButtonView},
+                                         Layout{"CodecPanel", names::SpeedButtonCodec}),
                          [](const auto& row) { return row.param.name; });
 
 using Captions = GuiTest;
@@ -245,12 +246,13 @@ TEST_F(Captions, OfTheAboutWindowFitAndItsControlsLieInside) {
 }
 
 TEST_F(Captions, OfEverySliderLabelFitAtEveryPosition) {
-    for (const char* name : {"TrackBarCBR", "TrackBarSpeed", "TrackBarVBR", "TrackBarAAC",
-                             "TrackBarWV", "TrackBarWV_sn", "TrackBarNero"}) {
+    for (std::string_view name :
+         {names::TrackBarCBR, names::TrackBarSpeed, names::TrackBarVBR, names::TrackBarAAC,
+          names::TrackBarWV, names::TrackBarWV_sn, names::TrackBarNero}) {
         auto* slider = find<QSlider>(name);
         ASSERT_NE(slider, nullptr);
         for (int version : {0, 1}) {
-            pick("ComboBoxLame", version);
+            pick(names::ComboBoxLame, version);
             for (int position = slider->minimum(); position <= slider->maximum(); ++position) {
                 // Dragged there, so that the label follows as the user sees it.
                 slider->setSliderDown(true);
@@ -268,8 +270,8 @@ TEST_F(Captions, OfEverySliderLabelFitAtEveryPosition) {
 
 // A caption with a run of blanks that another control fills, so that the line reads on.
 struct Overlay {
-    const char* box;
-    std::vector<const char*> controls;  // side by side, in the gap
+    std::string_view box;
+    std::vector<std::string_view> controls;  // side by side, in the gap
 };
 
 class CaptionGaps : public GuiTest, public testing::WithParamInterface<Overlay> {};
@@ -297,7 +299,7 @@ TEST_P(CaptionGaps, TheOverlaidControlLiesInsideTheCaptionsBlankRun) {
     const int right = left + advance(box, caption.mid(start, length));
 
     QRect filled;
-    for (const char* name : GetParam().controls) {
+    for (std::string_view name : GetParam().controls) {
         auto* control = find<QWidget>(name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->parentWidget(), box->parentWidget()) << name;
@@ -309,11 +311,12 @@ TEST_P(CaptionGaps, TheOverlaidControlLiesInsideTheCaptionsBlankRun) {
     EXPECT_GT(filled.bottom(), box->geometry().top()) << "on the caption's line";
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, CaptionGaps,
-                         testing::Values(Overlay{"CheckBoxATHlower", {"EditATH", "UpDownATH"}},
-                                         Overlay{"CheckBoxMpeg", {"ComboBoxMpeg"}},
-                                         Overlay{"CheckBoxNero2pass2", {"EditNero2pass"}}),
-                         [](const auto& row) { return row.param.box; });
+INSTANTIATE_TEST_SUITE_P(
+    Panels, CaptionGaps,
+    testing::Values(Overlay{names::CheckBoxATHlower, {names::EditATH, names::UpDownATH}},
+                    Overlay{names::CheckBoxMpeg, {names::ComboBoxMpeg}},
+                    Overlay{names::CheckBoxNero2pass2, {names::EditNero2pass}}),
+    [](const auto& row) { return std::string(row.param.box); });
 
 }  // namespace
 }  // namespace korvalen

@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "aac/faac_form.h"
+#include "base/names.h"
 #include "controls/digits_only.h"
 #include "mp3/lame_hints.h"
 #include "qt/hints.h"
@@ -23,17 +24,17 @@ TEST_F(MainForm, TheApplicationIsNamedAsTheWindow) {
 }
 
 TEST_F(MainForm, FormCreateGivesTheEditsTheDigitsOnlyStyle) {
-    auto* edit = find<QLineEdit>("EditABR");
+    auto* edit = find<QLineEdit>(names::EditABR);
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(isDigitsOnly(edit));
-    click("RadioButtonABR");
+    click(names::RadioButtonABR);
     edit->setFocus();
     edit->end(false);
     QTest::keyClicks(edit, "a5.-x");
     EXPECT_EQ(edit->text(), "1285");
     edit->setText("a.b");
     EXPECT_EQ(edit->text(), "a.b") << "text the program sets is not checked";
-    EXPECT_TRUE(isDigitsOnly(find<QLineEdit>("EditCBR_format")));
+    EXPECT_TRUE(isDigitsOnly(find<QLineEdit>(names::EditCBR_format)));
 }
 
 // A hint of a panel's control that the window sets when it is made: the control's name and
@@ -45,18 +46,18 @@ struct LongHint {
 
 // The long hints, in the order the window sets them.
 constexpr LongHint kLongHints[] = {
-    {"RadioButtonCBR", lame_hints::RadioButtonCBR},
-    {"RadioButtonABR", lame_hints::RadioButtonABR},
-    {"RadioButtonVBR", lame_hints::RadioButtonVBR},
-    {"RadioButtonVBR_OLD", lame_hints::RadioButtonVBR_OLD},
-    {"RadioButtonVBR_NEW", lame_hints::RadioButtonVBR_NEW},
-    {"CheckBoxLimitMin", lame_hints::CheckBoxLimitMin},
-    {"CheckBoxCBR_format", lame_hints::CheckBoxCBR_format},
-    {"CheckBoxTagRemove", lame_hints::CheckBoxTagRemove},
-    {"CheckBoxISO", lame_hints::CheckBoxISO},
-    {"CheckBoxPsy", lame_hints::CheckBoxPsy},
-    {"ComboBoxDe_emphasis", lame_hints::ComboBoxDe_emphasis},
-    {"CheckBoxTNS", faac_hints::CheckBoxTNS},
+    {names::RadioButtonCBR, lame_hints::RadioButtonCBR},
+    {names::RadioButtonABR, lame_hints::RadioButtonABR},
+    {names::RadioButtonVBR, lame_hints::RadioButtonVBR},
+    {names::RadioButtonVBR_OLD, lame_hints::RadioButtonVBR_OLD},
+    {names::RadioButtonVBR_NEW, lame_hints::RadioButtonVBR_NEW},
+    {names::CheckBoxLimitMin, lame_hints::CheckBoxLimitMin},
+    {names::CheckBoxCBR_format, lame_hints::CheckBoxCBR_format},
+    {names::CheckBoxTagRemove, lame_hints::CheckBoxTagRemove},
+    {names::CheckBoxISO, lame_hints::CheckBoxISO},
+    {names::CheckBoxPsy, lame_hints::CheckBoxPsy},
+    {names::ComboBoxDe_emphasis, lame_hints::ComboBoxDe_emphasis},
+    {names::CheckBoxTNS, faac_hints::CheckBoxTNS},
 };
 
 TEST_F(MainForm, FormCreateSetsTheLongHintsOfTheControlsThatExist) {
@@ -70,13 +71,13 @@ TEST_F(MainForm, FormCreateSetsTheLongHintsOfTheControlsThatExist) {
         }
     }
     EXPECT_GE(set, 8);
-    EXPECT_EQ(find<QRadioButton>("RadioButtonABR")->toolTip().count(u'\n'), 3);
-    EXPECT_FALSE(find<QRadioButton>("RadioButtonCBR")->toolTip().contains(u'\r'));
+    EXPECT_EQ(find<QRadioButton>(names::RadioButtonABR)->toolTip().count(u'\n'), 3);
+    EXPECT_FALSE(find<QRadioButton>(names::RadioButtonCBR)->toolTip().contains(u'\r'));
 }
 
 TEST_F(MainForm, HintsShowAfterTenMillisecondsAndHideAfterFourSeconds) {
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), kHintPause);
-    auto* convert = find<QWidget>("SpeedButton_convert");
+    auto* convert = find<QWidget>(names::SpeedButton_convert);
     QTest::mouseMove(convert, QPoint(10, 10));
     QTest::mouseMove(convert, QPoint(12, 12));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible(); }, 2000));

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/names.h"
 #include "platform/host.h"
 #include "support/environment.h"
 #include "support/gui_fixture.h"
@@ -82,7 +83,7 @@ class PlantedUserFolder : public test::GuiTest {
         }
         return QString::fromStdString(text);
     }
-    QStringList codecList() const { return find<ListBox>("ListBoxCodec")->items(); }
+    QStringList codecList() const { return find<ListBox>(names::ListBoxCodec)->items(); }
     // Every file below the root.
     std::vector<std::string> files() const {
         std::vector<std::string> found;
@@ -120,7 +121,7 @@ TEST_P(PlantedFolders, ConvertStopsNamingTheFolderAndTheReasonAndWritesAndLaunch
     const PlantedCase& c = GetParam();
     c.make(*this);
     const std::vector<std::string> before = files();
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
 
     ASSERT_EQ(Dialogs::messages().size(), 1u);
     EXPECT_EQ(Dialogs::messages()[0].icon, Dialogs::Icon::Stop);
@@ -174,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
 // the longest.
 TEST_F(PlantedUserFolder, TheCodecListShowsTheNoteWhole) {
     plant("shared/korvalen", "777");
-    click("SpeedButtonCodecSearch");
-    click("SpeedButtonCodec");
-    auto* list = find<ListBox>("ListBoxCodec");
+    click(names::SpeedButtonCodecSearch);
+    click(names::SpeedButtonCodec);
+    auto* list = find<ListBox>(names::ListBoxCodec);
     ASSERT_EQ(list->count(), 2);
     const QString note = list->items()[0];
     const QRect place = list->visualRect(list->model()->index(0, 0));
@@ -205,7 +206,7 @@ TEST_P(PlantedCodecs, AreListedAsPassedByAndTheNextPlaceServes) {
     fs::create_directories(at("shared/korvalen"));
     chmod("shared/korvalen", 0700);
     c.make(*this);
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
 
     ASSERT_TRUE(Dialogs::messages().empty());
     EXPECT_EQ(

@@ -12,6 +12,7 @@
 #include <map>
 #include <random>
 
+#include "base/names.h"
 #include "controls/up_down.h"
 #include "job/batch.h"
 #include "support/gui_fixture.h"
@@ -173,14 +174,16 @@ Ending endingOf(OutputFormat format, const std::string& extension, const QWidget
             return {"faac", nullptr, nullptr, ".aac"};
         case OutputFormat::Nero: {
             // The first of the two encoder builds is the SSE2 one.
-            const auto builds = panel.findChild<QWidget*>(QStringLiteral("RadioGroupNero"))
-                                    ->findChildren<QRadioButton*>();
+            const auto builds =
+                panel.findChild<QWidget*>(QString::fromLatin1(names::RadioGroupNero.data()))
+                    ->findChildren<QRadioButton*>();
             return {builds.front()->isChecked() ? "neroAacEnc_SSE2" : "neroAacEnc", "-if", "-of",
                     ".mp4"};
         }
         case OutputFormat::WavPack:
             return {"wavpack", nullptr, "-o",
-                    panel.findChild<QCheckBox*>(QStringLiteral("CheckBoxWV_self"))->isChecked()
+                    panel.findChild<QCheckBox*>(QString::fromLatin1(names::CheckBoxWV_self.data()))
+                            ->isChecked()
                         ? ".exe"
                         : ".wv"};
         case OutputFormat::Tta:

@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 
+#include "base/names.h"
 #include "controls/up_down.h"
 #include "support/gui_fixture.h"
 
@@ -20,44 +21,44 @@ using LamePanel = test::GuiTest;
 
 TEST_F(LamePanel, TheOptionsTabHoldsAnUnnamedTabWidgetOfThreePages) {
     auto* inner =
-        qobject_cast<QTabWidget*>(find<QWidget>("TabSheet9")->parentWidget()->parentWidget());
+        qobject_cast<QTabWidget*>(find<QWidget>(names::TabSheet9)->parentWidget()->parentWidget());
     ASSERT_NE(inner, nullptr);
     EXPECT_TRUE(inner->objectName().isEmpty());
-    EXPECT_EQ(inner->parentWidget(), find<QWidget>("TabSheet4"));
+    EXPECT_EQ(inner->parentWidget(), find<QWidget>(names::TabSheet4));
     EXPECT_EQ(inner->geometry(), QRect(0, 0, 308, 326));
     EXPECT_TRUE(inner->usesScrollButtons());
     EXPECT_EQ(inner->currentIndex(), 0);
     EXPECT_EQ(inner->tabText(0), "高度な設定");
     EXPECT_EQ(inner->tabText(1), "MP3ヘッダ/ストリームオプション");
     EXPECT_EQ(inner->tabText(2), "その他");
-    EXPECT_EQ(find<QWidget>("TabSheet11")->parentWidget()->parentWidget(), inner);
+    EXPECT_EQ(find<QWidget>(names::TabSheet11)->parentWidget()->parentWidget(), inner);
 }
 
 TEST_F(LamePanel, SlidersAndUpDownsTakeTheRangesOfTheTables) {
-    const auto* cbr = find<QSlider>("TrackBarCBR");
+    const auto* cbr = find<QSlider>(names::TrackBarCBR);
     EXPECT_EQ(std::tuple(cbr->minimum(), cbr->maximum(), cbr->value(), cbr->pageStep()),
               std::tuple(0, 13, 8, 1));
-    const auto* vbr = find<QSlider>("TrackBarVBR");
+    const auto* vbr = find<QSlider>(names::TrackBarVBR);
     EXPECT_EQ(std::tuple(vbr->minimum(), vbr->maximum(), vbr->value()), std::tuple(0, 9, 4));
-    const auto* speed = find<QSlider>("TrackBarSpeed");
+    const auto* speed = find<QSlider>(names::TrackBarSpeed);
     EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()), std::tuple(0, 9, 5));
-    auto* abr = find<UpDown>("UpDown1");
+    auto* abr = find<UpDown>(names::UpDown1);
     EXPECT_EQ(std::tuple(abr->minimum(), abr->maximum(), abr->position()), std::tuple(8, 320, 128));
-    EXPECT_EQ(abr->associate(), find<QLineEdit>("EditABR"));
-    auto* free = find<UpDown>("UpDownCBR");
+    EXPECT_EQ(abr->associate(), find<QLineEdit>(names::EditABR));
+    auto* free = find<UpDown>(names::UpDownCBR);
     EXPECT_EQ(std::tuple(free->minimum(), free->maximum(), free->position()),
               std::tuple(8, 640, 8));
-    EXPECT_EQ(free->associate(), find<QLineEdit>("EditCBR_format"));
-    auto* ath = find<UpDown>("UpDownATH");
+    EXPECT_EQ(free->associate(), find<QLineEdit>(names::EditCBR_format));
+    auto* ath = find<UpDown>(names::UpDownATH);
     EXPECT_EQ(std::tuple(ath->minimum(), ath->maximum(), ath->position(), ath->isEnabled()),
               std::tuple(0, 100, 0, false));
-    EXPECT_EQ(ath->associate(), find<QLineEdit>("EditATH"));
+    EXPECT_EQ(ath->associate(), find<QLineEdit>(names::EditATH));
 }
 
 TEST_F(LamePanel, ThePsychoacousticBoxLiesBeneathTheAthGroup) {
-    bringToFront("CheckBoxPsy");
-    auto* psy = find<QWidget>("CheckBoxPsy");
-    auto* ath = find<QWidget>("GroupBox7");
+    bringToFront(names::CheckBoxPsy);
+    auto* psy = find<QWidget>(names::CheckBoxPsy);
+    auto* ath = find<QWidget>(names::GroupBox7);
     EXPECT_EQ(psy->parentWidget(), ath->parentWidget());
     EXPECT_TRUE(ath->geometry().contains(psy->geometry()));
     QWidget* seen = psy->parentWidget()->childAt(psy->geometry().center());
@@ -66,9 +67,9 @@ TEST_F(LamePanel, ThePsychoacousticBoxLiesBeneathTheAthGroup) {
 }
 
 TEST_F(LamePanel, TheAthEditSitsInTheGapOfItsCaption) {
-    const auto* box = find<QCheckBox>("CheckBoxATHlower");
-    const auto* edit = find<QLineEdit>("EditATH");
-    const auto* upDown = find<QWidget>("UpDownATH");
+    const auto* box = find<QCheckBox>(names::CheckBoxATHlower);
+    const auto* edit = find<QLineEdit>(names::EditATH);
+    const auto* upDown = find<QWidget>(names::UpDownATH);
     EXPECT_EQ(edit->parentWidget(), box->parentWidget());
     QStyleOptionButton option;
     option.initFrom(box);
@@ -83,10 +84,10 @@ TEST_F(LamePanel, TheAthEditSitsInTheGapOfItsCaption) {
 }
 
 TEST_F(LamePanel, AnLConnectsTheProgressBoxToTheHistogramBox) {
-    const QRect check = find<QWidget>("CheckBoxCheck")->geometry();
-    const QRect histogram = find<QWidget>("CheckBoxNohist")->geometry();
-    const auto* down = find<QFrame>("Bevel1");
-    const auto* across = find<QFrame>("Bevel2");
+    const QRect check = find<QWidget>(names::CheckBoxCheck)->geometry();
+    const QRect histogram = find<QWidget>(names::CheckBoxNohist)->geometry();
+    const auto* down = find<QFrame>(names::Bevel1);
+    const auto* across = find<QFrame>(names::Bevel2);
     EXPECT_EQ(down->frameShape(), QFrame::VLine);
     EXPECT_EQ(across->frameShape(), QFrame::HLine);
     EXPECT_GT(histogram.left(), check.left()) << "indented under the progress box";
@@ -101,7 +102,7 @@ TEST_F(LamePanel, AnLConnectsTheProgressBoxToTheHistogramBox) {
 class LameCovers : public test::GuiTest {
   protected:
     // Whether the control shows at the point where it stands, covered by no other control.
-    bool uncovered(const char* name) const {
+    bool uncovered(std::string_view name) const {
         QWidget* control = find<QWidget>(name);
         QWidget* top = control->parentWidget()->childAt(control->geometry().center());
         return top == control || control->isAncestorOf(top);
@@ -110,9 +111,9 @@ class LameCovers : public test::GuiTest {
     // Whether the quality group, where it lies, looks the same whatever the CBR slider
     // beneath it shows.
     bool cbrSliderHidden() const {
-        bringToFront("GroupBoxSpeed");
-        QWidget* speed = find<QWidget>("GroupBoxSpeed");
-        auto* slider = find<QSlider>("TrackBarCBR");
+        bringToFront(names::GroupBoxSpeed);
+        QWidget* speed = find<QWidget>(names::GroupBoxSpeed);
+        auto* slider = find<QSlider>(names::TrackBarCBR);
         const int position = slider->value();
         const auto look = [&] { return speed->parentWidget()->grab(speed->geometry()).toImage(); };
         slider->setValue(slider->minimum());
@@ -123,7 +124,7 @@ class LameCovers : public test::GuiTest {
         return atMinimum == atMaximum;
     }
 
-    QColor fontColour(const char* name) const {
+    QColor fontColour(std::string_view name) const {
         return find<QWidget>(name)->palette().color(QPalette::WindowText);
     }
 };
@@ -131,19 +132,19 @@ class LameCovers : public test::GuiTest {
 TEST_F(LameCovers, FreeFormatCbrHidesTheSliderGroupAndColoursTheUnit) {
     const QColor windowText = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
     const QColor inactive = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
-    EXPECT_EQ(fontColour("Label1"), inactive);
-    EXPECT_TRUE(uncovered("GroupBoxCBR"));
+    EXPECT_EQ(fontColour(names::Label1), inactive);
+    EXPECT_TRUE(uncovered(names::GroupBoxCBR));
 
-    bringToFront("CheckBoxCBR_format");
-    click("CheckBoxCBR_format");
-    EXPECT_FALSE(uncovered("GroupBoxCBR")) << "the quality group lies above the CBR group";
+    bringToFront(names::CheckBoxCBR_format);
+    click(names::CheckBoxCBR_format);
+    EXPECT_FALSE(uncovered(names::GroupBoxCBR)) << "the quality group lies above the CBR group";
     EXPECT_TRUE(cbrSliderHidden());
-    EXPECT_EQ(fontColour("Label1"), windowText);
+    EXPECT_EQ(fontColour(names::Label1), windowText);
 
-    bringToFront("CheckBoxCBR_format");
-    click("CheckBoxCBR_format");
-    EXPECT_TRUE(uncovered("GroupBoxCBR"));
-    EXPECT_EQ(fontColour("Label1"), inactive);
+    bringToFront(names::CheckBoxCBR_format);
+    click(names::CheckBoxCBR_format);
+    EXPECT_TRUE(uncovered(names::GroupBoxCBR));
+    EXPECT_EQ(fontColour(names::Label1), inactive);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 
+#include "base/names.h"
 #include "support/gui_fixture.h"
 
 namespace korvalen {
@@ -8,7 +9,7 @@ namespace {
 struct ShowCase {
     const char* name;
     OutputFormat format;
-    const char* control;
+    std::string_view control;
     ShowCommand whenChecked;
     ShowCommand whenCleared;
 };
@@ -18,7 +19,7 @@ class ShowCommands : public test::GuiTest, public testing::WithParamInterface<Sh
 // The console window of a format's batch opens as the check box of its own panel says.
 TEST_P(ShowCommands, FollowTheFormatsOwnBox) {
     const ShowCase& c = GetParam();
-    auto* box = form->panelWidget(c.format)->findChild<QCheckBox*>(QString::fromLatin1(c.control));
+    auto* box = form->panelWidget(c.format)->findChild<QCheckBox*>(test::objectName(c.control));
     ASSERT_NE(box, nullptr) << c.control;
     box->setChecked(true);
     EXPECT_EQ(form->mainForm().showCommand(c.format), c.whenChecked);
@@ -26,20 +27,21 @@ TEST_P(ShowCommands, FollowTheFormatsOwnBox) {
     EXPECT_EQ(form->mainForm().showCommand(c.format), c.whenCleared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ShowCommands,
-                         testing::Values(ShowCase{"Mp3", OutputFormat::Mp3, "CheckBoxCheck",
-                                                  ShowCommand::Normal, ShowCommand::Minimized},
-                                         ShowCase{"Faac", OutputFormat::Faac, "CheckBoxAAC_Check",
-                                                  ShowCommand::Normal, ShowCommand::Minimized},
-                                         ShowCase{"Nero", OutputFormat::Nero, "CheckBoxNeroCheck",
-                                                  ShowCommand::Normal, ShowCommand::Minimized},
-                                         ShowCase{"WavPack", OutputFormat::WavPack, "CheckBoxWV_q",
-                                                  ShowCommand::Minimized, ShowCommand::Normal},
-                                         ShowCase{"Tta", OutputFormat::Tta, "CheckBoxTTA_s",
-                                                  ShowCommand::Minimized, ShowCommand::Normal},
-                                         ShowCase{"Wav", OutputFormat::Wav, "CheckBoxDecode_check",
-                                                  ShowCommand::Normal, ShowCommand::Minimized}),
-                         [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ShowCommands,
+    testing::Values(ShowCase{"Mp3", OutputFormat::Mp3, names::CheckBoxCheck, ShowCommand::Normal,
+                             ShowCommand::Minimized},
+                    ShowCase{"Faac", OutputFormat::Faac, names::CheckBoxAAC_Check,
+                             ShowCommand::Normal, ShowCommand::Minimized},
+                    ShowCase{"Nero", OutputFormat::Nero, names::CheckBoxNeroCheck,
+                             ShowCommand::Normal, ShowCommand::Minimized},
+                    ShowCase{"WavPack", OutputFormat::WavPack, names::CheckBoxWV_q,
+                             ShowCommand::Minimized, ShowCommand::Normal},
+                    ShowCase{"Tta", OutputFormat::Tta, names::CheckBoxTTA_s, ShowCommand::Minimized,
+                             ShowCommand::Normal},
+                    ShowCase{"Wav", OutputFormat::Wav, names::CheckBoxDecode_check,
+                             ShowCommand::Normal, ShowCommand::Minimized}),
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace korvalen
