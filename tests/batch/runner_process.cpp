@@ -28,8 +28,24 @@ std::vector<std::string> runnerCommand(const std::vector<std::string>& arguments
     return command;
 }
 
+// Where the runners this test program starts keep their locks and journal: its own, so that a
+// runner of a test that ctest runs beside this one does not hold this one's files.
+const std::filesystem::path& runnersPlaces() {
+    static const TempDir places;
+    static const bool made = [] {
+        std::filesystem::create_directories(places.path() / "run");
+        std::filesystem::permissions(places.path() / "run", std::filesystem::perms::owner_all);
+        return true;
+    }();
+    static_cast<void>(made);
+    return places.path();
+}
+
 [[noreturn]] void execCommand(const std::vector<std::string>& command,
-                              const Environment& environment, const std::filesystem::path& folder) {
+                              const Environment& environment, const std::filesystem::path& folder,
+                              const std::filesystem::path& places) {
+    ::setenv("XDG_RUNTIME_DIR", (places / "run").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (places / "state").c_str(), 1);
     for (const auto& [name, value] : environment) {
         ::setenv(name.c_str(), value.c_str(), 1);
     }
@@ -69,6 +85,7 @@ RunnerResult runRunner(const std::vector<std::string>& arguments, const Environm
 
 RunnerResult runProgram(const std::vector<std::string>& command, const Environment& environment,
                         const std::filesystem::path& folder) {
+    const std::filesystem::path& places = runnersPlaces();
     const TempDir outputs;
     const std::filesystem::path out = outputs.path() / "out";
     const std::filesystem::path err = outputs.path() / "err";
@@ -80,7 +97,7 @@ RunnerResult runProgram(const std::vector<std::string>& command, const Environme
         ::dup2(in, STDIN_FILENO);
         ::dup2(o, STDOUT_FILENO);
         ::dup2(e, STDERR_FILENO);
-        execCommand(command, environment, folder);
+        execCommand(command, environment, folder, places);
     }
     RunnerResult result;
     result.exitCode = waitExit(pid, std::chrono::minutes(5)).value_or(-1);
@@ -91,12 +108,13 @@ RunnerResult runProgram(const std::vector<std::string>& command, const Environme
 
 Terminal::Terminal(const std::vector<std::string>& arguments, const Environment& environment,
                    const std::filesystem::path& folder) {
+    const std::filesystem::path& places = runnersPlaces();
     winsize size{};
     size.ws_row = 24;
     size.ws_col = 80;
     pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
-        execCommand(runnerCommand(arguments), environment, folder);
+        execCommand(runnerCommand(arguments), environment, folder, places);
     }
     if (master_ >= 0) {
         ::fcntl(master_, F_SETFL, O_NONBLOCK);
