@@ -5,29 +5,6 @@
 
 namespace korvalen::batch {
 
-std::wstring wideText(std::string_view utf8) {
-    if (utf8.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(utf8.size());
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-    return wide;
-}
-
-std::string utf8Text(std::wstring_view wide) {
-    if (wide.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(wide.size());
-    const int length =
-        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, bytes.data(), length, nullptr, nullptr);
-    return bytes;
-}
-
 ConsoleDisplay::ConsoleDisplay(HANDLE out) : out_(out) {
     DWORD mode = 0;
     console_ = ::GetConsoleMode(out_, &mode) != 0;
@@ -51,7 +28,7 @@ int ConsoleDisplay::height() const {
 
 void ConsoleDisplay::write(std::string_view utf8) {
     if (console_) {
-        const std::wstring wide = wideText(utf8);
+        const std::wstring wide = win32::widen(utf8);
         for (std::size_t at = 0; at < wide.size();) {
             DWORD written = 0;
             const auto chunk = static_cast<DWORD>(std::min<std::size_t>(wide.size() - at, 8192));
@@ -127,7 +104,7 @@ void ConsoleDisplay::title(std::string_view text) {
         return;
     }
     title_ = std::string(text);
-    ::SetConsoleTitleW(wideText(printable(text)).c_str());
+    ::SetConsoleTitleW(win32::widen(printable(text)).c_str());
 }
 
 void waitForEnter(HANDLE in, ConsoleDisplay& display) {

@@ -6,11 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace korvalen::batch {
+#include "platform/win32_text.h"
 
-// UTF-8 text as UTF-16, and back.
-std::wstring wideText(std::string_view utf8);
-std::string utf8Text(std::wstring_view wide);
+namespace korvalen::batch {
 
 // The runner's output on Windows: to a console as UTF-16 with WriteConsoleW, whatever its code
 // page, with the progress redrawn in place below the results and in the console's title;

@@ -65,7 +65,7 @@ std::string systemMessage(DWORD error) {
     if (message.empty()) {
         return "error " + std::to_string(error);
     }
-    return utf8Text(message);
+    return win32::narrow(message);
 }
 
 std::wstring fullPathOf(const std::wstring& name) {
@@ -112,7 +112,7 @@ std::vector<std::string> identityKeysOf(const std::wstring& fullPath) {
     if (longName.empty()) {
         longName = fullPath;
     }
-    keys.push_back("name:" + utf8Text(upper(longName)));
+    keys.push_back("name:" + win32::narrow(upper(longName)));
     const HANDLE file =
         ::CreateFileW(fullPath.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -153,7 +153,7 @@ std::vector<FileNote> takeBackFiles(const std::vector<NotedFile>& files,
                 continue;
             }
             FileNote note;
-            note.path = utf8Text(file.path);
+            note.path = win32::narrow(file.path);
             if (::DeleteFileW(file.path.c_str())) {
                 note.kind = FileNote::Kind::Removed;
             } else {
@@ -162,7 +162,7 @@ std::vector<FileNote> takeBackFiles(const std::vector<NotedFile>& files,
             }
             notes.push_back(note);
         } else if (now.size != file.size || ::CompareFileTime(&now.written, &file.written) != 0) {
-            notes.push_back({FileNote::Kind::MayBeIncomplete, utf8Text(file.path), {}});
+            notes.push_back({FileNote::Kind::MayBeIncomplete, win32::narrow(file.path), {}});
         }
     }
     return notes;

@@ -24,7 +24,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::size_t jobs = usableProcessors();
     if (const wchar_t* asked = ::_wgetenv(L"KORVALEN_JOBS"); asked != nullptr && *asked != 0) {
-        const std::string text = utf8Text(asked);
+        const std::string text = korvalen::win32::narrow(asked);
         if (const auto count = parseJobs(text)) {
             jobs = *count;
         } else {

@@ -92,7 +92,7 @@ std::vector<Line> readLines(const std::wstring& text) {
                 if (line.label.empty()) {
                     const std::size_t slash = path.find_last_of(L'\\');
                     line.label =
-                        utf8Text(slash == std::wstring::npos ? path : path.substr(slash + 1));
+                        win32::narrow(slash == std::wstring::npos ? path : path.substr(slash + 1));
                 }
                 WIN32_FILE_ATTRIBUTE_DATA data{};
                 if (::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) &&
@@ -104,10 +104,10 @@ std::vector<Line> readLines(const std::wstring& text) {
                 line.files.push_back(path);
             }
             if (line.label.empty()) {
-                line.label = utf8Text(line.arguments->front());
+                line.label = win32::narrow(line.arguments->front());
             }
         } else {
-            line.label = utf8Text(raw);
+            line.label = win32::narrow(raw);
         }
         lines.push_back(std::move(line));
     }
@@ -363,7 +363,7 @@ bool Batch::start(std::size_t index) {
         result.outcome.kind = Outcome::Kind::Failed;
         result.outcome.status = static_cast<int>(error);
         result.output = lang::fillIn(lang::translate("cannot start {}: {}"),
-                                     {utf8Text(program), systemMessage(error)}) +
+                                     {win32::narrow(program), systemMessage(error)}) +
                         "\n";
         if (!running->script.empty()) {
             ::DeleteFileW(running->script.c_str());
@@ -617,15 +617,15 @@ int runBatchFile(const std::wstring& batchPath, std::size_t jobs) {
         ConsoleDisplay display(::GetStdHandle(STD_OUTPUT_HANDLE));
         display.lines(
             {"korvalen-batch: " + lang::fillIn(lang::translate("cannot read \"{}\": {}"),
-                                               {utf8Text(batchPath), systemMessage(error)})});
+                                               {win32::narrow(batchPath), systemMessage(error)})});
         waitForEnter(::GetStdHandle(STD_INPUT_HANDLE), display);
         return 2;
     }
     std::vector<Line> lines = readLines(*text);
     if (lines.empty()) {
         ConsoleDisplay display(::GetStdHandle(STD_OUTPUT_HANDLE));
-        display.lines(
-            {lang::fillIn(lang::translate("No lines to run in \"{}\"."), {utf8Text(batchPath)})});
+        display.lines({lang::fillIn(lang::translate("No lines to run in \"{}\"."),
+                                    {win32::narrow(batchPath)})});
         return 0;
     }
     Batch batch(std::move(lines), jobs);
