@@ -182,6 +182,8 @@ struct Running {
     std::size_t line = 0;
     Clock::time_point start;
     HANDLE job = nullptr;
+    // Where the job says that it holds no process any more; none when it could not be set.
+    HANDLE jobEvents = nullptr;
     HANDLE process = nullptr;
     // False when the system would not put it into the job (a job the runner is in that allows
     // no other): then only its own process can be ended.
@@ -334,6 +336,16 @@ bool Batch::start(std::size_t index) {
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
     ::SetInformationJobObject(running->job, JobObjectExtendedLimitInformation, &limits,
                               sizeof limits);
+    running->jobEvents = ::CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
+    JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
+    association.CompletionKey = running->job;
+    association.CompletionPort = running->jobEvents;
+    if (running->jobEvents != nullptr &&
+        !::SetInformationJobObject(running->job, JobObjectAssociateCompletionPortInformation,
+                                   &association, sizeof association)) {
+        ::CloseHandle(running->jobEvents);
+        running->jobEvents = nullptr;
+    }
     PROCESS_INFORMATION process{};
     std::wstring mutableLine = commandLine;
     // In a process group of its own a line does not get the console's Ctrl+C: the runner ends
@@ -357,6 +369,9 @@ bool Batch::start(std::size_t index) {
     running->start = Clock::now();
     if (!started) {
         ::CloseHandle(running->job);
+        if (running->jobEvents != nullptr) {
+            ::CloseHandle(running->jobEvents);
+        }
         LineResult result;
         result.number = index + 1;
         result.label = line.label;
@@ -403,17 +418,38 @@ void Batch::startLines() {
 }
 
 // Ends what the line left running and waits until the job holds no process, so that its files
-// are closed before they are taken back.
-void endJob(HANDLE job) {
-    ::TerminateJobObject(job, kInterruptedStatus);
-    for (int k = 0; k < 100; ++k) {
+// are closed before they are taken back. The job says so on its completion port the moment its
+// last process ends; without one, its count of processes is asked until it is zero.
+void endJob(const Running& running) {
+    ::TerminateJobObject(running.job, kInterruptedStatus);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(2000);
+    if (running.jobEvents != nullptr) {
+        if (!running.inJob) {
+            return;
+        }
+        while (true) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
+                    .count();
+            DWORD message = 0;
+            ULONG_PTR key = 0;
+            LPOVERLAPPED detail = nullptr;
+            if (left <= 0 ||
+                !::GetQueuedCompletionStatus(running.jobEvents, &message, &key, &detail,
+                                             static_cast<DWORD>(left)) ||
+                message == JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO) {
+                return;
+            }
+        }
+    }
+    while (Clock::now() < deadline) {
         JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info{};
-        if (!::QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &info,
+        if (!::QueryInformationJobObject(running.job, JobObjectBasicAccountingInformation, &info,
                                          sizeof info, nullptr) ||
             info.ActiveProcesses == 0) {
             return;
         }
-        ::Sleep(20);
+        ::Sleep(5);
     }
 }
 
@@ -422,10 +458,13 @@ void Batch::ended(Running& running, bool interrupted) {
         ::TerminateProcess(running.process, kInterruptedStatus);
         ::WaitForSingleObject(running.process, 2000);
     }
-    endJob(running.job);
+    endJob(running);
     DWORD status = 0;
     ::GetExitCodeProcess(running.process, &status);
     ::CloseHandle(running.job);
+    if (running.jobEvents != nullptr) {
+        ::CloseHandle(running.jobEvents);
+    }
     ::CloseHandle(running.process);
     if (!running.script.empty()) {
         ::DeleteFileW(running.script.c_str());
@@ -535,10 +574,19 @@ int Batch::run() {
             break;
         }
         if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + handles.size()) {
-            const std::size_t k = woke - WAIT_OBJECT_0 - 1;
-            std::unique_ptr<Running> done = std::move(running_[k]);
-            running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(k));
-            ended(*done, false);
+            // Every line that has ended is seen to before any starts: starting a process takes
+            // a while, under Wine most of all.
+            std::vector<std::unique_ptr<Running>> done;
+            std::erase_if(running_, [&done](std::unique_ptr<Running>& running) {
+                if (::WaitForSingleObject(running->process, 0) != WAIT_OBJECT_0) {
+                    return false;
+                }
+                done.push_back(std::move(running));
+                return true;
+            });
+            for (const auto& running : done) {
+                ended(*running, false);
+            }
             startLines();
         }
     }
