@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "batch_run.h"
 #include "cmd_line.h"
 #include "console_win32.h"
 #include "files_win32.h"
@@ -31,10 +32,6 @@ constexpr DWORD kInterruptedStatus = 0xC000013A;
 
 // WaitForMultipleObjects takes 64 handles, one of them the stop event.
 constexpr std::size_t kMostAtOnce = MAXIMUM_WAIT_OBJECTS - 1;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Set by the console's control handler; the handler of a closing console waits for ended.
 HANDLE stopEvent = nullptr;
@@ -114,19 +111,30 @@ std::vector<Line> readLines(const std::wstring& text) {
     return lines;
 }
 
-std::vector<Needs> needsOf(const std::vector<Line>& lines) {
-    std::uint64_t sum = 0;
-    std::size_t sized = 0;
+std::vector<std::string> labelsOf(const std::vector<Line>& lines) {
+    std::vector<std::string> labels;
     for (const Line& line : lines) {
-        sum += line.inputSize;
-        sized += line.inputSize > 0 ? 1 : 0;
+        labels.push_back(line.label);
     }
-    const std::uint64_t average = sized == 0 ? 1 : std::max<std::uint64_t>(sum / sized, 1);
-    std::vector<Needs> needs;
+    return labels;
+}
+
+std::vector<std::uint64_t> inputSizesOf(const std::vector<Line>& lines) {
+    std::vector<std::uint64_t> sizes;
     for (const Line& line : lines) {
+        sizes.push_back(line.inputSize);
+    }
+    return sizes;
+}
+
+std::vector<Needs> needsOf(const std::vector<Line>& lines,
+                           const std::vector<std::uint64_t>& weights) {
+    std::vector<Needs> needs;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const Line& line = lines[k];
         Needs need;
         need.alone = !line.arguments;
-        need.weight = line.inputSize > 0 ? line.inputSize : average;
+        need.weight = weights[k];
         for (const std::wstring& file : line.files) {
             for (std::string& key : identityKeysOf(file)) {
                 need.files.push_back(std::move(key));
@@ -197,14 +205,12 @@ class Batch {
   public:
     Batch(std::vector<Line> lines, std::size_t jobs)
         : lines_(std::move(lines)),
-          needs_(needsOf(lines_)),
+          run_(labelsOf(lines_), inputSizesOf(lines_), jobs <= 1),
+          needs_(needsOf(lines_, run_.weights())),
           jobs_(std::min(std::max<std::size_t>(jobs, 1), kMostAtOnce)),
           scheduler_(needs_, jobs_, jobs_ > 1),
           display_(::GetStdHandle(STD_OUTPUT_HANDLE)),
           live_(jobs_ <= 1) {
-        for (const Needs& need : needs_) {
-            totalWeight_ += static_cast<double>(need.weight);
-        }
         for (const Line& line : lines_) {
             for (const std::wstring& file : line.files) {
                 if (::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES) {
@@ -228,10 +234,10 @@ class Batch {
     void ended(Running& running, bool interrupted);
     void stopAll();
     void showProgress();
-    Progress progress() const;
     void finish();
 
     std::vector<Line> lines_;
+    BatchRun run_;
     std::vector<Needs> needs_;
     std::size_t jobs_;
     Scheduler scheduler_;
@@ -239,11 +245,6 @@ class Batch {
     bool live_;
     std::unordered_set<std::wstring> existedBefore_;
     std::vector<std::unique_ptr<Running>> running_;
-    std::vector<LineResult> unsuccessful_;
-    std::size_t succeeded_ = 0;
-    double totalWeight_ = 0;
-    double doneWeight_ = 0;
-    Clock::time_point started_ = Clock::now();
     bool stopping_ = false;
 };
 
@@ -377,23 +378,27 @@ bool Batch::start(std::size_t index) {
         result.label = line.label;
         result.outcome.kind = Outcome::Kind::Failed;
         result.outcome.status = static_cast<int>(error);
-        result.output = lang::fillIn(lang::translate("cannot start {}: {}"),
-                                     {win32::narrow(program), systemMessage(error)}) +
-                        "\n";
+        const std::string why = lang::fillIn(lang::translate("cannot start {}: {}"),
+                                             {win32::narrow(program), systemMessage(error)});
+        KeptOutput said;
+        said.append(why + "\n");
         if (!running->script.empty()) {
             ::DeleteFileW(running->script.c_str());
         }
         running->output.reset();
-        display_.lines({resultLine(result, lines_.size(), display_.width()),
-                        "    " + result.output.substr(0, result.output.size() - 1)});
-        unsuccessful_.push_back(std::move(result));
         scheduler_.finish(index);
+        std::vector<std::string> shown = run_.ended(std::move(result), said, display_.width());
+        if (live_) {
+            shown.push_back("    " + why);
+        }
+        display_.lines(shown);
         return true;
     }
     running->inJob = ::AssignProcessToJobObject(running->job, process.hProcess) != 0;
     ::ResumeThread(process.hThread);
     ::CloseHandle(process.hThread);
     running->process = process.hProcess;
+    run_.started(index, running->start);
     running_.push_back(std::move(running));
     return true;
 }
@@ -410,9 +415,8 @@ void Batch::startLines() {
             result.label = lines_[*next].label;
             result.outcome.kind = Outcome::Kind::Failed;
             result.outcome.status = static_cast<int>(::GetLastError());
-            display_.lines({resultLine(result, lines_.size(), display_.width())});
-            unsuccessful_.push_back(std::move(result));
             scheduler_.finish(*next);
+            display_.lines(run_.ended(std::move(result), KeptOutput(), display_.width()));
         }
     }
 }
@@ -472,11 +476,10 @@ void Batch::ended(Running& running, bool interrupted) {
     LineResult result;
     result.number = running.line + 1;
     result.label = lines_[running.line].label;
-    result.seconds = secondsSince(running.start);
+    KeptOutput kept;
     if (running.output) {
-        const KeptOutput kept = running.output->take();
+        kept = running.output->take();
         running.output.reset();
-        result.output = kept.text();
     }
     // A line that ends once the user has asked to stop (closing the console reaches every
     // process) counts as stopped, whatever its status.
@@ -487,24 +490,11 @@ void Batch::ended(Running& running, bool interrupted) {
         result.outcome.kind = Outcome::Kind::Failed;
         result.outcome.status = static_cast<int>(status);
     }
-    scheduler_.finish(running.line);
-    const int width = display_.width();
-    std::vector<std::string> shown{resultLine(result, lines_.size(), width)};
-    if (result.outcome.kind == Outcome::Kind::Ok) {
-        ++succeeded_;
-        doneWeight_ += static_cast<double>(needs_[running.line].weight);
-    } else {
+    if (result.outcome.kind != Outcome::Kind::Ok) {
         result.files = takeBackFiles(running.files, existedBefore_);
-        if (result.outcome.kind == Outcome::Kind::Failed) {
-            KeptOutput kept;
-            kept.append(result.output);
-            for (std::string& text : failureLines(kept, width)) {
-                shown.push_back(std::move(text));
-            }
-        }
-        unsuccessful_.push_back(std::move(result));
     }
-    display_.lines(shown);
+    scheduler_.finish(running.line);
+    display_.lines(run_.ended(std::move(result), kept, display_.width()));
 }
 
 void Batch::stopAll() {
@@ -522,37 +512,12 @@ void Batch::stopAll() {
     running_.clear();
 }
 
-Progress Batch::progress() const {
-    Progress progress;
-    progress.total = lines_.size();
-    progress.done = scheduler_.finished();
-    progress.failed = unsuccessful_.size();
-    progress.running = running_.size();
-    progress.spent = secondsSince(started_);
-    progress.share = totalWeight_ > 0 ? doneWeight_ / totalWeight_ : 0;
-    if (progress.done == progress.total) {
-        progress.left = 0;
-    } else if (progress.done > 0 && progress.share > 0) {
-        progress.left = progress.spent * (1 - progress.share) / progress.share;
-    }
-    return progress;
-}
-
 void Batch::showProgress() {
-    const Progress now = progress();
-    const int width = display_.width();
-    std::vector<std::string> shown{progressBar(now, width)};
-    const auto room = static_cast<std::size_t>(std::max(display_.height() - 2, 1));
-    for (std::size_t k = 0; k < running_.size(); ++k) {
-        if (k + 1 == room && running_.size() > room) {
-            shown.push_back(lang::fillIn(lang::translate("… and {} more running"),
-                                         {std::to_string(running_.size() - k)}));
-            break;
-        }
-        const Running& running = *running_[k];
-        shown.push_back(runningLine(running.line + 1, lines_.size(), lines_[running.line].label,
-                                    secondsSince(running.start), width));
-    }
+    const Progress now = run_.progress();
+    std::vector<std::string> shown{progressBar(now, display_.width())};
+    const std::vector<std::string> running =
+        run_.runningLines(display_.width(), display_.height(), Clock::now());
+    shown.insert(shown.end(), running.begin(), running.end());
     if (!live_) {
         display_.progress(shown);
     }
@@ -591,23 +556,13 @@ int Batch::run() {
         }
     }
     finish();
-    return unsuccessful_.empty() && scheduler_.waiting() == 0 ? 0 : 1;
+    return run_.unsuccessful() == 0 && scheduler_.waiting() == 0 ? 0 : 1;
 }
 
 void Batch::finish() {
     display_.endProgress();
-    std::sort(unsuccessful_.begin(), unsuccessful_.end(),
-              [](const LineResult& a, const LineResult& b) { return a.number < b.number; });
-    display_.lines(summaryLines(unsuccessful_, lines_.size(), succeeded_, scheduler_.waiting(),
-                                secondsSince(started_), display_.width()));
-    Progress ended = progress();
-    if (stopping_) {
-        ended.stopped = true;
-        ended.done -= static_cast<std::size_t>(std::count_if(
-            unsuccessful_.begin(), unsuccessful_.end(),
-            [](const LineResult& r) { return r.outcome.kind == Outcome::Kind::Interrupted; }));
-    }
-    display_.title(titleText(ended, true));
+    display_.lines(run_.summary(scheduler_.waiting(), display_.width()));
+    display_.title(run_.endTitle(stopping_));
 }
 
 std::optional<std::wstring> readBatchText(const std::wstring& path, DWORD& error) {
