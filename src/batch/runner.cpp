@@ -461,7 +461,7 @@ Batch::Start Batch::makeFolders(std::size_t line) {
         return Start::Interrupted;
     }
     if (folder.made) {
-        display_.lines({madeFolderText(*folder.made)});
+        display_.lines({madeFolderText(folder.made->string())});
     }
     if (!folder.failed) {
         return Start::Started;
@@ -470,8 +470,8 @@ Batch::Start Batch::makeFolders(std::size_t line) {
     result.number = line + 1;
     result.label = commands_[line].label;
     result.outcome.kind = Outcome::Kind::Failed;
-    result.outcome.fault =
-        LineFault{LineFault::Kind::NoFolder, *folder.failed, 0, 0, std::move(folder.reason)};
+    result.outcome.fault = LineFault{LineFault::Kind::NoFolder, folder.failed->string(), 0, 0,
+                                     std::move(folder.reason)};
     scheduler_.finish(line);
     display_.lines(run_.ended(std::move(result), KeptOutput(), display_.width()));
     return Start::NotRun;

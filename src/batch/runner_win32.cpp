@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "files_win32.h"
 #include "kept_output.h"
 #include "lang/catalog.h"
+#include "output_folders.h"
 #include "report.h"
 #include "scheduler.h"
 
@@ -55,6 +57,8 @@ struct Line {
     // Its arguments when it starts a program directly; none for one cmd.exe runs.
     std::optional<std::vector<std::wstring>> arguments;
     std::vector<std::wstring> files;
+    // The full path of the file it writes, when its output word names one.
+    std::optional<std::wstring> output;
     std::string label;
     std::uint64_t inputSize = 0;
 };
@@ -102,6 +106,14 @@ std::vector<Line> readLines(const std::wstring& text) {
             }
             if (line.label.empty()) {
                 line.label = win32::narrow(line.arguments->front());
+            }
+            std::vector<std::string> words;
+            for (const std::wstring& word : *line.arguments) {
+                words.push_back(win32::narrow(word));
+            }
+            if (const std::optional<std::size_t> output = outputWordOf(words);
+                output && isFileWord((*line.arguments)[*output])) {
+                line.output = fullPathOf((*line.arguments)[*output]);
             }
         } else {
             line.label = win32::narrow(raw);
@@ -230,6 +242,7 @@ class Batch {
         return text;
     }
     void startLines();
+    bool makeFolder(std::size_t line);
     bool start(std::size_t line);
     void ended(Running& running, bool interrupted);
     void stopAll();
@@ -248,8 +261,39 @@ class Batch {
     bool stopping_ = false;
 };
 
+// Makes the missing folder the line writes into, and says so: false when it cannot be made,
+// and the line has failed with the reason without running.
+bool Batch::makeFolder(std::size_t index) {
+    const Line& line = lines_[index];
+    if (!line.output) {
+        return true;
+    }
+    const OutputFolder folder = makeOutputFolder(*line.output, line.files);
+    if (folder.made) {
+        display_.lines({madeFolderText(win32::narrow(folder.made->wstring()))});
+    }
+    if (!folder.failed) {
+        return true;
+    }
+    LineResult result;
+    result.number = index + 1;
+    result.label = line.label;
+    result.outcome.kind = Outcome::Kind::Failed;
+    const std::string reason = folder.error.category() == std::system_category()
+                                   ? systemMessage(static_cast<DWORD>(folder.error.value()))
+                                   : folder.reason;
+    result.outcome.fault =
+        LineFault{LineFault::Kind::NoFolder, win32::narrow(folder.failed->wstring()), 0, 0, reason};
+    scheduler_.finish(index);
+    display_.lines(run_.ended(std::move(result), KeptOutput(), display_.width()));
+    return false;
+}
+
 bool Batch::start(std::size_t index) {
     const Line& line = lines_[index];
+    if (!makeFolder(index)) {
+        return true;
+    }
     auto running = std::make_unique<Running>();
     running->line = index;
     running->files = noteFiles(line.files);
