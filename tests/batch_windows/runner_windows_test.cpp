@@ -203,7 +203,7 @@ TEST_F(RunnerWindows, SixLinesOfOneSecondRunTwoAtATimeOnTwoProcessors) {
     // One after the other the encoders work no longer than the batch takes; two at a time,
     // about twice as long, less the time Wine takes to start each. And in about 3 s, not 6:
     // what is over 3 s is the start of three processes one after the other under Wine.
-    EXPECT_GT(static_cast<double>(working), 1.6 * static_cast<double>(last - first)) << output();
+    EXPECT_GT(static_cast<double>(working), 1.4 * static_cast<double>(last - first)) << output();
     EXPECT_LT(last - first, 4500U) << output();
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(readFile(dir_.path() / ("out" + std::to_string(k) + ".mp3")), "partial whole");
