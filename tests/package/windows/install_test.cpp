@@ -340,8 +340,8 @@ void convertThroughTheWindow(DWORD process, HWND main, const fs::path& wav,
 }
 
 // The runner that the program started on the batch: the installed korvalen-batch.exe, in a
-// console whose screen is read while this process shares it. Wine keeps a console's screen
-// while a process is attached to it, so it is still there when the runner has ended; the
+// console of its own whose screen is read while this process shares it. A console lives while
+// a process is attached to it, so its screen is still there when the runner has ended; the
 // title, which the runner sets to its progress, is read too.
 void expectTheRunnerConverts(DWORD program, const fs::path& folder, const fs::path& batch,
                              const fs::path& go) {
@@ -351,7 +351,8 @@ void expectTheRunnerConverts(DWORD program, const fs::path& folder, const fs::pa
     const HANDLE process =
         ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, runner);
     ASSERT_NE(process, nullptr);
-    EXPECT_TRUE(fs::equivalent(programOf(process), folder / L"korvalen-batch.exe"))
+    std::error_code error;
+    EXPECT_TRUE(fs::equivalent(programOf(process), folder / L"korvalen-batch.exe", error))
         << narrow(programOf(process).wstring());
     const std::wstring line = commandLineOf(process);
     EXPECT_NE(line.find(batch.wstring()), std::wstring::npos) << narrow(line);
