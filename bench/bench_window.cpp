@@ -11,7 +11,10 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
+#include "base/names.h"
 #include "controls/list_box.h"
 #include "job/batch.h"
 #include "qt/dialogs.h"
@@ -42,10 +45,11 @@ QStringList collection(int count, const QStringList& extensions) {
 }
 
 template <typename T>
-T* control(QObject& form, const char* name) {
-    T* found = form.findChild<T*>(QString::fromLatin1(name));
+T* control(QObject& form, std::string_view name) {
+    T* found =
+        form.findChild<T*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     if (found == nullptr) {
-        throw std::runtime_error(std::string("no control ") + name);
+        throw std::runtime_error("no control " + std::string(name));
     }
     return found;
 }
@@ -111,7 +115,8 @@ BenchWindow::BenchWindow()
     if (!QTest::qWaitForWindowExposed(form_.get())) {
         throw std::runtime_error("the main window was never shown");
     }
-    control<QComboBox>(*form_, "ComboBox_output")->setEditText(QStringLiteral("/home/me/出力"));
+    control<QComboBox>(*form_, names::ComboBox_output)
+        ->setEditText(QStringLiteral("/home/me/出力"));
     settle();
 }
 
@@ -122,7 +127,7 @@ std::string BenchWindow::batchPath() const {
 }
 
 void BenchWindow::pickFormat(OutputFormat format) {
-    auto* list = control<QComboBox>(*form_, "ComboBoxFormat");
+    auto* list = control<QComboBox>(*form_, names::ComboBoxFormat);
     const int index = static_cast<int>(format);
     if (list->currentIndex() == index) {
         return;
@@ -134,13 +139,14 @@ void BenchWindow::pickFormat(OutputFormat format) {
 
 void BenchWindow::addFiles(const QStringList& files) {
     Dialogs::setNextOpenFileNames(files);
-    QTest::mouseClick(control<QAbstractButton>(*form_, "SpeedButton_input"), Qt::LeftButton);
+    QTest::mouseClick(control<QAbstractButton>(*form_, names::SpeedButton_input), Qt::LeftButton);
     settle();
 }
 
 bool BenchWindow::drop(const QByteArray& uris) {
-    const char* name =
-        form_->mainForm().outputFormat() == OutputFormat::Wav ? "ListBox_input2" : "ListBox_input";
+    const std::string_view name = form_->mainForm().outputFormat() == OutputFormat::Wav
+                                      ? names::ListBox_input2
+                                      : names::ListBox_input;
     QWidget* viewport = control<ListBox>(*form_, name)->viewport();
     QMimeData data;
     data.setData(QStringLiteral("text/uri-list"), uris);
@@ -157,13 +163,14 @@ bool BenchWindow::drop(const QByteArray& uris) {
 }
 
 void BenchWindow::clearList() {
-    QTest::mouseClick(control<QAbstractButton>(*form_, "SpeedButton_clear"), Qt::LeftButton);
+    QTest::mouseClick(control<QAbstractButton>(*form_, names::SpeedButton_clear), Qt::LeftButton);
     settle();
 }
 
 int BenchWindow::listed() const {
-    const char* name =
-        form_->mainForm().outputFormat() == OutputFormat::Wav ? "ListBox_input2" : "ListBox_input";
+    const std::string_view name = form_->mainForm().outputFormat() == OutputFormat::Wav
+                                      ? names::ListBox_input2
+                                      : names::ListBox_input;
     return control<ListBox>(*form_, name)->count();
 }
 
@@ -177,7 +184,7 @@ void BenchWindow::fillList(int count) {
 }
 
 void BenchWindow::convert() {
-    QTest::mouseClick(control<QAbstractButton>(*form_, "SpeedButton_convert"), Qt::LeftButton);
+    QTest::mouseClick(control<QAbstractButton>(*form_, names::SpeedButton_convert), Qt::LeftButton);
 }
 
 void settle() {

@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <string_view>
 
+#include "base/names.h"
 #include "controls/list_box.h"
 #include "forms/about_window.h"
 #include "forms/main_window.h"
@@ -25,6 +27,11 @@
 
 namespace korvalen {
 namespace {
+
+// A control's name as Qt's objectName.
+QString objectName(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 using shots::Shot;
 using shots::View;
@@ -88,11 +95,11 @@ QPixmap aboutOverMain(MainWindow& form) {
 }
 
 QPixmap draw(MainWindow& form, const Shot& shot) {
-    auto* formats = form.findChild<QComboBox*>(QStringLiteral("ComboBoxFormat"));
+    auto* formats = form.findChild<QComboBox*>(objectName(names::ComboBoxFormat));
     formats->setCurrentIndex(static_cast<int>(shot.format));
     form.mainForm().ComboBoxFormatChange();
-    if (shot.sheet != nullptr) {
-        bringToFront(form.findChild<QWidget*>(QString::fromLatin1(shot.sheet)));
+    if (!shot.sheet.empty()) {
+        bringToFront(form.findChild<QWidget*>(objectName(shot.sheet)));
     }
     switch (shot.view) {
         case View::MainWindow:
@@ -103,7 +110,7 @@ QPixmap draw(MainWindow& form, const Shot& shot) {
         case View::CodecPanel:
             form.mainForm().SpeedButtonCodecClick();
             settle();
-            return form.findChild<QWidget*>(QStringLiteral("PageControl_codec"))->grab();
+            return form.findChild<QWidget*>(objectName(names::PageControl_codec))->grab();
         case View::Panel:
             break;
     }
@@ -131,11 +138,11 @@ int main(int argc, char** argv) {
     korvalen::DebianHost host(program.path().toStdString() + "/");
     korvalen::QtSeams seams;
     korvalen::MainWindow form(host, seams);
-    form.findChild<korvalen::ListBox*>(QStringLiteral("ListBox_input"))
+    form.findChild<korvalen::ListBox*>(korvalen::objectName(korvalen::names::ListBox_input))
         ->addItems({QStringLiteral("/home/me/music/01 朝.wav"),
                     QStringLiteral("/home/me/music/02 昼.wav"),
                     QStringLiteral("/home/me/music/03 夜.wav")});
-    form.findChild<QComboBox*>(QStringLiteral("ComboBox_output"))
+    form.findChild<QComboBox*>(korvalen::objectName(korvalen::names::ComboBox_output))
         ->setEditText(QStringLiteral("/home/me/mp3"));
     form.show();
     if (!korvalen::waitUntilExposed(form)) {

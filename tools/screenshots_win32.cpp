@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/names.h"
 #include "controls/container.h"
 #include "controls/page_control.h"
 #include "forms/application.h"
@@ -103,7 +105,7 @@ RECT areaIn(HWND window, HWND control) {
 
 // Brings the sheet to the front of its page control, and that page control's sheet to the
 // front of its own, up to the panel.
-void bringToFront(MainWindow& main, const char* sheetName) {
+void bringToFront(MainWindow& main, std::string_view sheetName) {
     for (HWND h = main.window().find(sheetName)->hwnd(); h != nullptr && h != main.window().hwnd();
          h = ::GetParent(h)) {
         auto* sheet = dynamic_cast<Container*>(Control::of(h));
@@ -128,9 +130,9 @@ OutputFormat shownFormat(OutputFormat format) {
 // Draws one picture; whether it was written.
 bool draw(MainWindow& main, WindowSeams& seams, const Shot& shot, const fs::path& file) {
     const OutputFormat format = shot.view == View::Panel ? shot.format : shownFormat(shot.format);
-    main.form().view().setItemIndex("ComboBoxFormat", static_cast<int>(format));
+    main.form().view().setItemIndex(names::ComboBoxFormat, static_cast<int>(format));
     main.form().ComboBoxFormatChange();
-    if (shot.sheet != nullptr) {
+    if (!shot.sheet.empty()) {
         bringToFront(main, shot.sheet);
     }
     const HWND window = main.window().hwnd();
@@ -153,7 +155,7 @@ bool draw(MainWindow& main, WindowSeams& seams, const Shot& shot, const fs::path
             main.form().SpeedButtonCodecClick();
             settle();
             const bool saved = saveScreen(
-                window, areaIn(window, main.window().find("PageControl_codec")->hwnd()), file);
+                window, areaIn(window, main.window().find(names::PageControl_codec)->hwnd()), file);
             main.form().SpeedButtonCodecClick();
             return saved;
         }
@@ -202,9 +204,9 @@ int wmain(int argc, wchar_t** argv) {
     win32::MainWindow main(host, seams, false);
     seams.setOwner(main.window().hwnd());
     main.form().view().addItems(
-        "ListBox_input", {"C:\\Users\\me\\Music\\01 朝.wav", "C:\\Users\\me\\Music\\02 昼.wav",
-                          "C:\\Users\\me\\Music\\03 夜.wav"});
-    main.form().view().setText("ComboBox_output", "C:\\Users\\me\\Music\\mp3");
+        names::ListBox_input, {"C:\\Users\\me\\Music\\01 朝.wav", "C:\\Users\\me\\Music\\02 昼.wav",
+                               "C:\\Users\\me\\Music\\03 夜.wav"});
+    main.form().view().setText(names::ComboBox_output, "C:\\Users\\me\\Music\\mp3");
     ::SetWindowPos(main.window().hwnd(), nullptr, 40, 40, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     main.window().show();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "base/names.h"
 #include "formats/output_format.h"
 
 namespace korvalen::shots {
@@ -13,31 +16,31 @@ struct Shot {
     const char* name;
     View view;
     OutputFormat format;
-    const char* sheet;
+    std::string_view sheet;
 };
 
 // Every picture, the same on each toolkit's window.
 inline constexpr Shot kShots[] = {
-    {"main-window", View::MainWindow, OutputFormat::Mp3, "TabSheet1"},
-    {"about-window", View::AboutWindow, OutputFormat::Mp3, "TabSheet1"},
-    {"codec-panel", View::CodecPanel, OutputFormat::Mp3, nullptr},
-    {"panel-mp3-basic", View::Panel, OutputFormat::Mp3, "TabSheet1"},
-    {"panel-mp3-quality", View::Panel, OutputFormat::Mp3, "TabSheet2"},
-    {"panel-mp3-options-advanced", View::Panel, OutputFormat::Mp3, "TabSheet9"},
-    {"panel-mp3-options-header", View::Panel, OutputFormat::Mp3, "TabSheet10"},
-    {"panel-mp3-options-other", View::Panel, OutputFormat::Mp3, "TabSheet11"},
-    {"panel-faac-basic", View::Panel, OutputFormat::Faac, "TabSheet5"},
-    {"panel-faac-options", View::Panel, OutputFormat::Faac, "TabSheet7"},
-    {"panel-nero-basic", View::Panel, OutputFormat::Nero, "TabSheet19"},
-    {"panel-nero-options", View::Panel, OutputFormat::Nero, "TabSheet20"},
-    {"panel-wavpack-basic", View::Panel, OutputFormat::WavPack, "TabSheet12"},
-    {"panel-wavpack-quality", View::Panel, OutputFormat::WavPack, "TabSheet13"},
-    {"panel-wavpack-options", View::Panel, OutputFormat::WavPack, "TabSheet15"},
-    {"panel-tta", View::Panel, OutputFormat::Tta, "TabSheet17"},
-    {"panel-decode-lame", View::Panel, OutputFormat::Wav, "TabSheet8"},
-    {"panel-decode-wavpack-advanced", View::Panel, OutputFormat::Wav, "TabSheet6"},
-    {"panel-decode-wavpack-operation", View::Panel, OutputFormat::Wav, "TabSheet14"},
-    {"panel-decode-tta", View::Panel, OutputFormat::Wav, "TabSheet18"},
+    {"main-window", View::MainWindow, OutputFormat::Mp3, names::TabSheet1},
+    {"about-window", View::AboutWindow, OutputFormat::Mp3, names::TabSheet1},
+    {"codec-panel", View::CodecPanel, OutputFormat::Mp3, {}},
+    {"panel-mp3-basic", View::Panel, OutputFormat::Mp3, names::TabSheet1},
+    {"panel-mp3-quality", View::Panel, OutputFormat::Mp3, names::TabSheet2},
+    {"panel-mp3-options-advanced", View::Panel, OutputFormat::Mp3, names::TabSheet9},
+    {"panel-mp3-options-header", View::Panel, OutputFormat::Mp3, names::TabSheet10},
+    {"panel-mp3-options-other", View::Panel, OutputFormat::Mp3, names::TabSheet11},
+    {"panel-faac-basic", View::Panel, OutputFormat::Faac, names::TabSheet5},
+    {"panel-faac-options", View::Panel, OutputFormat::Faac, names::TabSheet7},
+    {"panel-nero-basic", View::Panel, OutputFormat::Nero, names::TabSheet19},
+    {"panel-nero-options", View::Panel, OutputFormat::Nero, names::TabSheet20},
+    {"panel-wavpack-basic", View::Panel, OutputFormat::WavPack, names::TabSheet12},
+    {"panel-wavpack-quality", View::Panel, OutputFormat::WavPack, names::TabSheet13},
+    {"panel-wavpack-options", View::Panel, OutputFormat::WavPack, names::TabSheet15},
+    {"panel-tta", View::Panel, OutputFormat::Tta, names::TabSheet17},
+    {"panel-decode-lame", View::Panel, OutputFormat::Wav, names::TabSheet8},
+    {"panel-decode-wavpack-advanced", View::Panel, OutputFormat::Wav, names::TabSheet6},
+    {"panel-decode-wavpack-operation", View::Panel, OutputFormat::Wav, names::TabSheet14},
+    {"panel-decode-tta", View::Panel, OutputFormat::Wav, names::TabSheet18},
 };
 
 }  // namespace korvalen::shots

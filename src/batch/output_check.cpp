@@ -10,15 +10,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "output_folders.h"
+
 namespace korvalen::batch {
 namespace {
 
 // What the kernel hands one word of a program at most (MAX_ARG_STRLEN, 32 pages).
 constexpr std::size_t kLongestWord = 32 * 4096;
-
-// The names of the files Korvalen's lines read and write.
-constexpr std::array<std::string_view, 7> kAudioEndings = {".mp3", ".wav", ".wv", ".tta",
-                                                           ".aac", ".mp4", ".m4a"};
 
 std::uint32_t littleEndian32(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -34,16 +32,6 @@ std::string folderOf(const std::string& path) {
         return ".";
     }
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool endsInLower(const std::string& path, std::string_view ending) {
-    if (path.size() < ending.size()) {
-        return false;
-    }
-    std::string tail = path.substr(path.size() - ending.size());
-    std::transform(tail.begin(), tail.end(), tail.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return tail == ending;
 }
 
 bool sameFile(const struct stat& was, const struct stat& now) {
@@ -80,11 +68,6 @@ bool diskFull(const std::string& path) {
 }
 
 }  // namespace
-
-bool looksLikeAudio(const std::string& path) {
-    return std::any_of(kAudioEndings.begin(), kAudioEndings.end(),
-                       [&](std::string_view ending) { return endsInLower(path, ending); });
-}
 
 std::optional<std::uint64_t> wavSizeMismatch(const std::string& header, std::uint64_t fileSize) {
     if (header.size() < 12 || header.compare(0, 4, "RIFF") != 0 ||

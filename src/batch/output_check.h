@@ -35,9 +35,6 @@ struct LineFault {
     std::string reason;
 };
 
-// Whether the name is that of an audio file Korvalen's lines read or write (.wav, .mp3, …).
-bool looksLikeAudio(const std::string& path);
-
 // How a WAV file's header agrees with the file's size: nullopt when it does (or the file is
 // not a RIFF WAVE file), else the size its header gives, which the file lacks or exceeds. The
 // RIFF size must give the file's size, and the data chunk must lie within it.

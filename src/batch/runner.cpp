@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "batch_file.h"
+#include "batch_run.h"
 #include "claims.h"
 #include "display.h"
 #include "kept_output.h"
@@ -44,10 +45,6 @@ constexpr std::chrono::milliseconds kKilledKeepersLine{2000};
 
 // How often a line whose file another runner holds is tried again.
 constexpr std::chrono::milliseconds kHeldRetry{200};
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // A line that runs.
 struct Running {
@@ -122,17 +119,14 @@ class Batch {
         : options_(options),
           journal_(journal),
           commands_(std::move(commands)),
-          weights_(weightsOf(commands_)),
+          run_(labelsOf(commands_), inputSizesOf(commands_), options.jobs <= 1),
           claimed_(claimedFilesOf(commands_)),
-          scheduler_(needsOf(commands_, claimed_, weights_, folding_), options.jobs,
+          scheduler_(needsOf(commands_, claimed_, run_.weights(), folding_), options.jobs,
                      options.jobs > 1),
           live_(options.jobs <= 1),
           display_(options.out, !live_),
           before_(filesOf(commands_)),
           echoOff_(options.in, display_.showsProgress()) {
-        for (const std::uint64_t weight : weights_) {
-            totalWeight_ += static_cast<double>(weight);
-        }
         environment_ = shellEnvironment(environ);
         for (std::string& entry : environment_) {
             environmentPointers_.push_back(entry.data());
@@ -174,22 +168,22 @@ class Batch {
     bool userWatches() const { return !hungUp_ && stopSignal_ != SIGTERM; }
 
   private:
-    // How much of the batch each line is: the size of its input; a line whose input cannot be
-    // read counts as an average one, and when none can, each line counts one.
-    static std::vector<std::uint64_t> weightsOf(const std::vector<Command>& commands) {
-        std::uint64_t sum = 0;
-        std::size_t sized = 0;
+    static std::vector<std::string> labelsOf(const std::vector<Command>& commands) {
+        std::vector<std::string> labels;
+        labels.reserve(commands.size());
         for (const Command& command : commands) {
-            sum += command.inputSize;
-            sized += command.inputSize > 0 ? 1 : 0;
+            labels.push_back(command.label);
         }
-        const std::uint64_t average = sized == 0 ? 1 : std::max<std::uint64_t>(sum / sized, 1);
-        std::vector<std::uint64_t> weights;
-        weights.reserve(commands.size());
+        return labels;
+    }
+
+    static std::vector<std::uint64_t> inputSizesOf(const std::vector<Command>& commands) {
+        std::vector<std::uint64_t> sizes;
+        sizes.reserve(commands.size());
         for (const Command& command : commands) {
-            weights.push_back(command.inputSize > 0 ? command.inputSize : average);
+            sizes.push_back(command.inputSize);
         }
-        return weights;
+        return sizes;
     }
 
     static std::vector<std::vector<std::string>> filesOf(const std::vector<Command>& commands) {
@@ -263,7 +257,6 @@ class Batch {
     void signalAll(int signal);
     bool straysRun();
     std::size_t runningLines() const;
-    Progress progress() const;
     void showProgress();
     void finish();
 
@@ -271,7 +264,8 @@ class Batch {
     Journal& journal_;
     std::vector<Command> commands_;
     std::vector<LineCommand> lines_;
-    std::vector<std::uint64_t> weights_;
+    // The lines' results, the share done and what shows of them.
+    BatchRun run_;
     CaseFolding folding_;
     std::vector<std::vector<std::string>> claimed_;
     Scheduler scheduler_;
@@ -292,15 +286,6 @@ class Batch {
     std::vector<Slot> slots_;
     // Processes a line left that came to the runner when their keeper was killed.
     std::vector<pid_t> strays_;
-    std::vector<LineResult> unsuccessful_;
-    std::size_t succeeded_ = 0;
-    // The weights of all lines and of those that ended, and the time those took, for the
-    // share done and the time left.
-    double totalWeight_ = 0;
-    double doneWeight_ = 0;
-    double endedWeight_ = 0;
-    double endedSeconds_ = 0;
-    Clock::time_point started_ = Clock::now();
 
     bool stopping_ = false;
     bool hungUp_ = false;
@@ -457,6 +442,7 @@ Batch::Start Batch::start(std::size_t line) {
     running.line = line;
     running.handedTerminal = slot->handOver;
     running.start = Clock::now();
+    run_.started(line, running.start);
     slot->running = std::move(running);
     return Start::Started;
 }
@@ -475,7 +461,7 @@ Batch::Start Batch::makeFolders(std::size_t line) {
         return Start::Interrupted;
     }
     if (folder.made) {
-        display_.lines({madeFolderText(*folder.made)});
+        display_.lines({madeFolderText(folder.made->string())});
     }
     if (!folder.failed) {
         return Start::Started;
@@ -484,13 +470,10 @@ Batch::Start Batch::makeFolders(std::size_t line) {
     result.number = line + 1;
     result.label = commands_[line].label;
     result.outcome.kind = Outcome::Kind::Failed;
-    result.outcome.fault =
-        LineFault{LineFault::Kind::NoFolder, *folder.failed, 0, 0, std::move(folder.reason)};
+    result.outcome.fault = LineFault{LineFault::Kind::NoFolder, folder.failed->string(), 0, 0,
+                                     std::move(folder.reason)};
     scheduler_.finish(line);
-    doneWeight_ += static_cast<double>(weights_[line]);
-    display_.lines({resultLine(result, commands_.size(), display_.width()),
-                    "    " + faultText(*result.outcome.fault)});
-    unsuccessful_.push_back(std::move(result));
+    display_.lines(run_.ended(std::move(result), KeptOutput(), display_.width()));
     return Start::NotRun;
 }
 
@@ -699,8 +682,6 @@ void Batch::end(Slot& slot, int status) {
     LineResult result;
     result.number = running.line + 1;
     result.label = commands_[running.line].label;
-    result.seconds = secondsSince(running.start);
-    result.output = running.output.text();
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !terminalSignal &&
         !(stopping_ && leftRunning)) {
         result.outcome.kind = Outcome::Kind::Ok;
@@ -732,33 +713,7 @@ void Batch::end(Slot& slot, int status) {
     }
     journal_.ended(running.line);
     scheduler_.finish(running.line);
-    doneWeight_ += static_cast<double>(weights_[running.line]);
-    if (result.outcome.kind == Outcome::Kind::Ok) {
-        endedWeight_ += static_cast<double>(weights_[running.line]);
-        endedSeconds_ += result.seconds;
-    }
-
-    const int width = display_.width();
-    std::vector<std::string> shown{resultLine(result, commands_.size(), width)};
-    if (result.outcome.fault) {
-        shown.push_back("    " + faultText(*result.outcome.fault));
-    }
-    // A line that was stopped shows no output: what it wrote was cut short.
-    if (result.outcome.kind == Outcome::Kind::Failed && !live_) {
-        const std::vector<std::string> output = failureLines(running.output, width);
-        shown.insert(shown.end(), output.begin(), output.end());
-    }
-    display_.lines(shown);
-    if (result.outcome.kind == Outcome::Kind::Ok) {
-        ++succeeded_;
-    } else {
-        // The summary shows only the last line of the output: only that is kept.
-        const std::vector<std::string> last = outputLines(result.output, 1);
-        result.output = last.empty() || result.outcome.kind == Outcome::Kind::Interrupted
-                            ? std::string()
-                            : last.back();
-        unsuccessful_.push_back(std::move(result));
-    }
+    display_.lines(run_.ended(std::move(result), running.output, display_.width()));
 }
 
 // A line is ok only when its outputs are whole; one that could not be started because it is
@@ -810,60 +765,15 @@ bool Batch::straysRun() {
     return !strays_.empty();
 }
 
-Progress Batch::progress() const {
-    Progress progress;
-    progress.done = scheduler_.finished();
-    progress.failed = unsuccessful_.size();
-    progress.running = runningLines();
-    progress.total = commands_.size();
-    progress.spent = secondsSince(started_);
-    // The running lines count with the part they may have done at the pace of the lines that
-    // ended, short of their end.
-    double done = doneWeight_;
-    if (endedSeconds_ > 0) {
-        const double pace = endedWeight_ / endedSeconds_;
-        for (const Slot& slot : slots_) {
-            if (slot.running) {
-                const auto weight = static_cast<double>(weights_[slot.running->line]);
-                done += std::min(pace * secondsSince(slot.running->start), 0.95 * weight);
-            }
-        }
-    }
-    progress.share = totalWeight_ > 0 ? done / totalWeight_ : 0;
-    if (progress.done == progress.total) {
-        progress.left = 0;
-    } else if (progress.done > 0 && progress.share > 0) {
-        progress.left = progress.spent * (1 - progress.share) / progress.share;
-    }
-    return progress;
-}
-
 void Batch::showProgress() {
-    const Progress now = progress();
+    const Progress now = run_.progress();
     const int width = display_.width();
     std::vector<std::string> shown{progressBar(now, width)};
     if (display_.showsProgress()) {
-        // Below the bar, the lines that run, the earliest started first, as many as the
-        // terminal holds with a line of results above them.
-        std::vector<const Running*> running;
-        for (const Slot& slot : slots_) {
-            if (slot.running) {
-                running.push_back(&*slot.running);
-            }
-        }
-        std::sort(running.begin(), running.end(),
-                  [](const Running* a, const Running* b) { return a->start < b->start; });
-        const auto room = static_cast<std::size_t>(std::max(display_.height() - 2, 1));
-        for (std::size_t k = 0; k < running.size(); ++k) {
-            if (k + 1 == room && running.size() > room) {
-                shown.push_back(lang::fillIn(lang::translate("… and {} more running"),
-                                             {std::to_string(running.size() - k)}));
-                break;
-            }
-            shown.push_back(runningLine(running[k]->line + 1, commands_.size(),
-                                        commands_[running[k]->line].label,
-                                        secondsSince(running[k]->start), width));
-        }
+        // Below the bar, the lines that run.
+        const std::vector<std::string> running =
+            run_.runningLines(width, display_.height(), Clock::now());
+        shown.insert(shown.end(), running.begin(), running.end());
     }
     display_.progress(shown);
     // With one line at a time the encoder has the terminal: the title changes between lines,
@@ -948,7 +858,7 @@ int Batch::run() {
         showProgress();
     }
     finish();
-    return unsuccessful_.empty() && scheduler_.waiting() == 0 ? 0 : 1;
+    return run_.unsuccessful() == 0 && scheduler_.waiting() == 0 ? 0 : 1;
 }
 
 void Batch::finish() {
@@ -962,19 +872,8 @@ void Batch::finish() {
         }
     }
     display_.endProgress();
-    std::sort(unsuccessful_.begin(), unsuccessful_.end(),
-              [](const LineResult& a, const LineResult& b) { return a.number < b.number; });
-    const std::size_t notStarted = scheduler_.waiting();
-    display_.lines(summaryLines(unsuccessful_, commands_.size(), succeeded_, notStarted,
-                                secondsSince(started_), display_.width()));
-    Progress ended = progress();
-    if (stopping_) {
-        ended.stopped = true;
-        ended.done -= static_cast<std::size_t>(std::count_if(
-            unsuccessful_.begin(), unsuccessful_.end(),
-            [](const LineResult& r) { return r.outcome.kind == Outcome::Kind::Interrupted; }));
-    }
-    display_.title(titleText(ended, true));
+    display_.lines(run_.summary(scheduler_.waiting(), display_.width()));
+    display_.title(run_.endTitle(stopping_));
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::string& reason) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,11 +13,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "batch_run.h"
 #include "cmd_line.h"
 #include "console_win32.h"
 #include "files_win32.h"
 #include "kept_output.h"
 #include "lang/catalog.h"
+#include "output_folders.h"
 #include "report.h"
 #include "scheduler.h"
 
@@ -31,10 +34,6 @@ constexpr DWORD kInterruptedStatus = 0xC000013A;
 
 // WaitForMultipleObjects takes 64 handles, one of them the stop event.
 constexpr std::size_t kMostAtOnce = MAXIMUM_WAIT_OBJECTS - 1;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Set by the console's control handler; the handler of a closing console waits for ended.
 HANDLE stopEvent = nullptr;
@@ -58,6 +57,8 @@ struct Line {
     // Its arguments when it starts a program directly; none for one cmd.exe runs.
     std::optional<std::vector<std::wstring>> arguments;
     std::vector<std::wstring> files;
+    // The full path of the file it writes, when its output word names one.
+    std::optional<std::wstring> output;
     std::string label;
     std::uint64_t inputSize = 0;
 };
@@ -106,6 +107,14 @@ std::vector<Line> readLines(const std::wstring& text) {
             if (line.label.empty()) {
                 line.label = win32::narrow(line.arguments->front());
             }
+            std::vector<std::string> words;
+            for (const std::wstring& word : *line.arguments) {
+                words.push_back(win32::narrow(word));
+            }
+            if (const std::optional<std::size_t> output = outputWordOf(words);
+                output && isFileWord((*line.arguments)[*output])) {
+                line.output = fullPathOf((*line.arguments)[*output]);
+            }
         } else {
             line.label = win32::narrow(raw);
         }
@@ -114,19 +123,30 @@ std::vector<Line> readLines(const std::wstring& text) {
     return lines;
 }
 
-std::vector<Needs> needsOf(const std::vector<Line>& lines) {
-    std::uint64_t sum = 0;
-    std::size_t sized = 0;
+std::vector<std::string> labelsOf(const std::vector<Line>& lines) {
+    std::vector<std::string> labels;
     for (const Line& line : lines) {
-        sum += line.inputSize;
-        sized += line.inputSize > 0 ? 1 : 0;
+        labels.push_back(line.label);
     }
-    const std::uint64_t average = sized == 0 ? 1 : std::max<std::uint64_t>(sum / sized, 1);
-    std::vector<Needs> needs;
+    return labels;
+}
+
+std::vector<std::uint64_t> inputSizesOf(const std::vector<Line>& lines) {
+    std::vector<std::uint64_t> sizes;
     for (const Line& line : lines) {
+        sizes.push_back(line.inputSize);
+    }
+    return sizes;
+}
+
+std::vector<Needs> needsOf(const std::vector<Line>& lines,
+                           const std::vector<std::uint64_t>& weights) {
+    std::vector<Needs> needs;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const Line& line = lines[k];
         Needs need;
         need.alone = !line.arguments;
-        need.weight = line.inputSize > 0 ? line.inputSize : average;
+        need.weight = weights[k];
         for (const std::wstring& file : line.files) {
             for (std::string& key : identityKeysOf(file)) {
                 need.files.push_back(std::move(key));
@@ -182,6 +202,8 @@ struct Running {
     std::size_t line = 0;
     Clock::time_point start;
     HANDLE job = nullptr;
+    // Where the job says that it holds no process any more; none when it could not be set.
+    HANDLE jobEvents = nullptr;
     HANDLE process = nullptr;
     // False when the system would not put it into the job (a job the runner is in that allows
     // no other): then only its own process can be ended.
@@ -195,14 +217,12 @@ class Batch {
   public:
     Batch(std::vector<Line> lines, std::size_t jobs)
         : lines_(std::move(lines)),
-          needs_(needsOf(lines_)),
+          run_(labelsOf(lines_), inputSizesOf(lines_), jobs <= 1),
+          needs_(needsOf(lines_, run_.weights())),
           jobs_(std::min(std::max<std::size_t>(jobs, 1), kMostAtOnce)),
           scheduler_(needs_, jobs_, jobs_ > 1),
           display_(::GetStdHandle(STD_OUTPUT_HANDLE)),
           live_(jobs_ <= 1) {
-        for (const Needs& need : needs_) {
-            totalWeight_ += static_cast<double>(need.weight);
-        }
         for (const Line& line : lines_) {
             for (const std::wstring& file : line.files) {
                 if (::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES) {
@@ -222,14 +242,15 @@ class Batch {
         return text;
     }
     void startLines();
+    bool makeFolder(std::size_t line);
     bool start(std::size_t line);
     void ended(Running& running, bool interrupted);
     void stopAll();
     void showProgress();
-    Progress progress() const;
     void finish();
 
     std::vector<Line> lines_;
+    BatchRun run_;
     std::vector<Needs> needs_;
     std::size_t jobs_;
     Scheduler scheduler_;
@@ -237,16 +258,42 @@ class Batch {
     bool live_;
     std::unordered_set<std::wstring> existedBefore_;
     std::vector<std::unique_ptr<Running>> running_;
-    std::vector<LineResult> unsuccessful_;
-    std::size_t succeeded_ = 0;
-    double totalWeight_ = 0;
-    double doneWeight_ = 0;
-    Clock::time_point started_ = Clock::now();
     bool stopping_ = false;
 };
 
+// Makes the missing folder the line writes into, and says so: false when it cannot be made,
+// and the line has failed with the reason without running.
+bool Batch::makeFolder(std::size_t index) {
+    const Line& line = lines_[index];
+    if (!line.output) {
+        return true;
+    }
+    const OutputFolder folder = makeOutputFolder(*line.output, line.files);
+    if (folder.made) {
+        display_.lines({madeFolderText(win32::narrow(folder.made->wstring()))});
+    }
+    if (!folder.failed) {
+        return true;
+    }
+    LineResult result;
+    result.number = index + 1;
+    result.label = line.label;
+    result.outcome.kind = Outcome::Kind::Failed;
+    const std::string reason = folder.error.category() == std::system_category()
+                                   ? systemMessage(static_cast<DWORD>(folder.error.value()))
+                                   : folder.reason;
+    result.outcome.fault =
+        LineFault{LineFault::Kind::NoFolder, win32::narrow(folder.failed->wstring()), 0, 0, reason};
+    scheduler_.finish(index);
+    display_.lines(run_.ended(std::move(result), KeptOutput(), display_.width()));
+    return false;
+}
+
 bool Batch::start(std::size_t index) {
     const Line& line = lines_[index];
+    if (!makeFolder(index)) {
+        return true;
+    }
     auto running = std::make_unique<Running>();
     running->line = index;
     running->files = noteFiles(line.files);
@@ -334,6 +381,16 @@ bool Batch::start(std::size_t index) {
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
     ::SetInformationJobObject(running->job, JobObjectExtendedLimitInformation, &limits,
                               sizeof limits);
+    running->jobEvents = ::CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
+    JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
+    association.CompletionKey = running->job;
+    association.CompletionPort = running->jobEvents;
+    if (running->jobEvents != nullptr &&
+        !::SetInformationJobObject(running->job, JobObjectAssociateCompletionPortInformation,
+                                   &association, sizeof association)) {
+        ::CloseHandle(running->jobEvents);
+        running->jobEvents = nullptr;
+    }
     PROCESS_INFORMATION process{};
     std::wstring mutableLine = commandLine;
     // In a process group of its own a line does not get the console's Ctrl+C: the runner ends
@@ -357,28 +414,35 @@ bool Batch::start(std::size_t index) {
     running->start = Clock::now();
     if (!started) {
         ::CloseHandle(running->job);
+        if (running->jobEvents != nullptr) {
+            ::CloseHandle(running->jobEvents);
+        }
         LineResult result;
         result.number = index + 1;
         result.label = line.label;
         result.outcome.kind = Outcome::Kind::Failed;
         result.outcome.status = static_cast<int>(error);
-        result.output = lang::fillIn(lang::translate("cannot start {}: {}"),
-                                     {win32::narrow(program), systemMessage(error)}) +
-                        "\n";
+        const std::string why = lang::fillIn(lang::translate("cannot start {}: {}"),
+                                             {win32::narrow(program), systemMessage(error)});
+        KeptOutput said;
+        said.append(why + "\n");
         if (!running->script.empty()) {
             ::DeleteFileW(running->script.c_str());
         }
         running->output.reset();
-        display_.lines({resultLine(result, lines_.size(), display_.width()),
-                        "    " + result.output.substr(0, result.output.size() - 1)});
-        unsuccessful_.push_back(std::move(result));
         scheduler_.finish(index);
+        std::vector<std::string> shown = run_.ended(std::move(result), said, display_.width());
+        if (live_) {
+            shown.push_back("    " + why);
+        }
+        display_.lines(shown);
         return true;
     }
     running->inJob = ::AssignProcessToJobObject(running->job, process.hProcess) != 0;
     ::ResumeThread(process.hThread);
     ::CloseHandle(process.hThread);
     running->process = process.hProcess;
+    run_.started(index, running->start);
     running_.push_back(std::move(running));
     return true;
 }
@@ -395,25 +459,45 @@ void Batch::startLines() {
             result.label = lines_[*next].label;
             result.outcome.kind = Outcome::Kind::Failed;
             result.outcome.status = static_cast<int>(::GetLastError());
-            display_.lines({resultLine(result, lines_.size(), display_.width())});
-            unsuccessful_.push_back(std::move(result));
             scheduler_.finish(*next);
+            display_.lines(run_.ended(std::move(result), KeptOutput(), display_.width()));
         }
     }
 }
 
 // Ends what the line left running and waits until the job holds no process, so that its files
-// are closed before they are taken back.
-void endJob(HANDLE job) {
-    ::TerminateJobObject(job, kInterruptedStatus);
-    for (int k = 0; k < 100; ++k) {
+// are closed before they are taken back. The job says so on its completion port the moment its
+// last process ends; without one, its count of processes is asked until it is zero.
+void endJob(const Running& running) {
+    ::TerminateJobObject(running.job, kInterruptedStatus);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(2000);
+    if (running.jobEvents != nullptr) {
+        if (!running.inJob) {
+            return;
+        }
+        while (true) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
+                    .count();
+            DWORD message = 0;
+            ULONG_PTR key = 0;
+            LPOVERLAPPED detail = nullptr;
+            if (left <= 0 ||
+                !::GetQueuedCompletionStatus(running.jobEvents, &message, &key, &detail,
+                                             static_cast<DWORD>(left)) ||
+                message == JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO) {
+                return;
+            }
+        }
+    }
+    while (Clock::now() < deadline) {
         JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info{};
-        if (!::QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &info,
+        if (!::QueryInformationJobObject(running.job, JobObjectBasicAccountingInformation, &info,
                                          sizeof info, nullptr) ||
             info.ActiveProcesses == 0) {
             return;
         }
-        ::Sleep(20);
+        ::Sleep(5);
     }
 }
 
@@ -422,10 +506,13 @@ void Batch::ended(Running& running, bool interrupted) {
         ::TerminateProcess(running.process, kInterruptedStatus);
         ::WaitForSingleObject(running.process, 2000);
     }
-    endJob(running.job);
+    endJob(running);
     DWORD status = 0;
     ::GetExitCodeProcess(running.process, &status);
     ::CloseHandle(running.job);
+    if (running.jobEvents != nullptr) {
+        ::CloseHandle(running.jobEvents);
+    }
     ::CloseHandle(running.process);
     if (!running.script.empty()) {
         ::DeleteFileW(running.script.c_str());
@@ -433,11 +520,10 @@ void Batch::ended(Running& running, bool interrupted) {
     LineResult result;
     result.number = running.line + 1;
     result.label = lines_[running.line].label;
-    result.seconds = secondsSince(running.start);
+    KeptOutput kept;
     if (running.output) {
-        const KeptOutput kept = running.output->take();
+        kept = running.output->take();
         running.output.reset();
-        result.output = kept.text();
     }
     // A line that ends once the user has asked to stop (closing the console reaches every
     // process) counts as stopped, whatever its status.
@@ -448,24 +534,11 @@ void Batch::ended(Running& running, bool interrupted) {
         result.outcome.kind = Outcome::Kind::Failed;
         result.outcome.status = static_cast<int>(status);
     }
-    scheduler_.finish(running.line);
-    const int width = display_.width();
-    std::vector<std::string> shown{resultLine(result, lines_.size(), width)};
-    if (result.outcome.kind == Outcome::Kind::Ok) {
-        ++succeeded_;
-        doneWeight_ += static_cast<double>(needs_[running.line].weight);
-    } else {
+    if (result.outcome.kind != Outcome::Kind::Ok) {
         result.files = takeBackFiles(running.files, existedBefore_);
-        if (result.outcome.kind == Outcome::Kind::Failed) {
-            KeptOutput kept;
-            kept.append(result.output);
-            for (std::string& text : failureLines(kept, width)) {
-                shown.push_back(std::move(text));
-            }
-        }
-        unsuccessful_.push_back(std::move(result));
     }
-    display_.lines(shown);
+    scheduler_.finish(running.line);
+    display_.lines(run_.ended(std::move(result), kept, display_.width()));
 }
 
 void Batch::stopAll() {
@@ -483,37 +556,12 @@ void Batch::stopAll() {
     running_.clear();
 }
 
-Progress Batch::progress() const {
-    Progress progress;
-    progress.total = lines_.size();
-    progress.done = scheduler_.finished();
-    progress.failed = unsuccessful_.size();
-    progress.running = running_.size();
-    progress.spent = secondsSince(started_);
-    progress.share = totalWeight_ > 0 ? doneWeight_ / totalWeight_ : 0;
-    if (progress.done == progress.total) {
-        progress.left = 0;
-    } else if (progress.done > 0 && progress.share > 0) {
-        progress.left = progress.spent * (1 - progress.share) / progress.share;
-    }
-    return progress;
-}
-
 void Batch::showProgress() {
-    const Progress now = progress();
-    const int width = display_.width();
-    std::vector<std::string> shown{progressBar(now, width)};
-    const auto room = static_cast<std::size_t>(std::max(display_.height() - 2, 1));
-    for (std::size_t k = 0; k < running_.size(); ++k) {
-        if (k + 1 == room && running_.size() > room) {
-            shown.push_back(lang::fillIn(lang::translate("… and {} more running"),
-                                         {std::to_string(running_.size() - k)}));
-            break;
-        }
-        const Running& running = *running_[k];
-        shown.push_back(runningLine(running.line + 1, lines_.size(), lines_[running.line].label,
-                                    secondsSince(running.start), width));
-    }
+    const Progress now = run_.progress();
+    std::vector<std::string> shown{progressBar(now, display_.width())};
+    const std::vector<std::string> running =
+        run_.runningLines(display_.width(), display_.height(), Clock::now());
+    shown.insert(shown.end(), running.begin(), running.end());
     if (!live_) {
         display_.progress(shown);
     }
@@ -535,31 +583,30 @@ int Batch::run() {
             break;
         }
         if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + handles.size()) {
-            const std::size_t k = woke - WAIT_OBJECT_0 - 1;
-            std::unique_ptr<Running> done = std::move(running_[k]);
-            running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(k));
-            ended(*done, false);
+            // Every line that has ended is seen to before any starts: starting a process takes
+            // a while, under Wine most of all.
+            std::vector<std::unique_ptr<Running>> done;
+            std::erase_if(running_, [&done](std::unique_ptr<Running>& running) {
+                if (::WaitForSingleObject(running->process, 0) != WAIT_OBJECT_0) {
+                    return false;
+                }
+                done.push_back(std::move(running));
+                return true;
+            });
+            for (const auto& running : done) {
+                ended(*running, false);
+            }
             startLines();
         }
     }
     finish();
-    return unsuccessful_.empty() && scheduler_.waiting() == 0 ? 0 : 1;
+    return run_.unsuccessful() == 0 && scheduler_.waiting() == 0 ? 0 : 1;
 }
 
 void Batch::finish() {
     display_.endProgress();
-    std::sort(unsuccessful_.begin(), unsuccessful_.end(),
-              [](const LineResult& a, const LineResult& b) { return a.number < b.number; });
-    display_.lines(summaryLines(unsuccessful_, lines_.size(), succeeded_, scheduler_.waiting(),
-                                secondsSince(started_), display_.width()));
-    Progress ended = progress();
-    if (stopping_) {
-        ended.stopped = true;
-        ended.done -= static_cast<std::size_t>(std::count_if(
-            unsuccessful_.begin(), unsuccessful_.end(),
-            [](const LineResult& r) { return r.outcome.kind == Outcome::Kind::Interrupted; }));
-    }
-    display_.title(titleText(ended, true));
+    display_.lines(run_.summary(scheduler_.waiting(), display_.width()));
+    display_.title(run_.endTitle(stopping_));
 }
 
 std::optional<std::wstring> readBatchText(const std::wstring& path, DWORD& error) {

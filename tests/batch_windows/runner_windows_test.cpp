@@ -78,6 +78,14 @@ class RunnerWindows : public ::testing::Test {
                std::to_wstring(ms) + L" \"" + output + L"\"" + more;
     }
 
+    // A line as an encoder's is written: an input that is there, and the output after -o (the
+    // stand-in writes the file of its second word, the output here too).
+    std::wstring encoderLineInto(const std::wstring& input, const std::wstring& output) {
+        std::ofstream(dir_.path() / input, std::ios::binary) << "RIFF";
+        return L"\"" + (dir_.path() / "stand_in_encoder.exe").wstring() + L"\" 200 \"" + output +
+               L"\" \"" + input + L"\" -o \"" + output + L"\"";
+    }
+
     // Writes the lines as temp.bat in the ANSI code page with CR LF.
     void writeBatch(const std::vector<std::wstring>& lines) {
         std::string bytes;
@@ -193,9 +201,10 @@ TEST_F(RunnerWindows, SixLinesOfOneSecondRunTwoAtATimeOnTwoProcessors) {
         EXPECT_LE(atOnce, 2U) << span.output;
     }
     // One after the other the encoders work no longer than the batch takes; two at a time,
-    // about twice as long, less the time Wine takes to start each. And in about 3 s, not 6.
+    // about twice as long, less the time Wine takes to start each. And in about 3 s, not 6:
+    // what is over 3 s is the start of three processes one after the other under Wine.
     EXPECT_GT(static_cast<double>(working), 1.6 * static_cast<double>(last - first)) << output();
-    EXPECT_LT(last - first, 5500U) << output();
+    EXPECT_LT(last - first, 4500U) << output();
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(readFile(dir_.path() / ("out" + std::to_string(k) + ".mp3")), "partial whole");
     }
@@ -287,6 +296,46 @@ TEST_F(RunnerWindows, ALineHandsTheProgramTheArgumentsTheCommandInterpreterGives
     const std::string byRunner = readFile(dir_.path() / "arguments.txt");
     EXPECT_EQ(byRunner, byInterpreter);
     EXPECT_NE(byRunner.find(utf8(L"出力 表%1.mp3")), std::string::npos);
+}
+
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + what.size())) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(RunnerWindows, AMissingOutputFolderIsMadeOnceAndTheLinesWriteIntoIt) {
+    writeBatch(
+        {encoderLineInto(L"a.wav", L"新しい\\a.mp3"), encoderLineInto(L"b.wav", L"新しい\\b.mp3")});
+    start(L"2");
+    EXPECT_EQ(finish(), 0U) << output();
+    EXPECT_EQ(readFile(dir_.path() / L"新しい" / "a.mp3"), "partial whole");
+    EXPECT_EQ(readFile(dir_.path() / L"新しい" / "b.mp3"), "partial whole");
+    const std::string made = utf8(L"フォルダー「" + (dir_.path() / L"新しい").wstring() + L"」");
+    EXPECT_EQ(occurrences(output(), made), 1U) << output();
+}
+
+TEST_F(RunnerWindows, AFolderThatCannotBeMadeFailsItsLinesWithTheReasonAndRunsNoneOfThem) {
+    // A file where the folder of the outputs should be.
+    std::ofstream(dir_.path() / "taken", std::ios::binary) << "a file";
+    writeBatch({encoderLineInto(L"a.wav", L"taken\\sub\\a.mp3"), encoderLine(100, L"ok.mp3"),
+                encoderLineInto(L"b.wav", L"taken\\sub\\b.mp3")});
+    start(L"2");
+    EXPECT_EQ(finish(), 1U) << output();
+    const std::vector<Span> ran = spans();
+    ASSERT_EQ(ran.size(), 1U) << output();
+    EXPECT_EQ(ran.front().output, "ok.mp3");
+    EXPECT_TRUE(fs::is_regular_file(dir_.path() / "taken"));
+    const std::string shown = output();
+    EXPECT_NE(shown.find("[1/3] " + utf8(L"失敗 (出力先なし)")), std::string::npos) << shown;
+    EXPECT_NE(shown.find("[3/3] " + utf8(L"失敗 (出力先なし)")), std::string::npos) << shown;
+    const std::string reason =
+        utf8(L"フォルダーを作れません: " + (dir_.path() / "taken" / "sub").wstring() + L" (");
+    EXPECT_GE(occurrences(shown, reason), 2U) << shown;
+    EXPECT_EQ(shown.find(utf8(L"を作りました")), std::string::npos) << shown;
 }
 
 TEST_F(RunnerWindows, ALineOnlyTheInterpreterCanRunRunsThroughIt) {

@@ -2,7 +2,7 @@
 // window: the controls inside the frame, and the controls of its
 // parent laid over it (the radio buttons over a frame that groups them), so that none paints
 // over the frame's line. A control hidden at start and a frame laid over another (the groups
-// that take each other's place) are left out.
+// that take each other's place) are left out. And no control lies over an up-down's arrows.
 #include "behaviour/window_test.h"
 
 namespace korvalen {
@@ -72,10 +72,44 @@ std::vector<std::string> pastTheirFrames(const test::WindowDriver& window,
     return past;
 }
 
+bool overlap(const Place& a, const Place& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// The controls that lie over an up-down's arrows, each as "control over up-down".
+std::vector<std::string> overUpDowns(const test::WindowDriver& window,
+                                     const std::vector<Row>& rows) {
+    std::vector<std::string> over;
+    for (const Row& upDown : rows) {
+        if (upDown.control->kind != Kind::UpDown || !window.visible(upDown.control->name)) {
+            continue;
+        }
+        const Place arrows = window.place(upDown.control->name);
+        for (const Row& row : rows) {
+            const std::string_view name = row.control->name;
+            if (row.control == upDown.control || row.parent != upDown.parent ||
+                !window.visible(name) || !overlap(window.place(name), arrows)) {
+                continue;
+            }
+            if (!window.liesAbove(upDown.control->name, name)) {
+                over.push_back(std::string(name) + " over " + std::string(upDown.control->name));
+            }
+        }
+    }
+    return over;
+}
+
 using FrameEdges = test::WindowTest;
 
 TEST_F(FrameEdges, NoControlOfAFrameReachesPastItsInnerEdgeOnAnyPanel) {
     EXPECT_EQ(pastTheirFrames(*window, rowsOf(form().tables())), test::Strings());
+}
+
+// An up-down whose edit lies over a check box's caption is reached by a click on its arrows,
+// not the check box it lies over.
+TEST_F(FrameEdges, NoControlLiesOverTheArrowsOfAnUpDown) {
+    EXPECT_EQ(overUpDowns(*window, rowsOf(form().tables())), test::Strings());
 }
 
 }  // namespace

@@ -66,13 +66,13 @@ class AacEndToEnd : public test::GuiTest {
 TEST_F(AacEndToEnd, FaacReceivesExactlyTheArgumentsOfItsLines) {
     installCodec("faac", kFaacStandIn);
     pickFormat(OutputFormat::Faac);
-    click("RadioButtonAAC_abr");
-    find<QLineEdit>("EditAAC_abr")->setText("96");
-    pick("ComboBoxProfile", 2);
-    find<QTabWidget>("PageControlAAC")->setCurrentIndex(1);
-    click("CheckBoxTNS");
-    click("RadioButtonAAC_nolong");
-    click("SpeedButton_convert");
+    click(names::RadioButtonAAC_abr);
+    find<QLineEdit>(names::EditAAC_abr)->setText("96");
+    pick(names::ComboBoxProfile, 2);
+    find<QTabWidget>(names::PageControlAAC)->setCurrentIndex(1);
+    click(names::CheckBoxTNS);
+    click(names::RadioButtonAAC_nolong);
+    click(names::SpeedButton_convert);
     ASSERT_TRUE(Dialogs::messages().empty());
 
     const auto options = [](const fs::path& in, const fs::path& out) {
@@ -91,13 +91,13 @@ TEST_F(AacEndToEnd, FaacReceivesExactlyTheArgumentsOfItsLines) {
 TEST_F(AacEndToEnd, TheNeroEncoderReceivesExactlyTheArgumentsOfItsLines) {
     installCodec("neroAacEnc_SSE2", kNeroStandIn);
     pickFormat(OutputFormat::Nero);
-    click("RadioButtonNeroA");
-    find<QSlider>("TrackBarNero")->setValue(96);
-    click("CheckBoxNero2pass");
-    click("CheckBoxNero2pass2");
-    find<QLineEdit>("EditNero2pass")->setText("500");
-    pick("ComboBoxNeroProfile", 2);
-    click("SpeedButton_convert");
+    click(names::RadioButtonNeroA);
+    find<QSlider>(names::TrackBarNero)->setValue(96);
+    click(names::CheckBoxNero2pass);
+    click(names::CheckBoxNero2pass2);
+    find<QLineEdit>(names::EditNero2pass)->setText("500");
+    pick(names::ComboBoxNeroProfile, 2);
+    click(names::SpeedButton_convert);
     ASSERT_TRUE(Dialogs::messages().empty());
 
     const auto options = [](const fs::path& in, const fs::path& out) {
@@ -115,8 +115,8 @@ TEST_F(AacEndToEnd, TheNeroEncoderReceivesExactlyTheArgumentsOfItsLines) {
 TEST_F(AacEndToEnd, TheNeroQualityReachesTheEncoderAsShown) {
     installCodec("neroAacEnc_SSE2", kNeroStandIn);
     pickFormat(OutputFormat::Nero);
-    find<QLineEdit>("EditNeroVBR_true")->setText("0.7");
-    click("SpeedButton_convert");
+    find<QLineEdit>(names::EditNeroVBR_true)->setText("0.7");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(calls("neroAacEnc_SSE2").size(), 2u);
     EXPECT_EQ(calls("neroAacEnc_SSE2")[0],
               (std::vector<std::string>{"-q", "0.7", "-if", inputs[0].string(), "-of",

@@ -69,7 +69,7 @@ class DecodeEndToEnd : public test::GuiTest {
         return test::readFile(program.path() / "Codec" / (std::string(standIn) + ".args"));
     }
     // Clicks a check box of the decode panel after opening the tabs it lies on.
-    void toggle(const char* name) const {
+    void toggle(std::string_view name) const {
         auto* box = find<QCheckBox>(name);
         ASSERT_NE(box, nullptr);
         for (QWidget* child = box; child->parentWidget() != nullptr;
@@ -87,7 +87,7 @@ class DecodeEndToEnd : public test::GuiTest {
 };
 
 TEST_F(DecodeEndToEnd, OneBatchDecodesEveryItemWithItsOwnDecoder) {
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_TRUE(Dialogs::messages().empty());
 
     const std::vector<std::int16_t> mp3 =
@@ -111,12 +111,13 @@ TEST_F(DecodeEndToEnd, TheTabsOptionsReachTheDecoders) {
     fs::last_write_time(input("表 $2.wv"),
                         fs::file_time_type::clock::now() - std::chrono::hours(48));
     const auto stamp = fs::last_write_time(input("表 $2.wv"));
-    for (const char* name :
-         {"CheckBoxDecode_t", "CheckBoxWV_t_decode", "CheckBoxWV_d_decode", "CheckBoxWV_q_decode",
-          "CheckBoxTTA_decode_d", "CheckBoxTTA_u_decode", "CheckBoxTTA_s_decode"}) {
+    for (const std::string_view name :
+         {names::CheckBoxDecode_t, names::CheckBoxWV_t_decode, names::CheckBoxWV_d_decode,
+          names::CheckBoxWV_q_decode, names::CheckBoxTTA_decode_d, names::CheckBoxTTA_u_decode,
+          names::CheckBoxTTA_s_decode}) {
         toggle(name);
     }
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_TRUE(Dialogs::messages().empty());
 
     // Without its header the MP3 decodes to bare samples.

@@ -42,7 +42,7 @@ TEST_F(Guide, TheWalkThroughShowsTheBatchThatConvertWrites) {
               QStringLiteral("/home/me/music/02 昼.wav"),
               QStringLiteral("/home/me/music/03 夜.wav")});
     setOutputFolder(QStringLiteral("/home/me/mp3"));
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_TRUE(Dialogs::messages().empty());
     QString written = QString::fromStdString(test::readFile(program.path() / "temp.sh"));
     written.replace(QString::fromStdString(program.folder() + "usr/bin/"),

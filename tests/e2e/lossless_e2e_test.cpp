@@ -71,13 +71,13 @@ class WavPackEndToEnd : public LosslessEndToEnd {
         return test::wavSamples(test::readFile(inputs[input]));
     }
     void hybrid() const {
-        find<QTabWidget>("PageControlWV")->setCurrentIndex(0);
-        click("RadioButtonWV_hybrid");
+        find<QTabWidget>(names::PageControlWV)->setCurrentIndex(0);
+        click(names::RadioButtonWV_hybrid);
     }
 };
 
 TEST_F(WavPackEndToEnd, LosslessFilesUnpackToTheVerySamples) {
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_TRUE(Dialogs::messages().empty());
     EXPECT_EQ(unpacked(output("first take.wv")), samplesOf(0));
     EXPECT_EQ(unpacked(output("表 $2.wv")), samplesOf(1));
@@ -87,11 +87,11 @@ TEST_F(WavPackEndToEnd, LosslessFilesUnpackToTheVerySamples) {
 
 TEST_F(WavPackEndToEnd, HybridFilesWithNoiseShapingDecodeToAsManySamples) {
     hybrid();
-    find<QTabWidget>("PageControlWV")->setCurrentIndex(1);
+    find<QTabWidget>(names::PageControlWV)->setCurrentIndex(1);
     for (int i = 0; i < 5; ++i) {
-        click("SpeedButtonWV_sn_minus");
+        click(names::SpeedButtonWV_sn_minus);
     }
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_NE(batchText().find(" -s-0.5 "), std::string::npos);
     for (std::size_t i = 0; i < 2; ++i) {
         const fs::path wv = output(i == 0 ? "first take.wv" : "表 $2.wv");
@@ -104,8 +104,8 @@ TEST_F(WavPackEndToEnd, HybridFilesWithNoiseShapingDecodeToAsManySamples) {
 
 TEST_F(WavPackEndToEnd, HybridWithACorrectionFileUnpacksToTheVerySamples) {
     hybrid();
-    click("CheckBoxWV_c");
-    click("SpeedButton_convert");
+    click(names::CheckBoxWV_c);
+    click(names::SpeedButton_convert);
     EXPECT_TRUE(fs::exists(output("first take.wvc")));
     EXPECT_TRUE(fs::exists(output("表 $2.wvc")));
     EXPECT_EQ(unpacked(output("first take.wv")), samplesOf(0));
@@ -131,14 +131,14 @@ class TtaEndToEnd : public LosslessEndToEnd {
 };
 
 TEST_F(TtaEndToEnd, TheEncoderReceivesExactlyTheArgumentsOfEachLine) {
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     EXPECT_EQ(test::readFile(program.path() / "args"),
               call("-e\n", 0, "first take.tta") + call("-e\n", 1, "表 $2.tta"));
 
     fs::remove(program.path() / "args");
-    click("CheckBoxTTA_s");
-    click("CheckBoxTTA_u");
-    click("SpeedButton_convert");
+    click(names::CheckBoxTTA_s);
+    click(names::CheckBoxTTA_u);
+    click(names::SpeedButton_convert);
     EXPECT_EQ(test::readFile(program.path() / "args"),
               call("-e\n-u\n-s\n", 0, "first take.tta") + call("-e\n-u\n-s\n", 1, "表 $2.tta"));
 }

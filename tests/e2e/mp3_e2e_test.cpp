@@ -44,7 +44,7 @@ class Mp3EndToEnd : public test::GuiTest {
 
 TEST_F(Mp3EndToEnd, TheBatchRunByTheShellMakesMp3sThatDecode) {
     host.mode = test::RecordingHost::LaunchMode::RunHere;
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_TRUE(Dialogs::messages().empty());
     for (const char* name : {"first take.mp3", "表 $2.mp3"}) {
         ASSERT_TRUE(fs::exists(output(name))) << name;
@@ -71,7 +71,7 @@ TEST_F(Mp3EndToEnd, TheRealLauncherRunsTheBatchInATerminal) {
                                     "' \"$@\"\n");
     fs::permissions(lame, fs::perms::owner_all);
     host.mode = test::RecordingHost::LaunchMode::Real;
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_EQ(host.launches.size(), 1u);
     const auto done = [&] {
         return fs::exists(output("first take.mp3")) && fs::exists(output("表 $2.mp3"));
@@ -87,14 +87,14 @@ TEST_F(Mp3EndToEnd, TheRealLauncherRunsTheBatchInATerminal) {
 // holds the bytes of its name, so lame opens it and writes the MP3 of the same name.
 TEST_F(Mp3EndToEnd, ADroppedFileWhoseNameIsNotUtf8ConvertsUnderItsOwnName) {
     const fs::path input = program.write("in/caf\xe9.wav", test::sineWav(0.3, 440.0));
-    find<ListBox>("ListBox_input")->clear();
+    find<ListBox>(names::ListBox_input)->clear();
     QMimeData data;
     data.setData(QStringLiteral("text/uri-list"), test::fileUriList({input.string()}));
-    QWidget* list = find<ListBox>("ListBox_input")->viewport();
+    QWidget* list = find<ListBox>(names::ListBox_input)->viewport();
     ASSERT_TRUE(test::dragAndDrop(list, data, list->rect().center()).dropTaken);
 
     host.mode = test::RecordingHost::LaunchMode::RunHere;
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_TRUE(Dialogs::messages().empty());
     const fs::path mp3 = program.path() / "out" / "caf\xe9.mp3";
     ASSERT_TRUE(fs::exists(mp3)) << test::readFile(program.path() / "temp.sh");

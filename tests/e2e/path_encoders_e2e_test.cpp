@@ -28,10 +28,11 @@ class PathEncoders : public test::GuiTest {
     fs::path at(const std::string& relative) const { return program.path() / relative; }
     void convert(OutputFormat format, const fs::path& input, const fs::path& folder) {
         pickFormat(format);
-        find<ListBox>(format == OutputFormat::Wav ? "ListBox_input2" : "ListBox_input")->clear();
+        find<ListBox>(format == OutputFormat::Wav ? names::ListBox_input2 : names::ListBox_input)
+            ->clear();
         addFiles({QString::fromStdString(input.string())});
         setOutputFolder(QString::fromStdString(folder.string()));
-        click("SpeedButton_convert");
+        click(names::SpeedButton_convert);
         ASSERT_TRUE(Dialogs::messages().empty());
     }
 };
@@ -55,7 +56,7 @@ TEST_F(PathEncoders, EncodeMp3AndWavPackAndDecodeThemWithNoCodecFolder) {
     convert(OutputFormat::Wav, at("out/take.wv"), at("back"));
     EXPECT_EQ(test::readFile(at("back/take.wav")), test::readFile(wav)) << "lossless";
 
-    const QStringList listed = find<ListBox>("ListBoxCodec")->items();
+    const QStringList listed = find<ListBox>(names::ListBoxCodec)->items();
     for (const char* name : {"lame", "wavpack", "wvunpack"}) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
         EXPECT_TRUE(listed.contains(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(name), path)))

@@ -91,7 +91,7 @@ class RunnerEndToEnd : public test::GuiTest, public testing::WithParamInterface<
         addFiles(files);
         setOutputFolder(QString::fromStdString((program.path() / "out").string()));
         pickFormat(GetParam().format);
-        click("SpeedButton_convert");
+        click(names::SpeedButton_convert);
         EXPECT_EQ(host.launches.size(), 1u);
         return static_cast<std::size_t>(files.size());
     }

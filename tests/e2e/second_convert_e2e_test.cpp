@@ -65,14 +65,14 @@ TEST_F(SecondConvert, TheRunningBatchFinishesItsOwnListAndTheNewBatchHoldsTheNew
     const QStringList second = takes(QStringLiteral("second"), 3);
     setOutputFolder(QStringLiteral("/out"));
     addFiles(first);
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_GT(fs::file_size(program.path() / "temp.sh"), 16384u)
         << "more than the shell reads ahead";
     ASSERT_TRUE(waitForCalls(log, 1, 30000)) << "the first batch started";
 
-    click("SpeedButton_clear");
+    click(names::SpeedButton_clear);
     addFiles(second);
-    click("SpeedButton_convert");
+    click(names::SpeedButton_convert);
     ASSERT_TRUE(Dialogs::messages().empty());
     ASSERT_TRUE(waitForCalls(log, 4, 30000)) << "the new batch ran while the first one waited";
 

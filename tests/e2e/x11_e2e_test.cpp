@@ -222,9 +222,9 @@ TEST_P(X11TypedOutputFolder, StaysAsTyped) {
         GTEST_SKIP() << "runs on the xcb platform";
     }
     const Typing& c = GetParam();
-    auto* output = find<QComboBox>("ComboBox_output");
+    auto* output = find<QComboBox>(names::ComboBox_output);
     Dialogs::setNextFolder(QString::fromUtf8(c.history));
-    click("SpeedButton_output");
+    click(names::SpeedButton_output);
     output->setEditText(QString());
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

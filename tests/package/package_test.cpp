@@ -18,14 +18,17 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
+#include "base/names.h"
 #include "controls/list_box.h"
 #include "forms/main_window.h"
 #include "platform/host.h"
 #include "platform/version_block_posix.h"
 #include "qt/application.h"
 #include "qt/seams.h"
+#include "support/gui_fixture.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 #include "support/wav.h"
@@ -270,8 +273,8 @@ TEST_F(Unpacked, TheDesktopEntryStartsTheLauncherAndTheChangelogNamesThisVersion
 }
 
 // The middle of a control of the main window, in the window's own coordinates.
-QPoint centreOf(const MainWindow& form, const char* name) {
-    const QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(name));
+QPoint centreOf(const MainWindow& form, std::string_view name) {
+    const QWidget* control = form.findChild<QWidget*>(test::objectName(name));
     return control->mapTo(&form, control->rect().center());
 }
 
@@ -367,7 +370,7 @@ void convertAsAPersonDoes(const fs::path& unpacked) {
     SystemHost host(unused.folder());
     QtSeams seams;
     const MainWindow form(host, seams);
-    const auto clickAt = [&](const char* name) {
+    const auto clickAt = [&](std::string_view name) {
         const QPoint at = centreOf(form, name);
         xdotool(display.name(), "windowfocus --sync " + window);
         xdotool(display.name(), "mousemove --sync --window " + window + " " +
@@ -376,7 +379,7 @@ void convertAsAPersonDoes(const fs::path& unpacked) {
     };
 
     // The add button opens the file dialog; the path typed into it adds the file.
-    clickAt("SpeedButton_input");
+    clickAt(names::SpeedButton_input);
     std::string dialog;
     ASSERT_TRUE(waitFor(
         [&] {
@@ -398,9 +401,9 @@ void convertAsAPersonDoes(const fs::path& unpacked) {
     }
     ASSERT_EQ(windowsOf(display.name(), korvalen.pid()).size(), 1u) << "the dialog closed";
 
-    clickAt("ComboBox_output");
+    clickAt(names::ComboBox_output);
     xdotool(display.name(), "type --delay 20 " + shellWord(output.string()));
-    clickAt("SpeedButton_convert");
+    clickAt(names::SpeedButton_convert);
 
     const fs::path batch = home / ".local/share/korvalen/temp.sh";
     ASSERT_TRUE(waitFor([&] { return fs::exists(batch); }, 20s)) << test::readFile(log);

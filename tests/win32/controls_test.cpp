@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/names.h"
 #include "controls/build.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
@@ -45,48 +47,54 @@ constexpr std::string_view kFolders[] = {"C:\\出力", "D:\\音楽\\mp3"};
 // buttons laid over a group box, two groups in one place of which one is hidden, and the
 // input and output groups beside it.
 const korvalen::Control kRows[] = {
-    {.kind = Kind::Frame, .name = "GroupBox_input", .caption = "入力元", .place = {3, 8, 313, 353}},
+    {.kind = Kind::Frame,
+     .name = names::GroupBox_input,
+     .caption = "入力元",
+     .place = {3, 8, 313, 353}},
     {.kind = Kind::ListBox,
-     .name = "ListBox_input",
-     .parent = "GroupBox_input",
+     .name = names::ListBox_input,
+     .parent = names::GroupBox_input,
      .place = {8, 24, 264, 325},
      .multiSelect = true},
     {.kind = Kind::PictureButton,
-     .name = "SpeedButton_input",
-     .parent = "GroupBox_input",
+     .name = names::SpeedButton_input,
+     .parent = names::GroupBox_input,
      .place = {278, 20, 26, 26},
      .hint = "WAVファイルの参照",
      .picture = "input"},
     {.kind = Kind::PictureButton,
-     .name = "SpeedButtonView2",
-     .parent = "GroupBox_input",
+     .name = names::SpeedButtonView2,
+     .parent = names::GroupBox_input,
      .place = {278, 319, 26, 26},
      .hint = "通常のサイズ表示に切り替え",
      .visible = false,
      .picture = "view_normal"},
     {.kind = Kind::Frame,
-     .name = "GroupBox_output",
+     .name = names::GroupBox_output,
      .caption = "出力先",
      .place = {3, 363, 313, 57}},
     {.kind = Kind::EditableList,
-     .name = "ComboBox_output",
-     .parent = "GroupBox_output",
+     .name = names::ComboBox_output,
+     .parent = names::GroupBox_output,
      .place = {8, 20, 264, 21},
      .items = kFolders},
-    {.kind = Kind::Pages, .name = "PageControlConfig", .place = {322, 8, 314, 353}},
-    {.kind = Kind::Page, .name = "TabSheet1", .parent = "PageControlConfig", .caption = "基本設定"},
+    {.kind = Kind::Pages, .name = names::PageControlConfig, .place = {322, 8, 314, 353}},
     {.kind = Kind::Page,
-     .name = "TabSheet2",
-     .parent = "PageControlConfig",
+     .name = names::TabSheet1,
+     .parent = names::PageControlConfig,
+     .caption = "基本設定"},
+    {.kind = Kind::Page,
+     .name = names::TabSheet2,
+     .parent = names::PageControlConfig,
      .caption = "音質オプション"},
     {.kind = Kind::Frame,
-     .name = "RadioGroup1",
-     .parent = "TabSheet1",
+     .name = names::RadioGroup1,
+     .parent = names::TabSheet1,
      .caption = "エンコードモード",
      .place = {3, 0, 150, 90}},
     {.kind = Kind::RadioButton,
-     .name = "RadioButtonCBR",
-     .parent = "TabSheet1",
+     .name = names::RadioButtonCBR,
+     .parent = names::TabSheet1,
      .caption = "CBR : 固定ビットレート",
      .place = {11, 18, 140, 17},
      .checked = true,
@@ -94,44 +102,44 @@ const korvalen::Control kRows[] = {
              "完成したmp3ファイルのファイルサイズが大きくなる傾向があります。",
      .tag = 0},
     {.kind = Kind::RadioButton,
-     .name = "RadioButtonABR",
-     .parent = "TabSheet1",
+     .name = names::RadioButtonABR,
+     .parent = names::TabSheet1,
      .caption = "ABR : 平均ビットレート",
      .place = {11, 42, 140, 17},
      .tag = 1},
     {.kind = Kind::RadioButton,
-     .name = "RadioButtonVBR",
-     .parent = "TabSheet1",
+     .name = names::RadioButtonVBR,
+     .parent = names::TabSheet1,
      .caption = "VBR : 可変ビットレート",
      .place = {11, 66, 140, 17},
      .tag = 2},
     {.kind = Kind::Frame,
-     .name = "GroupBoxABR",
-     .parent = "TabSheet1",
+     .name = names::GroupBoxABR,
+     .parent = names::TabSheet1,
      .caption = "ABR ビットレート",
      .place = {3, 95, 300, 55},
      .visible = false},
     {.kind = Kind::Edit,
-     .name = "EditABR",
-     .parent = "GroupBoxABR",
+     .name = names::EditABR,
+     .parent = names::GroupBoxABR,
      .caption = "128",
      .place = {104, 22, 50, 21},
      .digitsOnly = true},
     {.kind = Kind::UpDown,
-     .name = "UpDown1",
-     .parent = "GroupBoxABR",
+     .name = names::UpDown1,
+     .parent = names::GroupBoxABR,
      .min = 8,
      .max = 320,
      .position = 128,
-     .buddy = "EditABR"},
+     .buddy = names::EditABR},
     {.kind = Kind::Frame,
-     .name = "GroupBoxCBR",
-     .parent = "TabSheet1",
+     .name = names::GroupBoxCBR,
+     .parent = names::TabSheet1,
      .caption = "CBR ビットレート",
      .place = {3, 95, 300, 82}},
     {.kind = Kind::Slider,
-     .name = "TrackBarCBR",
-     .parent = "GroupBoxCBR",
+     .name = names::TrackBarCBR,
+     .parent = names::GroupBoxCBR,
      .place = {8, 16, 284, 30},
      .min = 1,
      .max = 14,
@@ -139,59 +147,67 @@ const korvalen::Control kRows[] = {
      .tag = 1,
      .pageSize = 3},
     {.kind = Kind::PictureButton,
-     .name = "SpeedButtonCBR_minus",
-     .parent = "GroupBoxCBR",
+     .name = names::SpeedButtonCBR_minus,
+     .parent = names::GroupBoxCBR,
      .place = {96, 52, 22, 22},
      .tag = 11,
      .picture = "step_minus"},
     {.kind = Kind::Label,
-     .name = "LabelCBR",
-     .parent = "GroupBoxCBR",
+     .name = names::LabelCBR,
+     .parent = names::GroupBoxCBR,
      .caption = "128kbps",
      .place = {120, 57, 60, 13},
      .align = Align::Centre},
     {.kind = Kind::Frame,
-     .name = "GroupBox14",
-     .parent = "TabSheet1",
+     .name = names::GroupBox14,
+     .parent = names::TabSheet1,
      .caption = "形式/周波数",
      .place = {156, 0, 149, 90}},
     {.kind = Kind::DropDownList,
-     .name = "ComboBoxLame",
-     .parent = "GroupBox14",
+     .name = names::ComboBoxLame,
+     .parent = names::GroupBox14,
      .place = {56, 20, 85, 21},
      .position = 3,
      .items = kVersions},
     {.kind = Kind::CheckBox,
-     .name = "CheckBoxCBR_format",
-     .parent = "TabSheet2",
+     .name = names::CheckBoxCBR_format,
+     .parent = names::TabSheet2,
      .caption = "フリーフォーマット",
      .place = {8, 8, 150, 17}},
     {.kind = Kind::Label,
-     .name = "StaticText5",
-     .parent = "TabSheet2",
+     .name = names::StaticText5,
+     .parent = names::TabSheet2,
      .caption = "kbps",
      .place = {176, 10, 40, 13},
      .enabled = false,
      .fontColour = korvalen::FontColour::InactiveCaptionText},
     {.kind = Kind::PictureButton,
-     .name = "SpeedButtonCodecSearch",
-     .parent = "TabSheet2",
+     .name = names::SpeedButtonCodecSearch,
+     .parent = names::TabSheet2,
      .caption = " 再検索",
      .place = {112, 280, 89, 33},
      .picture = "search",
      .flat = false},
     {.kind = Kind::Picture,
-     .name = "Image1",
-     .parent = "TabSheet2",
+     .name = names::Image1,
+     .parent = names::TabSheet2,
      .place = {0, 40, 300, 31},
      .picture = "about_banner"},
-    {.kind = Kind::Line, .name = "Bevel1", .parent = "TabSheet2", .place = {6, 155, 280, 2}},
+    {.kind = Kind::Line,
+     .name = names::Bevel1,
+     .parent = names::TabSheet2,
+     .place = {6, 155, 280, 2}},
     {.kind = Kind::Button,
-     .name = "ButtonOK",
-     .parent = "TabSheet2",
+     .name = names::ButtonOK,
+     .parent = names::TabSheet2,
      .caption = "OK",
      .place = {116, 161, 75, 25}},
 };
+
+// What the window of the table hears: the control's name and what it told.
+std::string said(std::string_view name, std::string_view what) {
+    return std::string(name) + " " + std::string(what);
+}
 
 // The window of the table, with every callback recording what it heard.
 class Kinds : public testing::Test {
@@ -215,8 +231,8 @@ class Kinds : public testing::Test {
         return *control;
     }
 
-    void record(const Control& control, std::string what) {
-        heard.push_back(control.name() + " " + what);
+    void record(const Control& control, const std::string& what) {
+        heard.push_back(said(control.name(), what));
     }
 
     void listen(Control& control) {
@@ -354,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, TableRow, testing::Range<std::size_t>(0, std:
 // --- each kind, by the user and by the program ----------------------------------------------
 
 TEST_F(Kinds, ACheckBoxTellsEachClickAndNotWhatTheProgramSets) {
-    auto& box = get<CheckBox>("CheckBoxCBR_format");
+    auto& box = get<CheckBox>(names::CheckBoxCBR_format);
     ::SendMessageW(box.hwnd(), BM_CLICK, 0, 0);
     EXPECT_TRUE(box.isChecked());
     box.setChecked(false);
@@ -367,13 +383,14 @@ TEST_F(Kinds, ACheckBoxTellsEachClickAndNotWhatTheProgramSets) {
     pressKey(box.hwnd(), VK_SPACE);
     EXPECT_TRUE(box.isChecked());
     EXPECT_EQ(heard,
-              (Heard{"CheckBoxCBR_format on", "CheckBoxCBR_format off", "CheckBoxCBR_format on"}));
+              (Heard{said(names::CheckBoxCBR_format, "on"), said(names::CheckBoxCBR_format, "off"),
+                     said(names::CheckBoxCBR_format, "on")}));
 }
 
 TEST_F(Kinds, RadioButtonsOfOneParentAreExclusiveAndTellOnlyTheUsersChoice) {
-    auto& cbr = get<RadioButton>("RadioButtonCBR");
-    auto& abr = get<RadioButton>("RadioButtonABR");
-    auto& vbr = get<RadioButton>("RadioButtonVBR");
+    auto& cbr = get<RadioButton>(names::RadioButtonCBR);
+    auto& abr = get<RadioButton>(names::RadioButtonABR);
+    auto& vbr = get<RadioButton>(names::RadioButtonVBR);
     // A click at the far right end of the row checks it too.
     RECT client{};
     ::GetClientRect(abr.hwnd(), &client);
@@ -386,12 +403,13 @@ TEST_F(Kinds, RadioButtonsOfOneParentAreExclusiveAndTellOnlyTheUsersChoice) {
     EXPECT_FALSE(abr.isChecked());
     EXPECT_TRUE(vbr.isChecked());
     cbr.click();
-    EXPECT_EQ(heard, (Heard{"RadioButtonABR checked", "RadioButtonCBR checked"}));
+    EXPECT_EQ(heard, (Heard{said(names::RadioButtonABR, "checked"),
+                            said(names::RadioButtonCBR, "checked")}));
     EXPECT_FALSE(vbr.isChecked());
 }
 
 TEST_F(Kinds, ADropDownListTellsAPickButNotItsSetting) {
-    auto& list = get<DropDownList>("ComboBoxLame");
+    auto& list = get<DropDownList>(names::ComboBoxLame);
     pick(list, 1);
     EXPECT_EQ(list.itemIndex(), 1);
     EXPECT_EQ(list.caption(), "MPEG-2");
@@ -404,7 +422,9 @@ TEST_F(Kinds, ADropDownListTellsAPickButNotItsSetting) {
     pressKey(list.hwnd(), VK_HOME);
     pressKey(list.hwnd(), VK_DOWN);
     EXPECT_EQ(list.itemIndex(), 1);
-    EXPECT_EQ(heard, (Heard{"ComboBoxLame item 1", "ComboBoxLame item 1", "ComboBoxLame item 1"}));
+    EXPECT_EQ(heard,
+              (Heard{said(names::ComboBoxLame, "item 1"), said(names::ComboBoxLame, "item 1"),
+                     said(names::ComboBoxLame, "item 1")}));
 }
 
 // What the system may send for one act of the user on a drop-down list showing item 1, and
@@ -419,7 +439,7 @@ class DropDownListNotifications : public Kinds,
                                   public testing::WithParamInterface<ListNotifications> {};
 
 TEST_P(DropDownListNotifications, TellTheParentOnlyOfAPickOrAnotherItem) {
-    auto& list = get<DropDownList>("ComboBoxLame");
+    auto& list = get<DropDownList>(names::ComboBoxLame);
     list.setItemIndex(1);
     for (const WORD code : GetParam().codes) {
         if (code == 0) {
@@ -451,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(Acts, DropDownListNotifications, testing::ValuesIn(kLis
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Kinds, AnEditableComboBoxTellsTypingAndPicksWithTheTextPicked) {
-    auto& combo = get<ComboEdit>("ComboBox_output");
+    auto& combo = get<ComboEdit>(names::ComboBox_output);
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     ASSERT_TRUE(::GetComboBoxInfo(combo.hwnd(), &info));
@@ -463,12 +483,14 @@ TEST_F(Kinds, AnEditableComboBoxTellsTypingAndPicksWithTheTextPicked) {
     EXPECT_EQ(combo.caption(), "D:\\音楽\\mp3");
     combo.addItem("E:\\");
     EXPECT_EQ(combo.items().size(), 3u);
-    EXPECT_EQ(heard, (Heard{"ComboBox_output edit E", "ComboBox_output edit E:",
-                            "ComboBox_output edit E:\\", "ComboBox_output pick 1 D:\\音楽\\mp3"}));
+    EXPECT_EQ(heard, (Heard{said(names::ComboBox_output, "edit E"),
+                            said(names::ComboBox_output, "edit E:"),
+                            said(names::ComboBox_output, "edit E:\\"),
+                            said(names::ComboBox_output, "pick 1 D:\\音楽\\mp3")}));
 }
 
 TEST_F(Kinds, ATrackBarTellsEachNewPositionOnceWhateverMovedIt) {
-    auto& bar = get<TrackBar>("TrackBarCBR");
+    auto& bar = get<TrackBar>(names::TrackBarCBR);
     EXPECT_EQ(bar.tickCount(), 14);
     slide(bar, 3);
     // The end of the drag tells the same position again: nothing new.
@@ -479,12 +501,13 @@ TEST_F(Kinds, ATrackBarTellsEachNewPositionOnceWhateverMovedIt) {
     pressKey(bar.hwnd(), VK_RIGHT);
     pressKey(bar.hwnd(), VK_NEXT);
     EXPECT_EQ(bar.position(), 14);
-    EXPECT_EQ(heard, (Heard{"TrackBarCBR position 3", "TrackBarCBR position 11",
-                            "TrackBarCBR position 14"}));
+    EXPECT_EQ(heard, (Heard{said(names::TrackBarCBR, "position 3"),
+                            said(names::TrackBarCBR, "position 11"),
+                            said(names::TrackBarCBR, "position 14")}));
 }
 
 TEST_F(Kinds, ADigitsOnlyEditRefusesTypedLettersButKeepsWhatTheProgramSets) {
-    auto& edit = get<Edit>("EditABR");
+    auto& edit = get<Edit>(names::EditABR);
     EXPECT_TRUE(edit.isDigitsOnly());
     // The style was added to the others, which stay.
     EXPECT_NE(::GetWindowLongPtrW(edit.hwnd(), GWL_STYLE) & ES_AUTOHSCROLL, 0);
@@ -496,12 +519,12 @@ TEST_F(Kinds, ADigitsOnlyEditRefusesTypedLettersButKeepsWhatTheProgramSets) {
     // Enter goes to the window, not into the edit.
     ::SetFocus(edit.hwnd());
     EXPECT_TRUE(windowKey(*window_, VK_RETURN));
-    EXPECT_EQ(heard, (Heard{"EditABR text 2", "EditABR text 25"}));
+    EXPECT_EQ(heard, (Heard{said(names::EditABR, "text 2"), said(names::EditABR, "text 25")}));
 }
 
 TEST_F(Kinds, AnUpDownAdoptsAWholeNumberInRangeAndStepsFromIt) {
-    auto& upDown = get<UpDown>("UpDown1");
-    auto& edit = get<Edit>("EditABR");
+    auto& upDown = get<UpDown>(names::UpDown1);
+    auto& edit = get<Edit>(names::EditABR);
     edit.setCaption("300");
     pressKey(edit.hwnd(), VK_UP);
     EXPECT_EQ(edit.caption(), "301");
@@ -517,12 +540,13 @@ TEST_F(Kinds, AnUpDownAdoptsAWholeNumberInRangeAndStepsFromIt) {
     pressKey(edit.hwnd(), VK_DOWN);
     EXPECT_EQ(edit.caption(), "320") << "a handler refused the step";
     upDown.setPosition(8);
-    EXPECT_EQ(heard, (Heard{"UpDown1 changing", "UpDown1 position 301", "UpDown1 changing",
-                            "UpDown1 position 320", "UpDown1 changing"}));
+    EXPECT_EQ(heard, (Heard{said(names::UpDown1, "changing"), said(names::UpDown1, "position 301"),
+                            said(names::UpDown1, "changing"), said(names::UpDown1, "position 320"),
+                            said(names::UpDown1, "changing")}));
 }
 
 TEST_F(Kinds, AWrappingUpDownGoesRoundTheEnds) {
-    auto& upDown = get<UpDown>("UpDown1");
+    auto& upDown = get<UpDown>(names::UpDown1);
     upDown.setWrap(true);
     upDown.setPosition(320);
     upDown.step(+1);
@@ -532,7 +556,7 @@ TEST_F(Kinds, AWrappingUpDownGoesRoundTheEnds) {
 }
 
 TEST_F(Kinds, TheUpDownsArrowsStepToo) {
-    auto& upDown = get<UpDown>("UpDown1");
+    auto& upDown = get<UpDown>(names::UpDown1);
     RECT client{};
     ::GetClientRect(upDown.hwnd(), &client);
     clickAt(upDown.hwnd(), client.right / 2, client.bottom / 4);
@@ -543,9 +567,9 @@ TEST_F(Kinds, TheUpDownsArrowsStepToo) {
 }
 
 TEST_F(Kinds, APageControlShowsThePageOfTheTabClicked) {
-    auto& pages = get<PageControl>("PageControlConfig");
-    auto& first = get<Container>("TabSheet1");
-    auto& second = get<Container>("TabSheet2");
+    auto& pages = get<PageControl>(names::PageControlConfig);
+    auto& first = get<Container>(names::TabSheet1);
+    auto& second = get<Container>(names::TabSheet2);
     EXPECT_TRUE(first.isVisible());
     EXPECT_FALSE(second.isVisible());
     RECT tab{};
@@ -558,21 +582,22 @@ TEST_F(Kinds, APageControlShowsThePageOfTheTabClicked) {
     pages.setPageIndex(0);
     EXPECT_TRUE(first.isVisible());
     // Ctrl+Tab inside the page control turns the page.
-    ::SetFocus(get<CheckBox>("CheckBoxCBR_format").hwnd());
-    ::SetFocus(get<DropDownList>("ComboBoxLame").hwnd());
+    ::SetFocus(get<CheckBox>(names::CheckBoxCBR_format).hwnd());
+    ::SetFocus(get<DropDownList>(names::ComboBoxLame).hwnd());
     EXPECT_TRUE(windowKey(*window_, VK_TAB, false, true));
     EXPECT_EQ(pages.pageIndex(), 1);
-    EXPECT_EQ(heard, (Heard{"PageControlConfig page 1", "PageControlConfig page 1"}));
+    EXPECT_EQ(heard, (Heard{said(names::PageControlConfig, "page 1"),
+                            said(names::PageControlConfig, "page 1")}));
 }
 
 TEST_F(Kinds, ASheetsCaptionIsItsTabs) {
-    auto& pages = get<PageControl>("PageControlConfig");
-    get<Container>("TabSheet2").setCaption("オプション");
+    auto& pages = get<PageControl>(names::PageControlConfig);
+    get<Container>(names::TabSheet2).setCaption("オプション");
     EXPECT_EQ(pages.tabCaption(1), "オプション");
 }
 
 TEST_F(Kinds, SpeedButtonsTellClicksDoubleClicksAndTheKeysButNotWhenDisabled) {
-    auto& button = get<SpeedButton>("SpeedButton_input");
+    auto& button = get<SpeedButton>(names::SpeedButton_input);
     test::click(button);
     // The second click of a double click is a click too.
     RECT client{};
@@ -585,12 +610,12 @@ TEST_F(Kinds, SpeedButtonsTellClicksDoubleClicksAndTheKeysButNotWhenDisabled) {
     pressKey(button.hwnd(), VK_SPACE);
     button.setEnabled(false);
     button.click();
-    EXPECT_EQ(heard, Heard(4, "SpeedButton_input click"));
+    EXPECT_EQ(heard, Heard(4, said(names::SpeedButton_input, "click")));
 }
 
 TEST_F(Kinds, ASpeedButtonsPictureFillsItButForFourPixelsAllRound) {
-    auto& alone = get<SpeedButton>("SpeedButton_input");
-    auto& beside = get<SpeedButton>("SpeedButtonCodecSearch");
+    auto& alone = get<SpeedButton>(names::SpeedButton_input);
+    auto& beside = get<SpeedButton>(names::SpeedButtonCodecSearch);
     EXPECT_EQ(alone.iconSide(), window_->px(18));
     EXPECT_EQ(beside.iconSide(), window_->px(20));
     // The picture is drawn: the middle of the button is neither its face nor left unpainted.
@@ -602,16 +627,16 @@ TEST_F(Kinds, ASpeedButtonsPictureFillsItButForFourPixelsAllRound) {
 }
 
 TEST_F(Kinds, ASpeedButtonIsNamedByItsHintForScreenReadersWhenItHasNoCaption) {
-    auto& alone = get<SpeedButton>("SpeedButton_input");
+    auto& alone = get<SpeedButton>(names::SpeedButton_input);
     EXPECT_EQ(test::windowText(alone.hwnd()), "WAVファイルの参照");
     alone.setHint("MP3・MP4・WV・TTAファイルの参照");
     EXPECT_EQ(test::windowText(alone.hwnd()), "MP3・MP4・WV・TTAファイルの参照");
     EXPECT_EQ(alone.caption(), "");
-    EXPECT_EQ(test::windowText(get<SpeedButton>("SpeedButtonCodecSearch").hwnd()), " 再検索");
+    EXPECT_EQ(test::windowText(get<SpeedButton>(names::SpeedButtonCodecSearch).hwnd()), " 再検索");
 }
 
 TEST_F(Kinds, AFlatSpeedButtonShowsItsBorderOnlyUnderTheMouse) {
-    auto& button = get<SpeedButton>("SpeedButton_input");
+    auto& button = get<SpeedButton>(names::SpeedButton_input);
     const auto corner = [&] { return test::paintedPixel(button.hwnd(), 0, 0); };
     EXPECT_EQ(corner(), ::GetSysColor(COLOR_BTNFACE));
     test::mouseOver(button.hwnd());
@@ -623,16 +648,17 @@ TEST_F(Kinds, AFlatSpeedButtonShowsItsBorderOnlyUnderTheMouse) {
 }
 
 TEST_F(Kinds, ALabelTellsClicksAndTheMouseComingAndGoing) {
-    auto& label = get<Label>("LabelCBR");
+    auto& label = get<Label>(names::LabelCBR);
     test::mouseOver(label.hwnd());
     test::mouseOver(label.hwnd());
     test::click(label);
     test::mouseOut(label.hwnd());
-    EXPECT_EQ(heard, (Heard{"LabelCBR enter", "LabelCBR click", "LabelCBR leave"}));
+    EXPECT_EQ(heard, (Heard{said(names::LabelCBR, "enter"), said(names::LabelCBR, "click"),
+                            said(names::LabelCBR, "leave")}));
 }
 
 TEST_F(Kinds, ALabelTakesItsFontColourAndTheLookOfALink) {
-    auto& label = get<Label>("LabelCBR");
+    auto& label = get<Label>(names::LabelCBR);
     const auto textColour = [&] {
         const HDC dc = ::CreateCompatibleDC(nullptr);
         ::SendMessageW(::GetParent(label.hwnd()), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
@@ -649,11 +675,11 @@ TEST_F(Kinds, ALabelTakesItsFontColourAndTheLookOfALink) {
     ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(label.hwnd(), WM_GETFONT, 0, 0)),
                  sizeof font, &font);
     EXPECT_TRUE(font.lfUnderline);
-    EXPECT_EQ(get<Label>("StaticText5").fontColour(), FontColour::inactiveCaptionText());
+    EXPECT_EQ(get<Label>(names::StaticText5).fontColour(), FontColour::inactiveCaptionText());
 }
 
 TEST_F(Kinds, AListBoxKeepsItsItemsInOrderAndDeletesTheSelectedOnes) {
-    auto& list = get<ListBox>("ListBox_input");
+    auto& list = get<ListBox>(names::ListBox_input);
     list.addItems({"C:\\音楽\\01 朝.wav", "C:\\音楽\\02 昼.wav", "C:\\音楽\\03 夜.wav",
                    "C:\\音楽\\01 朝.wav", "C:\\音楽\\04.wav"});
     EXPECT_EQ(list.count(), 5);
@@ -674,7 +700,7 @@ TEST_F(Kinds, AListBoxKeepsItsItemsInOrderAndDeletesTheSelectedOnes) {
 }
 
 TEST_F(Kinds, AListBoxSelectsWithShiftAndCtrl) {
-    auto& list = get<ListBox>("ListBox_input");
+    auto& list = get<ListBox>(names::ListBox_input);
     list.addItems({"a.wav", "b.wav", "c.wav", "d.wav"});
     const int item = window_->px(13);
     clickAt(list.hwnd(), 5, item / 2);
@@ -685,7 +711,7 @@ TEST_F(Kinds, AListBoxSelectsWithShiftAndCtrl) {
 
 TEST_F(Kinds, AGroupBoxPaintsItsInsideAndItsFrame) {
     // The system's group box, made a container, would leave its inside unpainted.
-    auto& group = get<Container>("GroupBox_output");
+    auto& group = get<Container>(names::GroupBox_output);
     RECT client{};
     ::GetClientRect(group.hwnd(), &client);
     EXPECT_EQ(test::paintedPixel(group.hwnd(), client.right - 20, client.bottom - 10),
@@ -700,15 +726,15 @@ TEST_F(Kinds, AGroupBoxPaintsItsInsideAndItsFrame) {
 }
 
 TEST_F(Kinds, ABevelIsALineAlongItsBottomEdgeAndAPictureShowsItsImage) {
-    const HWND bevel = get<Control>("Bevel1").hwnd();
+    const HWND bevel = get<Control>(names::Bevel1).hwnd();
     RECT client{};
     ::GetClientRect(bevel, &client);
     // Etched: a shadow line over a light one.
     EXPECT_EQ(test::paintedPixel(bevel, 10, client.bottom - 1), ::GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(test::paintedPixel(bevel, 10, client.bottom - 2), ::GetSysColor(COLOR_BTNSHADOW));
-    EXPECT_TRUE(get<Picture>("Image1").hasImage());
+    EXPECT_TRUE(get<Picture>(names::Image1).hasImage());
     // The banner's sky, dark blue on the left.
-    const COLORREF sky = test::paintedPixel(get<Control>("Image1").hwnd(), 2, 2);
+    const COLORREF sky = test::paintedPixel(get<Control>(names::Image1).hwnd(), 2, 2);
     EXPECT_LT(GetRValue(sky), 80);
     EXPECT_GT(GetBValue(sky), GetRValue(sky));
 }
@@ -717,8 +743,8 @@ TEST_F(Kinds, ABevelIsALineAlongItsBottomEdgeAndAPictureShowsItsImage) {
 
 TEST_F(Kinds, TheControlBuiltLastLiesOnTop) {
     // Two groups in one place: the CBR group, built after the hidden ABR group, covers it.
-    auto& abr = get<Container>("GroupBoxABR");
-    auto& cbr = get<Container>("GroupBoxCBR");
+    auto& abr = get<Container>(names::GroupBoxABR);
+    auto& cbr = get<Container>(names::GroupBoxCBR);
     abr.setVisible(true);
     const HWND sheet = ::GetParent(cbr.hwnd());
     const Place place = cbr.place();
@@ -727,80 +753,85 @@ TEST_F(Kinds, TheControlBuiltLastLiesOnTop) {
     abr.raise();
     EXPECT_EQ(::ChildWindowFromPointEx(sheet, inside, CWP_SKIPINVISIBLE), abr.hwnd());
     // The radio buttons built over the mode frame lie above it.
-    const Place radio = get<Control>("RadioButtonVBR").place();
+    const Place radio = get<Control>(names::RadioButtonVBR).place();
     POINT onRadio{window_->px(radio.left + 5), window_->px(radio.top + 5)};
     EXPECT_EQ(::ChildWindowFromPointEx(sheet, onRadio, CWP_SKIPINVISIBLE),
-              get<Control>("RadioButtonVBR").hwnd());
+              get<Control>(names::RadioButtonVBR).hwnd());
 }
 
 TEST_F(Kinds, AGroupWidenedAndRaisedCoversThePanelsBeside) {
     // The large view of the input list: the group, the list and the buttons move and widen.
-    auto& group = get<Container>("GroupBox_input");
+    auto& group = get<Container>(names::GroupBox_input);
     group.setPlace({3, 8, 635, 353});
-    get<Control>("ListBox_input").setPlace({8, 24, 586, 325});
-    get<Control>("SpeedButton_input").setPlace({600, 20, 26, 26});
+    get<Control>(names::ListBox_input).setPlace({8, 24, 586, 325});
+    get<Control>(names::SpeedButton_input).setPlace({600, 20, 26, 26});
     EXPECT_EQ(group.place(), (Place{3, 8, 635, 353}));
-    EXPECT_EQ(get<Control>("ListBox_input").place(), (Place{8, 24, 586, 325}));
+    EXPECT_EQ(get<Control>(names::ListBox_input).place(), (Place{8, 24, 586, 325}));
     POINT overPanel{window_->px(500), window_->px(200)};
     EXPECT_EQ(::ChildWindowFromPointEx(window_->hwnd(), overPanel, CWP_SKIPINVISIBLE),
-              get<Control>("PageControlConfig").hwnd());
+              get<Control>(names::PageControlConfig).hwnd());
     group.raise();
     EXPECT_EQ(::ChildWindowFromPointEx(window_->hwnd(), overPanel, CWP_SKIPINVISIBLE),
               group.hwnd());
 }
 
 TEST_F(Kinds, TabFollowsTheTabOrderNotTheStackAndPassesWhatCannotBeReached) {
-    window_->setTabOrder({&get<Control>("ComboBoxLame"), &get<Control>("RadioButtonABR"),
-                          &get<Control>("RadioButtonCBR"), &get<Control>("EditABR"),
-                          &get<Control>("TrackBarCBR"), &get<Control>("SpeedButton_input")});
-    ::SetFocus(get<Control>("ComboBoxLame").hwnd());
-    std::vector<std::string> visited;
+    window_->setTabOrder({&get<Control>(names::ComboBoxLame), &get<Control>(names::RadioButtonABR),
+                          &get<Control>(names::RadioButtonCBR), &get<Control>(names::EditABR),
+                          &get<Control>(names::TrackBarCBR),
+                          &get<Control>(names::SpeedButton_input)});
+    ::SetFocus(get<Control>(names::ComboBoxLame).hwnd());
+    std::vector<std::string_view> visited;
     for (int k = 0; k < 4; ++k) {
         windowKey(*window_, VK_TAB);
         visited.push_back(Control::of(::GetFocus())->name());
     }
     // The radio group is one stop, its checked button; the edit's group is hidden.
-    EXPECT_EQ(visited, (std::vector<std::string>{"RadioButtonCBR", "TrackBarCBR",
-                                                 "SpeedButton_input", "ComboBoxLame"}));
+    EXPECT_EQ(visited,
+              (std::vector<std::string_view>{names::RadioButtonCBR, names::TrackBarCBR,
+                                             names::SpeedButton_input, names::ComboBoxLame}));
     windowKey(*window_, VK_TAB, true);
-    EXPECT_EQ(Control::of(::GetFocus())->name(), "SpeedButton_input");
+    EXPECT_EQ(Control::of(::GetFocus())->name(), names::SpeedButton_input);
 }
 
 TEST_F(Kinds, TheArrowKeysChooseAmongRadioButtonsAsAClick) {
-    ::SetFocus(get<Control>("RadioButtonCBR").hwnd());
+    ::SetFocus(get<Control>(names::RadioButtonCBR).hwnd());
     EXPECT_TRUE(windowKey(*window_, VK_DOWN));
-    EXPECT_TRUE(get<RadioButton>("RadioButtonABR").isChecked());
+    EXPECT_TRUE(get<RadioButton>(names::RadioButtonABR).isChecked());
     EXPECT_TRUE(windowKey(*window_, VK_UP));
     EXPECT_TRUE(windowKey(*window_, VK_UP));
-    EXPECT_TRUE(get<RadioButton>("RadioButtonVBR").isChecked());
-    EXPECT_EQ(heard, (Heard{"RadioButtonABR checked", "RadioButtonCBR checked",
-                            "RadioButtonVBR checked"}));
+    EXPECT_TRUE(get<RadioButton>(names::RadioButtonVBR).isChecked());
+    EXPECT_EQ(heard,
+              (Heard{said(names::RadioButtonABR, "checked"), said(names::RadioButtonCBR, "checked"),
+                     said(names::RadioButtonVBR, "checked")}));
 }
 
 TEST_F(Kinds, AnExceptionFromACallbackIsShownAndTheWindowGoesOn) {
     std::vector<std::string> shown;
     const ExceptionDisplay before = setExceptionDisplay(
         [&](const std::exception* e) { shown.push_back(e != nullptr ? e->what() : "?"); });
-    auto& button = get<SpeedButton>("SpeedButton_input");
+    auto& button = get<SpeedButton>(names::SpeedButton_input);
     button.onClick = [] { throw std::runtime_error("Cannot create file \"C:\\temp.bat\"."); };
     button.click();
-    get<PushButton>("ButtonOK").onClick = [] { throw 42; };
-    get<PushButton>("ButtonOK").click();
+    get<PushButton>(names::ButtonOK).onClick = [] { throw 42; };
+    get<PushButton>(names::ButtonOK).click();
     setExceptionDisplay(before);
     EXPECT_EQ(shown, (std::vector<std::string>{"Cannot create file \"C:\\temp.bat\".", "?"}));
-    get<CheckBox>("CheckBoxCBR_format").onClick = [this](bool) { heard.push_back("still"); };
-    ::SendMessageW(get<Control>("CheckBoxCBR_format").hwnd(), BM_CLICK, 0, 0);
+    get<CheckBox>(names::CheckBoxCBR_format).onClick = [this](bool) { heard.push_back("still"); };
+    ::SendMessageW(get<Control>(names::CheckBoxCBR_format).hwnd(), BM_CLICK, 0, 0);
     EXPECT_EQ(heard, Heard{"still"});
 }
 
 TEST_F(Kinds, ATableRowOfANameTakenOrAParentMissingIsRefused) {
-    EXPECT_THROW(buildControl(*window_, {.kind = Kind::Label, .name = "LabelCBR"}),
+    EXPECT_THROW(buildControl(*window_, {.kind = Kind::Label, .name = names::LabelCBR}),
                  std::invalid_argument);
+    // New rows take names no table has, so that only the missing parent or the label as the
+    // up-down's buddy refuses them.
     EXPECT_THROW(
         buildControl(*window_, {.kind = Kind::Label, .name = "Label9", .parent = "Nowhere"}),
         std::invalid_argument);
     EXPECT_THROW(
-        buildControl(*window_, {.kind = Kind::UpDown, .name = "UpDown9", .buddy = "LabelCBR"}),
+        buildControl(*window_, {.kind = Kind::UpDown, .name = "UpDown9", .buddy = names::LabelCBR}),
         std::invalid_argument);
 }
 
@@ -812,7 +843,7 @@ TEST_F(Kinds, HintsShowAfterTheWindowsPauseAndHideAfterItsHidePause) {
     EXPECT_EQ(::SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 4000);
     // Long hints keep their lines: the tooltip breaks at line feeds only with a width set.
     EXPECT_GT(::SendMessageW(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), 0);
-    auto& cbr = get<Control>("RadioButtonCBR");
+    auto& cbr = get<Control>(names::RadioButtonCBR);
     EXPECT_NE(cbr.hint().find('\n'), std::string::npos);
     cbr.setHint("");
     EXPECT_EQ(cbr.hint(), "");
@@ -829,7 +860,8 @@ RECT outerRect(HWND hwnd) {
 }
 
 TEST(Frames, TheMainWindowMinimisesButNeitherMaximisesNorResizesAndStandsCentred) {
-    Window main({.name = "MainForm", .title = "Korvalen", .width = 645, .height = 423});
+    Window main(
+        {.name = std::string(names::MainForm), .title = "Korvalen", .width = 645, .height = 423});
     const LONG_PTR style = ::GetWindowLongPtrW(main.hwnd(), GWL_STYLE);
     EXPECT_NE(style & WS_SYSMENU, 0);
     EXPECT_NE(style & WS_MINIMIZEBOX, 0);
@@ -844,8 +876,9 @@ TEST(Frames, TheMainWindowMinimisesButNeitherMaximisesNorResizesAndStandsCentred
 }
 
 TEST(Frames, AnOwnedWindowHasTheSystemMenuAloneAndStandsCentredOverItsOwner) {
-    Window main({.name = "MainForm", .title = "Korvalen", .width = 645, .height = 423});
-    Window about({.name = "FormInfo",
+    Window main(
+        {.name = std::string(names::MainForm), .title = "Korvalen", .width = 645, .height = 423});
+    Window about({.name = std::string(names::FormInfo),
                   .title = "Korvalen について",
                   .width = 294,
                   .height = 192,
@@ -871,7 +904,7 @@ TEST(Dpi, PlacesAndTheFontScaleWithTheDpiAndReadBackAt96) {
     RECT client{};
     ::GetClientRect(window.hwnd(), &client);
     EXPECT_EQ(client.right, 968);
-    const Control& list = *window.find("ListBox_input");
+    const Control& list = *window.find(names::ListBox_input);
     RECT rect{};
     ::GetWindowRect(list.hwnd(), &rect);
     EXPECT_EQ(rect.right - rect.left, 396);
@@ -879,7 +912,7 @@ TEST(Dpi, PlacesAndTheFontScaleWithTheDpiAndReadBackAt96) {
     LOGFONTW font{};
     ::GetObjectW(window.font(), sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -17);
-    EXPECT_EQ(window.find<SpeedButton>("SpeedButton_input")->iconSide(), 27);
+    EXPECT_EQ(window.find<SpeedButton>(names::SpeedButton_input)->iconSide(), 27);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/names.h"
 #include "controls/list_box.h"
 #include "controls/window.h"
 #include "formats/dropped_files.h"
@@ -36,7 +37,8 @@ class ListDrops : public testing::Test {
         }
         window = std::make_unique<Window>(
             WindowFrame{.name = "DropForm", .title = "Korvalen", .width = 320, .height = 360});
-        list = &window->add<ListBox>(*window, "ListBox_input", Place{8, 24, 264, 325}, true);
+        list = &window->add<ListBox>(*window, std::string(names::ListBox_input),
+                                     Place{8, 24, 264, 325}, true);
         // What the main window's handlers do with a drag, by the core's rules.
         list->acceptFileDrops(
             [](const std::vector<std::string>& paths) {

@@ -7,7 +7,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "base/names.h"
 #include "controls/build.h"
 #include "controls/window.h"
 #include "platform/font.h"
@@ -56,7 +58,7 @@ TEST(WindowFont, IsTahomaOnlyWhereTheJapaneseFaceItLinksToIsThere) {
 
 // A caption of the panels that takes most of its room.
 struct CaptionCase {
-    const char* name;
+    std::string_view name;
     Kind kind;
     std::string_view caption;
     int width;
@@ -80,24 +82,25 @@ TEST_P(Captions, ShowWholeAt96Dpi) {
 INSTANTIATE_TEST_SUITE_P(
     Panels, Captions,
     testing::Values(
-        CaptionCase{"RadioButtonCBR", Kind::RadioButton, "CBR : 固定ビットレート", 140},
-        CaptionCase{"RadioButtonNeroA", Kind::RadioButton, "ABR : 平均ビットレート", 139},
-        CaptionCase{"RadioButtonAAC_vbr", Kind::RadioButton, "VBR : 可変ビットレート", 140},
+        CaptionCase{names::RadioButtonCBR, Kind::RadioButton, "CBR : 固定ビットレート", 140},
+        CaptionCase{names::RadioButtonNeroA, Kind::RadioButton, "ABR : 平均ビットレート", 139},
+        CaptionCase{names::RadioButtonAAC_vbr, Kind::RadioButton, "VBR : 可変ビットレート", 140},
+        // An option of RadioGroupNero, which has no name of its own, shown as a radio button.
         CaptionCase{"RadioButtonNeroSSE2", Kind::RadioButton, "neroAacEnc_SSE2.exe", 136},
-        CaptionCase{"CheckBoxLimitMin", Kind::CheckBox,
+        CaptionCase{names::CheckBoxLimitMin, Kind::CheckBox,
                     "最低ビットレート指定を無音部分に強制的に適用する", 290},
-        CaptionCase{"CheckBox_o", Kind::CheckBox,
+        CaptionCase{names::CheckBox_o, Kind::CheckBox,
                     "データがオリジナルではなくコピーであることをマーク", 300},
-        CaptionCase{"RadioButtonBlockBoth", Kind::RadioButton,
+        CaptionCase{names::RadioButtonAAC_both, Kind::RadioButton,
                     "ロングブロックとショートブロックを両方利用 (標準)", 286},
-        CaptionCase{"CheckBoxHistogram", Kind::CheckBox, "変換表示中、VBR ヒストグラムを表示しない",
-                    260},
-        CaptionCase{"CheckBoxTNS", Kind::CheckBox, "TNS(Temporal Noise Shaping)を利用", 220},
-        CaptionCase{"CheckBoxMidside", Kind::CheckBox, "M/Sステレオを使わない", 160},
-        CaptionCase{"CheckBoxWV_y", Kind::CheckBox, "警告に対して全て自動的に「はい」と応答する",
-                    284},
-        CaptionCase{"GroupBoxSpeed", Kind::Frame, "エンコードクオリティ", 300},
-        CaptionCase{"StaticText6", Kind::Label, "高音質・低圧縮", 84}),
+        CaptionCase{names::CheckBoxNohist, Kind::CheckBox,
+                    "変換表示中、VBR ヒストグラムを表示しない", 260},
+        CaptionCase{names::CheckBoxTNS, Kind::CheckBox, "TNS(Temporal Noise Shaping)を利用", 220},
+        CaptionCase{names::CheckBoxMidside, Kind::CheckBox, "M/Sステレオを使わない", 160},
+        CaptionCase{names::CheckBoxWV_y, Kind::CheckBox,
+                    "警告に対して全て自動的に「はい」と応答する", 284},
+        CaptionCase{names::GroupBoxSpeed, Kind::Frame, "エンコードクオリティ", 300},
+        CaptionCase{names::StaticText6, Kind::Label, "高音質・低圧縮", 84}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

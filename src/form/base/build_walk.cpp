@@ -50,6 +50,10 @@ class Walk {
         for (const Control* row : rows) {
             if (row->kind != Kind::Page) {
                 maker_.raise(*row);
+                // An edit's arrows stay above what the edit lies over, a caption too.
+                for (const Control* upDown : upDownsOf(row->name)) {
+                    maker_.raise(*upDown);
+                }
             }
             if (!row->gap.owner.empty()) {
                 layOverCaption(*row);
