@@ -378,6 +378,13 @@ void expectTheRunnerConverts(DWORD program, const fs::path& folder, const fs::pa
         return row.starts_with(L"[1/1] 成功") && row.find(L" 曲 ") != std::wstring::npos;
     })) << narrow(joined(rows));
     EXPECT_TRUE(std::wstring_view(title).starts_with(L"Korvalen 1/1")) << narrow(title);
+    // The output folder typed did not exist: the runner made it and said so, a long line that
+    // the console may have wrapped.
+    std::wstring all;
+    for (const std::wstring& row : rows) {
+        all += row;
+    }
+    EXPECT_NE(all.find(L"出力」を作りました"), std::wstring::npos) << narrow(joined(rows));
 }
 
 class Installer : public testing::TestWithParam<Mode> {};
@@ -441,7 +448,6 @@ TEST_P(Installer, InstallsRunsAndUninstallsLeavingNothingBehind) {
             waitFor([&] { return windowOf(process.dwProcessId, L"Korvalen について") == nullptr; },
                     10s);
         }
-        fs::create_directories(work / L"出力");
         convertThroughTheWindow(process.dwProcessId, main, wav, work / L"出力");
         const fs::path tta = work / L"出力" / L"曲 1.tta";
         if (KORVALEN_RUNNER_SHIPPED) {
