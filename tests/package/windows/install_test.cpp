@@ -2,13 +2,16 @@
 // and for all users, the installed program started from its folder with its version shown in
 // the about window, a file converted through its window (the batch beside the program for the
 // user alone, in the user's own folder for all users), then uninstalled, leaving nothing
-// behind but the encoders a user put into the Codec folder.
+// behind but the encoders a user put into the Codec folder. The conversion is run by the
+// installed korvalen-batch.exe in a console of its own, whose screen the test reads.
 //   korvalen_install_tests SETUP.exe [GoogleTest options]
 #include <windows.h>
 
 #include <gtest/gtest.h>
 #include <knownfolders.h>
 #include <shlobj.h>
+#include <tlhelp32.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -205,6 +208,94 @@ HWND childWithText(HWND window, const std::wstring& text) {
     return search.found;
 }
 
+// Makes an empty file.
+void touch(const fs::path& path) {
+    ::CloseHandle(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// A running process that the process given started from the program named; its id, or 0.
+DWORD childOf(DWORD parent, const wchar_t* program) {
+    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    DWORD found = 0;
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more && found == 0;
+         more = ::Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == parent && ::lstrcmpiW(entry.szExeFile, program) == 0) {
+            found = entry.th32ProcessID;
+        }
+    }
+    ::CloseHandle(snapshot);
+    return found;
+}
+
+fs::path programOf(HANDLE process) {
+    std::wstring path(32768, L'\0');
+    DWORD size = static_cast<DWORD>(path.size());
+    if (!::QueryFullProcessImageNameW(process, 0, path.data(), &size)) {
+        return {};
+    }
+    path.resize(size);
+    return path;
+}
+
+// The command line another process was started with, read from its process parameters.
+std::wstring commandLineOf(HANDLE process) {
+    PROCESS_BASIC_INFORMATION basic{};
+    PEB peb{};
+    RTL_USER_PROCESS_PARAMETERS parameters{};
+    if (::NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic,
+                                    nullptr) != 0 ||
+        !::ReadProcessMemory(process, basic.PebBaseAddress, &peb, sizeof peb, nullptr) ||
+        !::ReadProcessMemory(process, peb.ProcessParameters, &parameters, sizeof parameters,
+                             nullptr)) {
+        return {};
+    }
+    std::wstring line(parameters.CommandLine.Length / sizeof(wchar_t), L'\0');
+    if (!::ReadProcessMemory(process, parameters.CommandLine.Buffer, line.data(),
+                             parameters.CommandLine.Length, nullptr)) {
+        return {};
+    }
+    return line;
+}
+
+// What the console this process is attached to shows: its rows, blanks at their ends cut.
+std::vector<std::wstring> consoleRows() {
+    const HANDLE screen =
+        ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
+    std::vector<std::wstring> rows;
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (screen == INVALID_HANDLE_VALUE || !::GetConsoleScreenBufferInfo(screen, &info)) {
+        return rows;
+    }
+    for (SHORT y = 0; y < info.dwSize.Y; ++y) {
+        std::wstring row(static_cast<std::size_t>(info.dwSize.X), L' ');
+        DWORD read = 0;
+        ::ReadConsoleOutputCharacterW(screen, row.data(), static_cast<DWORD>(row.size()),
+                                      COORD{0, y}, &read);
+        row.resize(read);
+        row.erase(row.find_last_not_of(L' ') + 1);
+        rows.push_back(row);
+    }
+    ::CloseHandle(screen);
+    return rows;
+}
+
+std::wstring joined(const std::vector<std::wstring>& rows) {
+    std::wstring text;
+    for (const std::wstring& row : rows) {
+        if (!row.empty()) {
+            text += row + L'\n';
+        }
+    }
+    return text;
+}
+
 struct Mode {
     const char* name;
     const wchar_t* option;
@@ -248,6 +339,54 @@ void convertThroughTheWindow(DWORD process, HWND main, const fs::path& wav,
     ::PostMessageW(convert, BM_CLICK, 0, 0);
 }
 
+// The runner that the program started on the batch: the installed korvalen-batch.exe, in a
+// console of its own whose screen is read while this process shares it. A console lives while
+// a process is attached to it, so its screen is still there when the runner has ended; the
+// title, which the runner sets to its progress, is read too.
+void expectTheRunnerConverts(DWORD program, const fs::path& folder, const fs::path& batch,
+                             const fs::path& go) {
+    DWORD runner = 0;
+    ASSERT_TRUE(
+        waitFor([&] { return (runner = childOf(program, L"korvalen-batch.exe")) != 0; }, 60s));
+    const HANDLE process =
+        ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, runner);
+    ASSERT_NE(process, nullptr);
+    std::error_code error;
+    EXPECT_TRUE(fs::equivalent(programOf(process), folder / L"korvalen-batch.exe", error))
+        << narrow(programOf(process).wstring());
+    const std::wstring line = commandLineOf(process);
+    EXPECT_NE(line.find(batch.wstring()), std::wstring::npos) << narrow(line);
+
+    // Its console is there once the runner has started up.
+    ::FreeConsole();
+    const bool attached = waitFor([&] { return ::AttachConsole(runner) != 0; }, 30s);
+    touch(go);
+    EXPECT_EQ(::WaitForSingleObject(process, 60000), WAIT_OBJECT_0);
+    DWORD code = 1;
+    ::GetExitCodeProcess(process, &code);
+    ::CloseHandle(process);
+    EXPECT_EQ(code, 0u);
+    ASSERT_TRUE(attached);
+    const std::vector<std::wstring> rows = consoleRows();
+    wchar_t title[256] = {};
+    ::GetConsoleTitleW(title, 256);
+    ::FreeConsole();
+
+    // The result line "[1/1] ok  曲 1.wav  0.2 s" in the interface's language, Japanese here;
+    // a narrow console shortens the name in its middle.
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::wstring& row) {
+        return row.starts_with(L"[1/1] 成功") && row.find(L" 曲 ") != std::wstring::npos;
+    })) << narrow(joined(rows));
+    EXPECT_TRUE(std::wstring_view(title).starts_with(L"Korvalen 1/1")) << narrow(title);
+    // The output folder typed did not exist: the runner made it and said so, a long line that
+    // the console may have wrapped.
+    std::wstring all;
+    for (const std::wstring& row : rows) {
+        all += row;
+    }
+    EXPECT_NE(all.find(L"出力」を作りました"), std::wstring::npos) << narrow(joined(rows));
+}
+
 class Installer : public testing::TestWithParam<Mode> {};
 
 TEST_P(Installer, InstallsRunsAndUninstallsLeavingNothingBehind) {
@@ -270,17 +409,18 @@ TEST_P(Installer, InstallsRunsAndUninstallsLeavingNothingBehind) {
 
     // Its own version block, as the file holds it...
     EXPECT_EQ(fileVersion(narrow(program.wstring())), KORVALEN_VERSION);
-    // The encoder a user puts in: a stand-in that records what it is started with.
+    // The encoder a user puts in: a stand-in that records what it is started with and writes
+    // its output once the test has caught the runner's console.
     const fs::path encoder = folder / L"Codec" / L"ttaenc.exe";
     const fs::path calls = folder / L"Codec" / L"arguments.txt";
-    ASSERT_TRUE(fs::copy_file(fs::path(widen(folderOf(executablePath()))) / L"record_arguments.exe",
+    const fs::path go = folder / L"Codec" / L"go";
+    ASSERT_TRUE(fs::copy_file(fs::path(widen(folderOf(executablePath()))) / L"record_and_write.exe",
                               encoder));
     const fs::path work = fs::temp_directory_path() / L"korvalen-install-test 表";
     fs::remove_all(work);
     fs::create_directories(work);
     const fs::path wav = work / L"曲 1.wav";
-    ::CloseHandle(::CreateFileW(wav.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    touch(wav);
     const fs::path usersFolder = knownFolder(FOLDERID_LocalAppData) / L"Korvalen";
     const fs::path batch = (mode.batchInUsersFolder ? usersFolder : folder) / L"temp.bat";
 
@@ -309,9 +449,17 @@ TEST_P(Installer, InstallsRunsAndUninstallsLeavingNothingBehind) {
                     10s);
         }
         convertThroughTheWindow(process.dwProcessId, main, wav, work / L"出力");
+        const fs::path tta = work / L"出力" / L"曲 1.tta";
+        if (KORVALEN_RUNNER_SHIPPED) {
+            expectTheRunnerConverts(process.dwProcessId, folder, batch, go);
+        } else {
+            touch(go);
+        }
         const std::vector<std::vector<std::string>> expected{
-            {"-e", narrow(wav.wstring()), narrow((work / L"出力" / L"曲 1.tta").wstring())}};
+            {"-e", narrow(wav.wstring()), narrow(tta.wstring())}};
         EXPECT_EQ(test::waitForRecordedCalls(calls, 1, std::chrono::seconds(60)), expected);
+        EXPECT_TRUE(waitFor([&] { return fs::exists(tta) && fs::file_size(tta) == 7; }, 30s));
+        fs::remove(go);
         EXPECT_TRUE(fs::is_regular_file(batch)) << narrow(batch.wstring());
         EXPECT_EQ(fs::exists(folder / L"temp.bat"), !mode.batchInUsersFolder);
         EXPECT_EQ(fs::exists(usersFolder), mode.batchInUsersFolder);

@@ -1,6 +1,8 @@
 // A stand-in encoder: appends the arguments it is started with, as the C runtime split its
 // command line, to arguments.txt beside itself, as the shell recorder of the tests writes
-// them: the count, then each argument in UTF-8, each ended by a NUL byte.
+// them: the count, then each argument in UTF-8, each ended by a NUL byte. Built as
+// record_and_write it is also an encoder whose output appears when the test lets it: it waits,
+// up to a minute, for a file named go beside itself, then writes "encoded" to its last argument.
 #include <windows.h>
 
 #include <cstdio>
@@ -19,10 +21,10 @@ std::string utf8(const wchar_t* text) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    std::wstring log(32768, L'\0');
-    log.resize(::GetModuleFileNameW(nullptr, log.data(), static_cast<DWORD>(log.size())));
-    log.erase(log.find_last_of(L"\\/") + 1);
-    log += L"arguments.txt";
+    std::wstring folder(32768, L'\0');
+    folder.resize(::GetModuleFileNameW(nullptr, folder.data(), static_cast<DWORD>(folder.size())));
+    folder.erase(folder.find_last_of(L"\\/") + 1);
+    const std::wstring log = folder + L"arguments.txt";
 
     std::string record = std::to_string(argc - 1);
     record += '\0';
@@ -35,5 +37,21 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     const bool written = std::fwrite(record.data(), 1, record.size(), file) == record.size();
-    return std::fclose(file) == 0 && written ? 0 : 1;
+    if (std::fclose(file) != 0 || !written) {
+        return 1;
+    }
+#ifdef KORVALEN_WRITE_OUTPUT
+    const std::wstring go = folder + L"go";
+    for (int k = 0; k < 600 && ::GetFileAttributesW(go.c_str()) == INVALID_FILE_ATTRIBUTES; ++k) {
+        ::Sleep(100);
+    }
+    FILE* output = argc > 1 ? ::_wfopen(argv[argc - 1], L"wb") : nullptr;
+    if (output == nullptr) {
+        return 1;
+    }
+    const bool encoded = std::fputs("encoded", output) >= 0;
+    return std::fclose(output) == 0 && encoded ? 0 : 1;
+#else
+    return 0;
+#endif
 }
