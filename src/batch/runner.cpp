@@ -930,12 +930,13 @@ void waitForEnter(int in, int out) {
 }  // namespace
 
 int runBatch(const RunOptions& options) {
+    const std::string batchPath = options.batchPath.string();
     std::string reason;
-    const std::optional<std::string> text = readWholeFile(options.batchPath, reason);
+    const std::optional<std::string> text = readWholeFile(batchPath, reason);
     if (!text) {
         writeAll(options.err, "korvalen-batch: " +
                                   lang::fillIn(lang::translate("cannot read \"{}\": {}"),
-                                               {printable(options.batchPath), reason}) +
+                                               {printable(batchPath), reason}) +
                                   "\n");
         waitForEnter(options.in, options.out);
         return 2;
@@ -955,20 +956,20 @@ int runBatch(const RunOptions& options) {
     };
     std::vector<Command> commands = readBatch(*text, folder, isWhole);
     if (syntaxError) {
-        writeAll(options.err, unreadableBatchText(options.batchPath, *syntaxError) + "\n");
+        writeAll(options.err, unreadableBatchText(batchPath, *syntaxError) + "\n");
         waitForEnter(options.in, options.out);
         return 2;
     }
     if (commands.empty()) {
         writeAll(options.out, lang::fillIn(lang::translate("No lines to run in \"{}\"."),
-                                           {printable(options.batchPath)}) +
+                                           {printable(batchPath)}) +
                                   "\n");
         return 0;
     }
     // Pressing Convert twice starts a second runner on the same batch: it leaves it alone.
     Lock batchLock;
     if (!batchLock.take("batch", *text + '\0' + folder.string())) {
-        writeAll(options.err, alreadyRunningText(options.batchPath));
+        writeAll(options.err, alreadyRunningText(batchPath));
         waitForEnter(options.in, options.out);
         return 2;
     }
@@ -991,6 +992,10 @@ int runBatch(const RunOptions& options) {
         waitForEnter(options.in, options.out);
     }
     return status;
+}
+
+void writeError(std::string_view line) {
+    writeAll(STDERR_FILENO, std::string(line) + "\n");
 }
 
 std::size_t usableProcessors() {

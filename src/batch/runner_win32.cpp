@@ -1,4 +1,4 @@
-#include "runner_win32.h"
+#include "runner.h"
 
 #include <windows.h>
 
@@ -652,7 +652,13 @@ std::size_t usableProcessors() {
     return std::max<std::size_t>(count, 1);
 }
 
-int runBatchFile(const std::wstring& batchPath, std::size_t jobs) {
+void writeError(std::string_view line) {
+    ConsoleDisplay(::GetStdHandle(STD_ERROR_HANDLE)).lines({std::string(line)});
+}
+
+int runBatch(const RunOptions& options) {
+    const std::wstring batchPath = options.batchPath.wstring();
+    const std::size_t jobs = options.jobs;
     stopEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     endedEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     // Ctrl+C reaches the handler even when whoever started the runner ignored it.
