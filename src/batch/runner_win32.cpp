@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "claims_win32.h"
 #include "cmd_line.h"
 #include "console_win32.h"
 #include "files_win32.h"
@@ -211,6 +212,8 @@ struct Running {
     std::vector<NotedFile> files;
     std::unique_ptr<OutputReader> output;
     std::wstring script;  // the one-line batch file of a line cmd.exe runs
+    // Its hold on its files against the user's other runners, let go once they are taken back.
+    std::vector<Claim> claims;
 };
 
 class Batch {
@@ -243,7 +246,8 @@ class Batch {
     }
     void startLines();
     bool makeFolder(std::size_t line);
-    bool start(std::size_t line);
+    std::optional<std::string> claim(std::size_t line, std::vector<Claim>& claims) const;
+    bool start(std::size_t line, std::vector<Claim> claims);
     void ended(Running& running, bool interrupted);
     void stopAll();
     void showProgress();
@@ -258,6 +262,9 @@ class Batch {
     bool live_;
     std::unordered_set<std::wstring> existedBefore_;
     std::vector<std::unique_ptr<Running>> running_;
+    // Whether a line waits for another runner's line, and which lines have said so.
+    bool held_ = false;
+    std::vector<bool> heldNoticed_ = std::vector<bool>(lines_.size());
     bool stopping_ = false;
 };
 
@@ -289,13 +296,30 @@ bool Batch::makeFolder(std::size_t index) {
     return false;
 }
 
-bool Batch::start(std::size_t index) {
+// Takes a claim on each identity of the line's files; when another runner's line holds one, lets
+// go of all and returns that file.
+std::optional<std::string> Batch::claim(std::size_t index, std::vector<Claim>& claims) const {
+    for (const std::wstring& file : lines_[index].files) {
+        for (const std::string& key : identityKeysOf(file)) {
+            Claim claim;
+            if (!claim.take(L"file", key)) {
+                claims.clear();
+                return win32::narrow(file);
+            }
+            claims.push_back(std::move(claim));
+        }
+    }
+    return std::nullopt;
+}
+
+bool Batch::start(std::size_t index, std::vector<Claim> claims) {
     const Line& line = lines_[index];
     if (!makeFolder(index)) {
         return true;
     }
     auto running = std::make_unique<Running>();
     running->line = index;
+    running->claims = std::move(claims);
     running->files = noteFiles(line.files);
 
     std::wstring program;
@@ -448,12 +472,26 @@ bool Batch::start(std::size_t index) {
 }
 
 void Batch::startLines() {
+    scheduler_.putBackAside();
+    held_ = false;
     while (!stopping_) {
         const std::optional<std::size_t> next = scheduler_.next();
         if (!next) {
             return;
         }
-        if (!start(*next)) {
+        // Another runner's line on one of the files goes first; others may start meanwhile.
+        std::vector<Claim> claims;
+        if (const std::optional<std::string> file = claim(*next, claims)) {
+            if (!heldNoticed_[*next]) {
+                heldNoticed_[*next] = true;
+                display_.lines({heldLine(*next + 1, lines_.size(), lines_[*next].label, *file,
+                                         display_.width())});
+            }
+            scheduler_.setAside(*next);
+            held_ = true;
+            continue;
+        }
+        if (!start(*next, std::move(claims))) {
             LineResult result;
             result.number = *next + 1;
             result.label = lines_[*next].label;
@@ -537,6 +575,7 @@ void Batch::ended(Running& running, bool interrupted) {
     if (result.outcome.kind != Outcome::Kind::Ok) {
         result.files = takeBackFiles(running.files, existedBefore_);
     }
+    running.claims.clear();
     scheduler_.finish(running.line);
     display_.lines(run_.ended(std::move(result), kept, display_.width()));
 }
@@ -570,17 +609,20 @@ void Batch::showProgress() {
 
 int Batch::run() {
     startLines();
-    while (!running_.empty()) {
+    while (!running_.empty() || (held_ && !stopping_)) {
         showProgress();
         std::vector<HANDLE> handles{stopEvent};
         for (const auto& running : running_) {
             handles.push_back(running->process);
         }
         const DWORD woke = ::WaitForMultipleObjects(static_cast<DWORD>(handles.size()),
-                                                    handles.data(), FALSE, 500);
+                                                    handles.data(), FALSE, held_ ? 200 : 500);
         if (woke == WAIT_OBJECT_0) {
             stopAll();
             break;
+        }
+        if (woke == WAIT_TIMEOUT && held_) {
+            startLines();
         }
         if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + handles.size()) {
             // Every line that has ended is seen to before any starts: starting a process takes
@@ -681,8 +723,22 @@ int runBatch(const RunOptions& options) {
                                     {win32::narrow(batchPath)})});
         return 0;
     }
+    // Pressing Convert twice starts a second runner on the same batch: it leaves it alone.
+    wchar_t folder[MAX_PATH + 1] = {};
+    ::GetCurrentDirectoryW(MAX_PATH + 1, folder);
+    Claim batchClaim;
+    if (!batchClaim.take(L"batch", win32::narrow(*text) + '\0' + win32::narrow(folder))) {
+        ConsoleDisplay display(::GetStdHandle(STD_OUTPUT_HANDLE));
+        std::string refused = alreadyRunningText(win32::narrow(batchPath));
+        refused.pop_back();
+        display.lines({refused});
+        waitForEnter(::GetStdHandle(STD_INPUT_HANDLE), display);
+        return 2;
+    }
     Batch batch(std::move(lines), jobs);
     const int status = batch.run();
+    // Ended: the same batch may run again, also while this window waits for Enter.
+    batchClaim.release();
     ::SetEvent(endedEvent);
     if (status != 0 && !closing) {
         waitForEnter(::GetStdHandle(STD_INPUT_HANDLE), batch.display());

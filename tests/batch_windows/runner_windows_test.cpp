@@ -99,29 +99,44 @@ class RunnerWindows : public ::testing::Test {
     // a file and its input from nothing.
     void start(const wchar_t* jobs = nullptr, DWORD flags = 0) {
         ::SetEnvironmentVariableW(L"KORVALEN_JOBS", jobs);
+        output_ = openOutput("runner_output.txt");
+        input_ = openInput();
+        started_ = std::chrono::steady_clock::now();
+        runner_ = launch(L"temp.bat", output_, input_, flags);
+        ::SetEnvironmentVariableW(L"KORVALEN_JOBS", nullptr);
+    }
+
+    // A file of the folder for a runner's output, which it inherits.
+    HANDLE openOutput(const char* name) const {
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        output_ = ::CreateFileW((dir_.path() / "runner_output.txt").c_str(), GENERIC_WRITE,
-                                FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-        input_ = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0,
-                               nullptr);
+        return ::CreateFileW((dir_.path() / name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                             CREATE_ALWAYS, 0, nullptr);
+    }
+
+    static HANDLE openInput() {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        return ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0,
+                             nullptr);
+    }
+
+    // Starts a runner on a batch of the folder, on the first two processors; its process.
+    HANDLE launch(const wchar_t* batch, HANDLE output, HANDLE input, DWORD flags = 0) const {
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = input_;
-        startup.hStdOutput = output_;
-        startup.hStdError = output_;
+        startup.hStdInput = input;
+        startup.hStdOutput = output;
+        startup.hStdError = output;
         std::wstring line =
-            L"\"" + besideTests(L"../korvalen-batch.exe").wstring() + L"\" temp.bat";
+            L"\"" + besideTests(L"../korvalen-batch.exe").wstring() + L"\" " + batch;
         PROCESS_INFORMATION process{};
-        ASSERT_TRUE(::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
+        EXPECT_TRUE(::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
                                      CREATE_SUSPENDED | flags, nullptr, dir_.path().c_str(),
                                      &startup, &process));
         ::SetProcessAffinityMask(process.hProcess, 3);
-        started_ = std::chrono::steady_clock::now();
         ::ResumeThread(process.hThread);
         ::CloseHandle(process.hThread);
-        runner_ = process.hProcess;
-        ::SetEnvironmentVariableW(L"KORVALEN_JOBS", nullptr);
+        return process.hProcess;
     }
 
     // Waits for the runner's end: its exit status.
@@ -336,6 +351,62 @@ TEST_F(RunnerWindows, AFolderThatCannotBeMadeFailsItsLinesWithTheReasonAndRunsNo
         utf8(L"フォルダーを作れません: " + (dir_.path() / "taken" / "sub").wstring() + L" (");
     EXPECT_GE(occurrences(shown, reason), 2U) << shown;
     EXPECT_EQ(shown.find(utf8(L"を作りました")), std::string::npos) << shown;
+}
+
+// Pressing Convert twice: the second runner on the same batch does nothing, the first goes on.
+TEST_F(RunnerWindows, ASecondRunnerOnTheSameBatchDoesNothing) {
+    writeBatch({encoderLine(1500, L"one.mp3"), encoderLine(1500, L"two.mp3")});
+    start(L"1");
+    waitForStarts(1);
+    const HANDLE written = openOutput("second_output.txt");
+    const HANDLE input = openInput();
+    const HANDLE second = launch(L"temp.bat", written, input);
+    ASSERT_EQ(::WaitForSingleObject(second, 30000), WAIT_OBJECT_0);
+    DWORD status = 0;
+    ::GetExitCodeProcess(second, &status);
+    for (const HANDLE handle : {second, written, input}) {
+        ::CloseHandle(handle);
+    }
+    EXPECT_EQ(status, 2U) << readFile(dir_.path() / "second_output.txt");
+    EXPECT_NE(readFile(dir_.path() / "second_output.txt").find("temp.bat"), std::string::npos);
+    EXPECT_EQ(finish(), 0U) << output();
+    EXPECT_EQ(spans().size(), 2U) << "the second runner started a line";
+    EXPECT_EQ(readFile(dir_.path() / "one.mp3"), "partial whole");
+    EXPECT_EQ(readFile(dir_.path() / "two.mp3"), "partial whole");
+}
+
+// Two batches that write one file, its name spelt in another case: the second runner's line
+// waits for the first's, and its other line goes on meanwhile.
+TEST_F(RunnerWindows, ALineOfAnotherRunnerOnTheSameFileWaitsForIt) {
+    writeBatch({encoderLine(1500, L"shared.mp3")});
+    std::ofstream(dir_.path() / "other.bat", std::ios::binary)
+        << ansi(encoderLine(300, L"SHARED.MP3")) + "\r\n" + ansi(encoderLine(300, L"own.mp3")) +
+               "\r\n";
+    start(L"2");
+    waitForStarts(1);
+    const HANDLE written = openOutput("other_output.txt");
+    const HANDLE input = openInput();
+    ::SetEnvironmentVariableW(L"KORVALEN_JOBS", L"2");
+    const HANDLE other = launch(L"other.bat", written, input);
+    ::SetEnvironmentVariableW(L"KORVALEN_JOBS", nullptr);
+    ASSERT_EQ(::WaitForSingleObject(other, 30000), WAIT_OBJECT_0);
+    DWORD status = 1;
+    ::GetExitCodeProcess(other, &status);
+    for (const HANDLE handle : {other, written, input}) {
+        ::CloseHandle(handle);
+    }
+    EXPECT_EQ(status, 0U) << readFile(dir_.path() / "other_output.txt");
+    EXPECT_EQ(finish(), 0U) << output();
+    const std::vector<Span> ran = spans();
+    ASSERT_EQ(ran.size(), 3U);
+    const auto spanOf = [&ran](const char* file) {
+        return *std::find_if(ran.begin(), ran.end(),
+                             [file](const Span& span) { return span.output == file; });
+    };
+    EXPECT_LE(spanOf("shared.mp3").end, spanOf("SHARED.MP3").start)
+        << "the other runner's line started while the first's ran";
+    EXPECT_LT(spanOf("own.mp3").end, spanOf("shared.mp3").end)
+        << "the other runner's free line waited too";
 }
 
 TEST_F(RunnerWindows, ALineOnlyTheInterpreterCanRunRunsThroughIt) {
