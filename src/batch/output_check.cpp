@@ -1,22 +1,12 @@
 #include "output_check.h"
 
-#include <fcntl.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <string_view>
 #include <unordered_map>
 
 #include "output_folders.h"
 
 namespace korvalen::batch {
 namespace {
-
-// What the kernel hands one word of a program at most (MAX_ARG_STRLEN, 32 pages).
-constexpr std::size_t kLongestWord = 32 * 4096;
 
 std::uint32_t littleEndian32(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -26,45 +16,8 @@ std::uint32_t littleEndian32(const std::string& bytes, std::size_t at) {
     return value;
 }
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool sameFile(const struct stat& was, const struct stat& now) {
-    return was.st_dev == now.st_dev && was.st_ino == now.st_ino && was.st_size == now.st_size &&
-           was.st_mtim.tv_sec == now.st_mtim.tv_sec && was.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
-}
-
-// The first bytes of a regular file, without waiting on a named pipe.
-std::string headOf(const std::string& path, std::size_t most) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return {};
-    }
-    std::string bytes(most, '\0');
-    std::size_t got = 0;
-    while (got < most) {
-        const ssize_t n = ::read(fd, bytes.data() + got, most - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return bytes;
-}
-
-bool diskFull(const std::string& path) {
-    struct statvfs info {};
-    return ::statvfs(path.c_str(), &info) == 0 && info.f_blocks > 0 && info.f_bavail == 0;
+bool sameFile(const FileState& was, const FileState& now) {
+    return was.size == now.size && was.version == now.version;
 }
 
 }  // namespace
@@ -108,11 +61,11 @@ LineOutputs::LineOutputs(const std::vector<std::string>& files,
         }
         File file;
         file.path = path;
-        file.existed = ::stat(path.c_str(), &file.was) == 0;
+        file.was = stateOf(path);
+        file.existed = file.was.exists;
         const auto [found, added] = folders.emplace(folderOf(path), false);
         if (added) {
-            struct stat folder {};
-            found->second = ::stat(found->first.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+            found->second = stateOf(found->first).folder;
         }
         file.folderExisted = found->second;
         files_.push_back(std::move(file));
@@ -129,11 +82,11 @@ std::optional<LineFault> LineOutputs::fault(bool exitedWell) const {
     // Only a line that names its input, an audio file that was there, is known to make the
     // others.
     const bool hasInput = std::any_of(files_.begin(), files_.end(), [](const File& file) {
-        return file.existed && S_ISREG(file.was.st_mode) && looksLikeAudio(file.path);
+        return file.existed && file.was.regular && looksLikeAudio(file.path);
     });
     for (const File& file : files_) {
-        struct stat now {};
-        if (::stat(file.path.c_str(), &now) != 0) {
+        const FileState now = stateOf(file.path);
+        if (!now.exists) {
             if (hasInput && !file.existed && file.folderExisted && looksLikeAudio(file.path)) {
                 if (diskFull(folderOf(file.path))) {
                     return LineFault{LineFault::Kind::DiskFull, file.path, 0, 0, {}};
@@ -142,14 +95,14 @@ std::optional<LineFault> LineOutputs::fault(bool exitedWell) const {
             }
             continue;
         }
-        if (!S_ISREG(now.st_mode) || (file.existed && sameFile(file.was, now))) {
+        if (!now.regular || (file.existed && sameFile(file.was, now))) {
             continue;
         }
         // Made or written by the line: one of its outputs.
         if (diskFull(file.path)) {
             return LineFault{LineFault::Kind::DiskFull, file.path, 0, 0, {}};
         }
-        const auto size = static_cast<std::uint64_t>(now.st_size);
+        const std::uint64_t size = now.size;
         // A line may well leave an empty stamp or log; an empty audio file is never whole.
         if (size == 0) {
             if (looksLikeAudio(file.path)) {
@@ -168,31 +121,6 @@ std::optional<LineFault> LineOutputs::fault(bool exitedWell) const {
         return std::nullopt;
     }
     return found;
-}
-
-bool tooLongToStart(const std::vector<std::string>& words, const std::string& shellText,
-                    const std::vector<std::string>& environment) {
-    std::size_t total = 0;
-    bool wordTooLong = false;
-    const auto count = [&](std::size_t length) {
-        wordTooLong = wordTooLong || length + 1 > kLongestWord;
-        total += length + 1 + sizeof(char*);
-    };
-    if (words.empty()) {
-        for (const std::string_view word : {"sh", "-c", "--"}) {
-            count(word.size());
-        }
-        count(shellText.size() + 5);  // "exec " may lead it
-    } else {
-        for (const std::string& word : words) {
-            count(word.size());
-        }
-    }
-    for (const std::string& entry : environment) {
-        count(entry.size());
-    }
-    const long limit = ::sysconf(_SC_ARG_MAX);
-    return wordTooLong || (limit > 0 && total > static_cast<std::size_t>(limit));
 }
 
 }  // namespace korvalen::batch

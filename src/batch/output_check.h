@@ -1,7 +1,6 @@
 #pragma once
 
-#include <sys/stat.h>
-
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,6 +34,26 @@ struct LineFault {
     std::string reason;
 };
 
+// What the output checks learn of a file.
+struct FileState {
+    bool exists = false;
+    bool regular = false;
+    bool folder = false;
+    std::uint64_t size = 0;
+    // Changes when the file is written or replaced: its device, inode and modification time on
+    // POSIX; its volume, file index and last write time on Windows.
+    std::array<std::uint64_t, 4> version{};
+};
+
+// The state of the file a path leads to now; a path in UTF-8 on Windows.
+FileState stateOf(const std::string& path);
+// The folder a path names its file in.
+std::string folderOf(const std::string& path);
+// Whether the file system of the path has no free block left.
+bool diskFull(const std::string& path);
+// The first bytes of a regular file, without waiting on a named pipe.
+std::string headOf(const std::string& path, std::size_t most);
+
 // How a WAV file's header agrees with the file's size: nullopt when it does (or the file is
 // not a RIFF WAVE file), else the size its header gives, which the file lacks or exceeds. The
 // RIFF size must give the file's size, and the data chunk must lie within it.
@@ -64,7 +83,7 @@ class LineOutputs {
         std::string path;
         bool existed = false;
         bool folderExisted = false;
-        struct stat was {};
+        FileState was;
     };
     std::vector<File> files_;
     bool complete_ = true;

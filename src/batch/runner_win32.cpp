@@ -20,6 +20,7 @@
 #include "files_win32.h"
 #include "kept_output.h"
 #include "lang/catalog.h"
+#include "output_check.h"
 #include "output_folders.h"
 #include "report.h"
 #include "scheduler.h"
@@ -210,6 +211,8 @@ struct Running {
     // no other): then only its own process can be ended.
     bool inJob = false;
     std::vector<NotedFile> files;
+    // What tells at its end whether its outputs are whole.
+    LineOutputs outputs;
     std::unique_ptr<OutputReader> output;
     std::wstring script;  // the one-line batch file of a line cmd.exe runs
     // Its hold on its files against the user's other runners, let go once they are taken back.
@@ -321,6 +324,11 @@ bool Batch::start(std::size_t index, std::vector<Claim> claims) {
     running->line = index;
     running->claims = std::move(claims);
     running->files = noteFiles(line.files);
+    std::vector<std::string> files;
+    for (const std::wstring& file : line.files) {
+        files.push_back(win32::narrow(file));
+    }
+    running->outputs = LineOutputs(files);
 
     std::wstring program;
     std::wstring commandLine;
@@ -571,6 +579,14 @@ void Batch::ended(Running& running, bool interrupted) {
     } else if (status != 0) {
         result.outcome.kind = Outcome::Kind::Failed;
         result.outcome.status = static_cast<int>(status);
+    }
+    // A line is ok only when its outputs are whole.
+    if (result.outcome.kind != Outcome::Kind::Interrupted) {
+        if (std::optional<LineFault> fault =
+                running.outputs.fault(result.outcome.kind == Outcome::Kind::Ok)) {
+            result.outcome.kind = Outcome::Kind::Failed;
+            result.outcome.fault = std::move(fault);
+        }
     }
     if (result.outcome.kind != Outcome::Kind::Ok) {
         result.files = takeBackFiles(running.files, existedBefore_);

@@ -409,6 +409,20 @@ TEST_F(RunnerWindows, ALineOfAnotherRunnerOnTheSameFileWaitsForIt) {
         << "the other runner's free line waited too";
 }
 
+// An encoder that ends well without writing the file it was given: the line failed.
+TEST_F(RunnerWindows, AnOutputTheLineShouldHaveMadeThatIsMissingFailsIt) {
+    std::ofstream(dir_.path() / "in.wav", std::ios::binary) << "RIFF";
+    writeBatch({L"\"" + (dir_.path() / "stand_in_encoder.exe").wstring() +
+                    L"\" 100 \"elsewhere.mp3\" \"in.wav\" -o \"out.mp3\"",
+                encoderLineInto(L"in2.wav", L"out2.mp3")});
+    start(L"2");
+    EXPECT_EQ(finish(), 1U) << output();
+    EXPECT_NE(output().find("out.mp3"), std::string::npos) << output();
+    EXPECT_EQ(output().find("out2.mp3"), output().rfind("out2.mp3")) << "the whole line failed";
+    EXPECT_EQ(readFile(dir_.path() / "out2.mp3"), "partial whole");
+    EXPECT_FALSE(fs::exists(dir_.path() / "elsewhere.mp3")) << "the failed line's file was kept";
+}
+
 TEST_F(RunnerWindows, ALineOnlyTheInterpreterCanRunRunsThroughIt) {
     // One line at a time, a line writes where the runner writes, a file here.
     writeBatch({L"echo made> made.txt", encoderLine(100, L"after.wav"), L"echo shown by a line"});
