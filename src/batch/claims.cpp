@@ -13,28 +13,14 @@
 #include <cstdlib>
 #include <set>
 
+#include "journal.h"
+
 namespace korvalen::batch {
 namespace {
 
 // Beyond so many identities a line takes the lock that excludes every other runner's line
 // instead of one lock each: a lock is an open file.
 constexpr std::size_t kMostKeys = 64;
-
-std::string hexHash(std::string_view kind, std::string_view key) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const std::string_view part : {kind, std::string_view("\0", 1), key}) {
-        for (const char c : part) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 1099511628211ULL;
-        }
-    }
-    static const char digits[] = "0123456789abcdef";
-    std::string text(16, '0');
-    for (int k = 15; k >= 0; --k, hash >>= 4) {
-        text[static_cast<std::size_t>(k)] = digits[hash & 15];
-    }
-    return text;
-}
 
 // A folder of the user's alone: made when missing, and not a link.
 bool ownedPrivateFolder(const std::string& path) {
@@ -259,60 +245,29 @@ Journal::~Journal() {
     }
 }
 
-std::vector<std::string> Journal::leftOver() {
-    std::vector<std::string> files;
-    if (fd_ < 0) {
-        return files;
-    }
+std::string Journal::readAndClear() {
     std::string text;
+    if (fd_ < 0) {
+        return text;
+    }
     char buffer[65536];
     for (ssize_t n;
          (n = ::pread(fd_, buffer, sizeof buffer, static_cast<off_t>(text.size()))) > 0;) {
         text.append(buffer, static_cast<std::size_t>(n));
     }
-    // Records: "s LINE" followed by its files, "e LINE"; each ends in NUL.
-    std::map<std::string, std::vector<std::string>> open;
-    std::vector<std::string>* current = nullptr;
-    for (std::size_t at = 0, end; (end = text.find('\0', at)) != std::string::npos; at = end + 1) {
-        const std::string record = text.substr(at, end - at);
-        if (record.starts_with("s ")) {
-            current = &open[record.substr(2)];
-            current->clear();
-        } else if (record.starts_with("e ")) {
-            open.erase(record.substr(2));
-            current = nullptr;
-        } else if (record.starts_with("f ") && current != nullptr) {
-            current->push_back(record.substr(2));
-        }
-    }
-    for (const auto& [line, made] : open) {
-        for (const std::string& file : made) {
-            struct stat info {};
-            if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-                files.push_back(file);
-            }
-        }
-    }
     [[maybe_unused]] const int truncated = ::ftruncate(fd_, 0);
-    return files;
+    return text;
+}
+
+bool Journal::stillThere(const std::string& file) {
+    struct stat info {};
+    return ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 void Journal::write(const std::string& record) {
     if (fd_ >= 0) {
         [[maybe_unused]] const ssize_t n = ::write(fd_, record.data(), record.size());
     }
-}
-
-void Journal::started(std::size_t line, const std::vector<std::string>& files) {
-    std::string record = "s " + std::to_string(line) + '\0';
-    for (const std::string& file : files) {
-        record += "f " + file + '\0';
-    }
-    write(record);
-}
-
-void Journal::ended(std::size_t line) {
-    write("e " + std::to_string(line) + '\0');
 }
 
 void Journal::close() {

@@ -68,34 +68,6 @@ class Lock {
     bool shared_ = false;
 };
 
-// Where a batch's lines are noted as they start and end, so that a run killed before its
-// lines ended is known to the next run of the same batch: in $XDG_STATE_HOME/korvalen (by
-// default ~/.local/state/korvalen), a file for each batch and working folder.
-class Journal {
-  public:
-    // The journal of the batch (its text and working folder); none when no private folder
-    // for it can be had.
-    Journal(std::string_view batch, const std::string& folder);
-    ~Journal();
-    Journal(const Journal&) = delete;
-    Journal& operator=(const Journal&) = delete;
-
-    // The files that lines of an earlier run were making when that run ended without ending
-    // them, and that are still there; the journal starts afresh.
-    std::vector<std::string> leftOver();
-    // A line starts that may make these files.
-    void started(std::size_t line, const std::vector<std::string>& files);
-    // The line has ended, and what it made is whole or was taken back.
-    void ended(std::size_t line);
-    // The batch has ended: the journal goes.
-    void close();
-
-  private:
-    void write(const std::string& record);
-    std::string path_;
-    int fd_ = -1;
-};
-
 // What a line holds against other runners' lines: a lock for each identity of its files, or
 // for a line of very many files, one lock that excludes every other runner's line.
 class FileClaims {

@@ -1,7 +1,7 @@
 #include "claims_win32.h"
 
-#include <cstdint>
-#include <cwchar>
+#include "journal.h"
+#include "platform/win32_text.h"
 
 namespace korvalen::batch {
 
@@ -14,13 +14,8 @@ Claim& Claim::operator=(Claim&& other) noexcept {
 }
 
 std::wstring claimName(std::wstring_view kind, std::string_view key) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : key) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-    }
-    wchar_t hex[17] = {};
-    std::swprintf(hex, 17, L"%016llx", static_cast<unsigned long long>(hash));
-    return L"Local\\Korvalen-" + std::wstring(kind) + L"-" + hex;
+    return L"Local\\Korvalen-" + std::wstring(kind) + L"-" +
+           win32::widen(hexHash(win32::narrow(kind), key));
 }
 
 bool Claim::take(std::wstring_view kind, std::string_view key) {

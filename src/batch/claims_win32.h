@@ -27,7 +27,7 @@ class Claim {
     HANDLE mutex_ = nullptr;
 };
 
-// The name of a claim's mutex: "Local\Korvalen-KIND-" and the key's 64-bit FNV-1a hash in hex.
+// The name of a claim's mutex: "Local\Korvalen-KIND-" and the hash of kind and key (hexHash).
 std::wstring claimName(std::wstring_view kind, std::string_view key);
 
 }  // namespace korvalen::batch

@@ -22,6 +22,7 @@
 #include "batch_run.h"
 #include "claims.h"
 #include "display.h"
+#include "journal.h"
 #include "kept_output.h"
 #include "lang/catalog.h"
 #include "line_files.h"

@@ -18,6 +18,7 @@
 #include "cmd_line.h"
 #include "console_win32.h"
 #include "files_win32.h"
+#include "journal.h"
 #include "kept_output.h"
 #include "lang/catalog.h"
 #include "output_check.h"
@@ -221,8 +222,9 @@ struct Running {
 
 class Batch {
   public:
-    Batch(std::vector<Line> lines, std::size_t jobs)
+    Batch(std::vector<Line> lines, std::size_t jobs, Journal& journal)
         : lines_(std::move(lines)),
+          journal_(journal),
           run_(labelsOf(lines_), inputSizesOf(lines_), jobs <= 1),
           needs_(needsOf(lines_, run_.weights())),
           jobs_(std::min(std::max<std::size_t>(jobs, 1), kMostAtOnce)),
@@ -257,6 +259,7 @@ class Batch {
     void finish();
 
     std::vector<Line> lines_;
+    Journal& journal_;
     BatchRun run_;
     std::vector<Needs> needs_;
     std::size_t jobs_;
@@ -408,6 +411,13 @@ bool Batch::start(std::size_t index, std::vector<Claim> claims) {
         startup.hStdOutput = writeEnd;
         startup.hStdError = writeEnd;
     }
+    std::vector<std::string> made;
+    for (const NotedFile& file : running->files) {
+        if (!file.existed) {
+            made.push_back(win32::narrow(file.path));
+        }
+    }
+    journal_.started(index, made);
     running->job = ::CreateJobObjectW(nullptr, nullptr);
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
@@ -445,6 +455,7 @@ bool Batch::start(std::size_t index, std::vector<Claim> claims) {
     }
     running->start = Clock::now();
     if (!started) {
+        journal_.ended(index);
         ::CloseHandle(running->job);
         if (running->jobEvents != nullptr) {
             ::CloseHandle(running->jobEvents);
@@ -591,6 +602,7 @@ void Batch::ended(Running& running, bool interrupted) {
     if (result.outcome.kind != Outcome::Kind::Ok) {
         result.files = takeBackFiles(running.files, existedBefore_);
     }
+    journal_.ended(running.line);
     running.claims.clear();
     scheduler_.finish(running.line);
     display_.lines(run_.ended(std::move(result), kept, display_.width()));
@@ -751,8 +763,15 @@ int runBatch(const RunOptions& options) {
         waitForEnter(::GetStdHandle(STD_INPUT_HANDLE), display);
         return 2;
     }
-    Batch batch(std::move(lines), jobs);
+    Journal journal(win32::narrow(*text), win32::narrow(folder));
+    for (const std::string& file : journal.leftOver()) {
+        std::string said = unfinishedEarlierText(file);
+        said.pop_back();
+        ConsoleDisplay(::GetStdHandle(STD_OUTPUT_HANDLE)).lines({said});
+    }
+    Batch batch(std::move(lines), jobs, journal);
     const int status = batch.run();
+    journal.close();
     // Ended: the same batch may run again, also while this window waits for Enter.
     batchClaim.release();
     ::SetEvent(endedEvent);

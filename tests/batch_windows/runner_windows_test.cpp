@@ -99,7 +99,7 @@ class RunnerWindows : public ::testing::Test {
     // a file and its input from nothing.
     void start(const wchar_t* jobs = nullptr, DWORD flags = 0) {
         ::SetEnvironmentVariableW(L"KORVALEN_JOBS", jobs);
-        output_ = openOutput("runner_output.txt");
+        output_ = openOutput(outputName_.c_str());
         input_ = openInput();
         started_ = std::chrono::steady_clock::now();
         runner_ = launch(L"temp.bat", output_, input_, flags);
@@ -152,7 +152,7 @@ class RunnerWindows : public ::testing::Test {
         return status;
     }
 
-    std::string output() const { return readFile(dir_.path() / "runner_output.txt"); }
+    std::string output() const { return readFile(dir_.path() / outputName_); }
 
     std::vector<Span> spans() const {
         std::vector<Span> spans;
@@ -184,6 +184,8 @@ class RunnerWindows : public ::testing::Test {
     }
 
     korvalen::test::TempDir dir_;
+    // Where the next runner started writes, and the last one wrote.
+    std::string outputName_ = "runner_output.txt";
     HANDLE runner_ = nullptr;
     HANDLE output_ = nullptr;
     HANDLE input_ = nullptr;
@@ -421,6 +423,34 @@ TEST_F(RunnerWindows, AnOutputTheLineShouldHaveMadeThatIsMissingFailsIt) {
     EXPECT_EQ(output().find("out2.mp3"), output().rfind("out2.mp3")) << "the whole line failed";
     EXPECT_EQ(readFile(dir_.path() / "out2.mp3"), "partial whole");
     EXPECT_FALSE(fs::exists(dir_.path() / "elsewhere.mp3")) << "the failed line's file was kept";
+}
+
+// The runner itself ended from outside (Task Manager): its line goes with it, and the next run
+// of the same batch names the file the line was making, once.
+TEST_F(RunnerWindows, TheNextRunNamesAFileThatAKilledRunnerLeftUnfinished) {
+    writeBatch({encoderLine(1500, L"cut.mp3")});
+    const std::string cut = utf8((dir_.path() / "cut.mp3").wstring());
+    start(L"1");
+    waitForStarts(1);
+    ::TerminateProcess(runner_, 9);
+    EXPECT_EQ(finish(), 9U);
+    for (int k = 0; k < 100 && readFile(dir_.path() / "cut.mp3") != "partial"; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(readFile(dir_.path() / "cut.mp3"), "partial");
+
+    // A file of its own: under Wine a line may outlive its killed runner a while, and holds
+    // the runner's output open.
+    outputName_ = "second_run.txt";
+    start(L"1");
+    EXPECT_EQ(finish(), 0U) << output();
+    EXPECT_LT(output().find(cut), output().find("[1/1]")) << output();
+    EXPECT_EQ(readFile(dir_.path() / "cut.mp3"), "partial whole");
+
+    outputName_ = "third_run.txt";
+    start(L"1");
+    EXPECT_EQ(finish(), 0U) << output();
+    EXPECT_EQ(output().find(cut), std::string::npos) << "named again after a run that ended well";
 }
 
 TEST_F(RunnerWindows, ALineOnlyTheInterpreterCanRunRunsThroughIt) {
