@@ -26,6 +26,16 @@ bool MarkButton::isChecked() const {
     return ::SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+MarkButton::MarkButton(const Parent& parent, std::string name, DWORD style,
+                       std::string_view caption, const Place& place)
+    : Button(parent, std::move(name)) {
+    create(L"BUTTON", style | WS_TABSTOP | WS_VISIBLE, 0, place, caption);
+}
+
+void MarkButton::setChecked(bool checked) {
+    ::SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 int MarkButton::captionLeft() const {
     const int dpi = window().dpi();
     return ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi()) + px(kMarkGap);
@@ -39,13 +49,8 @@ int MarkButton::captionOverflow() const {
 
 CheckBox::CheckBox(const Parent& parent, std::string name, std::string_view caption,
                    const Place& place, bool checked)
-    : MarkButton(parent, std::move(name)) {
-    create(L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 0, place, caption);
+    : MarkButton(parent, std::move(name), BS_AUTOCHECKBOX, caption, place) {
     setChecked(checked);
-}
-
-void CheckBox::setChecked(bool checked) {
-    ::SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 Place CheckBox::captionGap(int start, int length) const {
@@ -67,10 +72,9 @@ std::optional<LRESULT> CheckBox::onCommand(WORD code) {
 
 RadioButton::RadioButton(const Parent& parent, std::string name, std::string_view caption,
                          const Place& place, bool checked)
-    : MarkButton(parent, std::move(name)) {
     // Not an automatic radio button: the system groups those by their stacking, which the
     // window sets as its tables say; the group is the parent's radio buttons instead.
-    create(L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP | WS_VISIBLE, 0, place, caption);
+    : MarkButton(parent, std::move(name), BS_RADIOBUTTON, caption, place) {
     setChecked(checked);
 }
 
@@ -84,7 +88,7 @@ void RadioButton::setChecked(bool checked) {
             }
         }
     }
-    ::SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    MarkButton::setChecked(checked);
 }
 
 std::optional<LRESULT> RadioButton::onCommand(WORD code) {

@@ -21,11 +21,13 @@ class Button : public Control {
 class MarkButton : public Button {
   public:
     bool isChecked() const;
-    virtual void setChecked(bool checked) = 0;
+    virtual void setChecked(bool checked);
     int captionOverflow() const override;
 
   protected:
-    using Button::Button;
+    // Makes the system's button of the style, unchecked.
+    MarkButton(const Parent& parent, std::string name, DWORD style, std::string_view caption,
+               const Place& place);
     // Where the caption begins, right of the mark, in pixels.
     int captionLeft() const;
 };
@@ -37,7 +39,6 @@ class CheckBox : public MarkButton {
     CheckBox(const Parent& parent, std::string name, std::string_view caption, const Place& place,
              bool checked = false);
 
-    void setChecked(bool checked) override;
     // Where the characters [start, start + length) of the caption are drawn, at 96 DPI in the
     // parent, as high as the box: another control laid there reads as part of the caption.
     Place captionGap(int start, int length) const;

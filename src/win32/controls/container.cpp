@@ -103,10 +103,6 @@ LRESULT CALLBACK Container::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM 
             ::InvalidateRect(hwnd, nullptr, TRUE);
             return done;
         }
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-            ::SetBkColor(reinterpret_cast<HDC>(w), ::GetSysColor(COLOR_BTNFACE));
-            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
         default:
             return ::DefWindowProcW(hwnd, message, w, l);
     }

@@ -229,14 +229,20 @@ LRESULT CALLBACK Control::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l,
 
 std::optional<LRESULT> Control::onColour(HDC dc) {
     ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
-    ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+    ::SetTextColor(dc, textColour());
     return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
 }
 
 bool reflectToControl(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
     Control* control = sender(message, l);
     if (control == nullptr) {
-        return false;
+        // Parts of controls that are no control of ours stand on the face of their parent.
+        if (message != WM_CTLCOLORSTATIC && message != WM_CTLCOLORBTN) {
+            return false;
+        }
+        ::SetBkColor(reinterpret_cast<HDC>(w), ::GetSysColor(COLOR_BTNFACE));
+        result = reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+        return true;
     }
     std::optional<LRESULT> handled;
     switch (message) {

@@ -138,9 +138,10 @@ class Control {
     virtual std::optional<LRESULT> onNotify(NMHDR& header);
     virtual void onScroll(WORD code);
     virtual void onDrawItem(const DRAWITEMSTRUCT& item);
-    // The colours the control is drawn in: by default the face colour of the window behind
-    // the window text.
-    virtual std::optional<LRESULT> onColour(HDC dc);
+    // The colours the control is drawn in: the face colour of the window behind its text colour.
+    std::optional<LRESULT> onColour(HDC dc);
+    // The colour of its text: by default the window text's.
+    virtual COLORREF textColour() const { return ::GetSysColor(COLOR_WINDOWTEXT); }
     // After the control was moved or resized.
     virtual void onPlaced() {}
     // After its hint changed.
@@ -174,8 +175,9 @@ class Control {
     std::optional<korvalen::Kind> formKind_;
 };
 
-// Hands a notification that a control sent to its parent back to the control object: the
-// window and the containers call it first. True when the control handled it, with result.
+// Hands a notification that a control sent to its parent back to the control object, and
+// gives parts of controls that are no control of ours the face colours: the window and the
+// containers call it first. True when it was handled, with result.
 bool reflectToControl(UINT message, WPARAM w, LPARAM l, LRESULT& result);
 
 // Scales a length at 96 DPI to dpi, and back; a rectangle in pixels back to a place at 96 DPI.

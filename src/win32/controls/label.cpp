@@ -74,12 +74,6 @@ std::optional<LRESULT> Label::onCommand(WORD code) {
     return notifyWhen(code == STN_CLICKED, onClick);
 }
 
-std::optional<LRESULT> Label::onColour(HDC dc) {
-    ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
-    ::SetTextColor(dc, colour_.value());
-    return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
-}
-
 std::optional<LRESULT> Label::onMessage(UINT message, WPARAM, LPARAM) {
     if (message == WM_SETCURSOR && handCursor_) {
         ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));

@@ -54,7 +54,7 @@ class Label : public Control {
 
   protected:
     std::optional<LRESULT> onCommand(WORD code) override;
-    std::optional<LRESULT> onColour(HDC dc) override;
+    COLORREF textColour() const override { return colour_.value(); }
     std::optional<LRESULT> onMessage(UINT message, WPARAM w, LPARAM l) override;
     void onHover(bool over) override { notify(over ? onMouseEnter : onMouseLeave); }
 

@@ -108,13 +108,7 @@ HFONT Window::underlinedFont() {
 }
 
 std::wstring Window::fontFace() const {
-    const HDC dc = ::GetDC(hwnd_);
-    const HGDIOBJ old = ::SelectObject(dc, font_);
-    wchar_t face[LF_FACESIZE] = {};
-    ::GetTextFaceW(dc, LF_FACESIZE, face);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(hwnd_, dc);
-    return face;
+    return faceOf(font_);
 }
 
 void Window::adopt(std::unique_ptr<Control> control) {
@@ -347,11 +341,6 @@ LRESULT Window::onMessage(UINT message, WPARAM w, LPARAM l) {
                 focusFirst();
             }
             return 0;
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-            // Parts of controls that are no control of ours, on the window's face.
-            ::SetBkColor(reinterpret_cast<HDC>(w), ::GetSysColor(COLOR_BTNFACE));
-            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
         case kRunLater:
             if (!later_.empty()) {
                 std::function<void()> f = std::move(later_.front());

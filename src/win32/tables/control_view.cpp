@@ -142,10 +142,6 @@ std::vector<std::string> ControlView::items(std::string_view name) const {
 }
 
 int ControlView::itemCount(std::string_view name) const {
-    Control& c = control(name);
-    if (auto* list = dynamic_cast<ListBox*>(&c)) {
-        return list->count();
-    }
     return static_cast<int>(items(name).size());
 }
 
