@@ -70,10 +70,7 @@ DropDownList::DropDownList(const Parent& parent, std::string name,
 
 std::string DropDownList::caption() const {
     const int index = itemIndex();
-    if (index < 0) {
-        return {};
-    }
-    return items()[static_cast<std::size_t>(index)];
+    return index >= 0 ? items()[static_cast<std::size_t>(index)] : std::string();
 }
 
 std::optional<LRESULT> DropDownList::onCommand(WORD code) {
