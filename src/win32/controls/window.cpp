@@ -150,18 +150,15 @@ void Window::showModal() {
     }
     modal_ = true;
     show();
+    // GetMessageW answers 0 for WM_QUIT and -1 for a failure.
     MSG message{};
-    while (modal_ && ::IsWindow(hwnd_) && ::IsWindowVisible(hwnd_)) {
-        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) {
-            // The program ends: the loop around this one gets the request too.
-            ::PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        if (got < 0) {
-            break;
-        }
+    while (modal_ && ::IsWindow(hwnd_) && ::IsWindowVisible(hwnd_) &&
+           ::GetMessageW(&message, nullptr, 0, 0) > 0) {
         dispatchToWindows(message);
+    }
+    if (message.message == WM_QUIT) {
+        // The program ends: the loop around this one gets the request too.
+        ::PostQuitMessage(static_cast<int>(message.wParam));
     }
     modal_ = false;
     // The owner takes input again before this window goes, so that it becomes the active one.
