@@ -1,8 +1,6 @@
 // The Windows program: the main window, and the message loop until it is closed.
 #include <windows.h>
 
-#include <exception>
-
 #include "forms/application.h"
 #include "forms/main_window.h"
 #include "platform/dialogs.h"
@@ -12,7 +10,8 @@
 #include "tables/window_seams.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    try {
+    int exitCode = 1;
+    korvalen::win32::runGuarded([&] {
         korvalen::win32::Application application;
         korvalen::win32::SystemDialogs dialogs;
         korvalen::win32::SystemShell shell;
@@ -21,11 +20,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         korvalen::win32::MainWindow window(host, seams);
         seams.setOwner(window.window().hwnd());
         window.window().show();
-        return application.run();
-    } catch (const std::exception& exception) {
-        korvalen::win32::showException(&exception);
-    } catch (...) {
-        korvalen::win32::showException(nullptr);
-    }
-    return 1;
+        exitCode = application.run();
+    });
+    return exitCode;
 }

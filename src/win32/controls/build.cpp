@@ -50,38 +50,34 @@ Label::Align alignOf(korvalen::Align align) {
 
 Control& build(Window& window, const korvalen::Control& row) {
     std::string name(row.name);
+    if (row.kind == Kind::Page) {
+        auto* pages = dynamic_cast<PageControl*>(window.find(row.parent));
+        if (pages == nullptr) {
+            throw std::invalid_argument("The tab sheet " + name + " has no page control " +
+                                        std::string(row.parent));
+        }
+        return pages->addSheet(name, row.caption);
+    }
+    const Parent& parent = parentOf(window, row);
     switch (row.kind) {
         case Kind::Frame:
         case Kind::OptionFrame:
-            return window.add<Container>(parentOf(window, row), name, row.caption, row.place);
+            return window.add<Container>(parent, name, row.caption, row.place);
         case Kind::Pages:
-            return window.add<PageControl>(parentOf(window, row), name, row.place);
-        case Kind::Page: {
-            auto* pages = dynamic_cast<PageControl*>(window.find(row.parent));
-            if (pages == nullptr) {
-                throw std::invalid_argument("The tab sheet " + name + " has no page control " +
-                                            std::string(row.parent));
-            }
-            return pages->addSheet(name, row.caption);
-        }
+            return window.add<PageControl>(parent, name, row.place);
         case Kind::RadioButton:
-            return window.add<RadioButton>(parentOf(window, row), name, row.caption, row.place,
-                                           row.checked);
+            return window.add<RadioButton>(parent, name, row.caption, row.place, row.checked);
         case Kind::CheckBox:
-            return window.add<CheckBox>(parentOf(window, row), name, row.caption, row.place,
-                                        row.checked);
+            return window.add<CheckBox>(parent, name, row.caption, row.place, row.checked);
         case Kind::DropDownList:
-            return window.add<DropDownList>(parentOf(window, row), name, itemsOf(row), row.position,
-                                            row.place);
+            return window.add<DropDownList>(parent, name, itemsOf(row), row.position, row.place);
         case Kind::EditableList:
-            return window.add<ComboEdit>(parentOf(window, row), name, row.caption, itemsOf(row),
-                                         row.place);
+            return window.add<ComboEdit>(parent, name, row.caption, itemsOf(row), row.place);
         case Kind::Slider:
-            return window.add<TrackBar>(parentOf(window, row), name, row.min, row.max, row.position,
-                                        row.place, row.lineSize, row.pageSize);
+            return window.add<TrackBar>(parent, name, row.min, row.max, row.position, row.place,
+                                        row.lineSize, row.pageSize);
         case Kind::Edit: {
-            auto& edit = window.add<Edit>(parentOf(window, row), name, row.caption, row.place,
-                                          row.maxLength);
+            auto& edit = window.add<Edit>(parent, name, row.caption, row.place, row.maxLength);
             if (row.digitsOnly) {
                 edit.setDigitsOnly();
             }
@@ -93,28 +89,29 @@ Control& build(Window& window, const korvalen::Control& row) {
                 throw std::invalid_argument("The up-down " + name + " has no edit " +
                                             std::string(row.buddy));
             }
-            auto& upDown = window.add<UpDown>(parentOf(window, row), name, *edit, row.min, row.max,
-                                              row.position);
+            auto& upDown = window.add<UpDown>(parent, name, *edit, row.min, row.max, row.position);
             upDown.setWrap(row.wrap);
             return upDown;
         }
         case Kind::Label: {
-            auto& label = window.add<Label>(parentOf(window, row), name, row.caption, row.place,
+            auto& label = window.add<Label>(parent, name, row.caption, row.place,
                                             alignOf(row.align), row.autoSize);
             label.setFontColour(fontColourOf(row.fontColour));
             return label;
         }
         case Kind::ListBox:
-            return window.add<ListBox>(parentOf(window, row), name, row.place, row.multiSelect);
+            return window.add<ListBox>(parent, name, row.place, row.multiSelect);
         case Kind::PictureButton:
-            return window.add<SpeedButton>(parentOf(window, row), name, row.picture, row.place,
-                                           row.flat, row.caption);
+            return window.add<SpeedButton>(parent, name, row.picture, row.place, row.flat,
+                                           row.caption);
         case Kind::Button:
-            return window.add<PushButton>(parentOf(window, row), name, row.caption, row.place);
+            return window.add<PushButton>(parent, name, row.caption, row.place);
         case Kind::Line:
-            return window.add<Bevel>(parentOf(window, row), name, row.place, row.vertical);
+            return window.add<Bevel>(parent, name, row.place, row.vertical);
         case Kind::Picture:
-            return window.add<Picture>(parentOf(window, row), name, row.picture, row.place);
+            return window.add<Picture>(parent, name, row.picture, row.place);
+        case Kind::Page:
+            break;
     }
     throw std::invalid_argument("The control " + name + " is of no known kind");
 }
@@ -160,11 +157,11 @@ FontColour fontColourOf(korvalen::FontColour colour) {
 }
 
 korvalen::FontColour formFontColour(const FontColour& colour) {
-    if (colour == FontColour::inactiveCaptionText()) {
-        return korvalen::FontColour::InactiveCaptionText;
-    }
-    if (colour == FontColour::rgb(0, 0, 255)) {
-        return korvalen::FontColour::LinkBlue;
+    for (const auto form :
+         {korvalen::FontColour::InactiveCaptionText, korvalen::FontColour::LinkBlue}) {
+        if (fontColourOf(form) == colour) {
+            return form;
+        }
     }
     return korvalen::FontColour::WindowText;
 }

@@ -16,37 +16,49 @@ constexpr int kButtonPadding = 4;
 
 }  // namespace
 
+void Button::click() {
+    if (isEnabled()) {
+        ::SendMessageW(hwnd(), BM_CLICK, 0, 0);
+    }
+}
+
 bool MarkButton::isChecked() const {
     return ::SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+MarkButton::MarkButton(const Parent& parent, std::string name, DWORD style,
+                       std::string_view caption, const Place& place)
+    : Button(parent, std::move(name)) {
+    create(L"BUTTON", style | WS_TABSTOP | WS_VISIBLE, 0, place, caption);
+}
+
+void MarkButton::setChecked(bool checked) {
+    ::SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+int MarkButton::captionLeft() const {
+    const int dpi = window().dpi();
+    return ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi()) + px(kMarkGap);
 }
 
 int MarkButton::captionOverflow() const {
     RECT client{};
     ::GetClientRect(hwnd(), &client);
-    const int dpi = window().dpi();
-    const int mark = ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi());
-    return std::max<int>(0, mark + ::MulDiv(kMarkGap, dpi, 96) + captionWidth() - client.right);
+    return std::max<int>(0, captionLeft() + captionWidth() - client.right);
 }
 
 CheckBox::CheckBox(const Parent& parent, std::string name, std::string_view caption,
                    const Place& place, bool checked)
-    : MarkButton(parent, std::move(name)) {
-    create(L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 0, place, caption);
+    : MarkButton(parent, std::move(name), BS_AUTOCHECKBOX, caption, place) {
     setChecked(checked);
-}
-
-void CheckBox::setChecked(bool checked) {
-    ::SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 Place CheckBox::captionGap(int start, int length) const {
     const int dpi = window().dpi();
-    const int mark = ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), dpi, systemDpi());
     const auto font = reinterpret_cast<HFONT>(::SendMessageW(hwnd(), WM_GETFONT, 0, 0));
     const std::wstring text = widen(caption());
     const auto from = static_cast<std::size_t>(std::max(start, 0));
-    const int left = mark + ::MulDiv(kMarkGap, dpi, 96) +
-                     textWidth(font, text.substr(0, std::min(from, text.size())));
+    const int left = captionLeft() + textWidth(font, text.substr(0, std::min(from, text.size())));
     const int width =
         textWidth(font, from < text.size() ? text.substr(from, static_cast<std::size_t>(length))
                                            : std::wstring());
@@ -55,19 +67,14 @@ Place CheckBox::captionGap(int start, int length) const {
 }
 
 std::optional<LRESULT> CheckBox::onCommand(WORD code) {
-    if (code == BN_CLICKED) {
-        notify(onClick, isChecked());
-        return 0;
-    }
-    return std::nullopt;
+    return notifyWhen(code == BN_CLICKED, onClick, isChecked());
 }
 
 RadioButton::RadioButton(const Parent& parent, std::string name, std::string_view caption,
                          const Place& place, bool checked)
-    : MarkButton(parent, std::move(name)) {
     // Not an automatic radio button: the system groups those by their stacking, which the
     // window sets as its tables say; the group is the parent's radio buttons instead.
-    create(L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP | WS_VISIBLE, 0, place, caption);
+    : MarkButton(parent, std::move(name), BS_RADIOBUTTON, caption, place) {
     setChecked(checked);
 }
 
@@ -81,13 +88,7 @@ void RadioButton::setChecked(bool checked) {
             }
         }
     }
-    ::SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-void RadioButton::click() {
-    if (isEnabled()) {
-        ::SendMessageW(hwnd(), BM_CLICK, 0, 0);
-    }
+    MarkButton::setChecked(checked);
 }
 
 std::optional<LRESULT> RadioButton::onCommand(WORD code) {
@@ -103,14 +104,8 @@ std::optional<LRESULT> RadioButton::onCommand(WORD code) {
 
 PushButton::PushButton(const Parent& parent, std::string name, std::string_view caption,
                        const Place& place)
-    : Control(parent, std::move(name)) {
+    : Button(parent, std::move(name)) {
     create(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, place, caption);
-}
-
-void PushButton::click() {
-    if (isEnabled()) {
-        ::SendMessageW(hwnd(), BM_CLICK, 0, 0);
-    }
 }
 
 int PushButton::captionOverflow() const {
@@ -121,11 +116,7 @@ int PushButton::captionOverflow() const {
 }
 
 std::optional<LRESULT> PushButton::onCommand(WORD code) {
-    if (code == BN_CLICKED) {
-        notify(onClick);
-        return 0;
-    }
-    return std::nullopt;
+    return notifyWhen(code == BN_CLICKED, onClick);
 }
 
 }  // namespace korvalen::win32

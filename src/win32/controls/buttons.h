@@ -6,16 +6,30 @@
 
 namespace korvalen::win32 {
 
-// A check box or a radio button: a mark with its caption beside it.
-class MarkButton : public Control {
+// A button of any kind: Tab stops at it.
+class Button : public Control {
   public:
-    bool isChecked() const;
-    virtual void setChecked(bool checked) = 0;
+    // What a click does; nothing while it is disabled.
+    void click();
     bool isTabStop() const override { return true; }
-    int captionOverflow() const override;
 
   protected:
     using Control::Control;
+};
+
+// A check box or a radio button: a mark with its caption beside it.
+class MarkButton : public Button {
+  public:
+    bool isChecked() const;
+    virtual void setChecked(bool checked);
+    int captionOverflow() const override;
+
+  protected:
+    // Makes the system's button of the style, unchecked.
+    MarkButton(const Parent& parent, std::string name, DWORD style, std::string_view caption,
+               const Place& place);
+    // Where the caption begins, right of the mark, in pixels.
+    int captionLeft() const;
 };
 
 // A check box. A click anywhere in its place toggles it, as the button's whole window is its
@@ -25,7 +39,6 @@ class CheckBox : public MarkButton {
     CheckBox(const Parent& parent, std::string name, std::string_view caption, const Place& place,
              bool checked = false);
 
-    void setChecked(bool checked) override;
     // Where the characters [start, start + length) of the caption are drawn, at 96 DPI in the
     // parent, as high as the box: another control laid there reads as part of the caption.
     Place captionGap(int start, int length) const;
@@ -44,11 +57,9 @@ class RadioButton : public MarkButton {
     RadioButton(const Parent& parent, std::string name, std::string_view caption,
                 const Place& place, bool checked = false);
 
-    // Checking unchecks the other buttons of the group.
+    // Checking unchecks the other buttons of the group. A click checks the button, and tells
+    // onCheck when it was not checked.
     void setChecked(bool checked) override;
-    // What a click does: checks the button, and tells onCheck when it was not checked;
-    // nothing while it is disabled.
-    void click();
 
     // The user checked it (a click on a button already checked changes nothing).
     std::function<void()> onCheck;
@@ -58,14 +69,11 @@ class RadioButton : public MarkButton {
 };
 
 // A push button with a caption.
-class PushButton : public Control {
+class PushButton : public Button {
   public:
     PushButton(const Parent& parent, std::string name, std::string_view caption,
                const Place& place);
 
-    // What a click does; nothing while it is disabled.
-    void click();
-    bool isTabStop() const override { return true; }
     int captionOverflow() const override;
 
     std::function<void()> onClick;

@@ -46,7 +46,7 @@ void ComboBoxBase::setItems(const std::vector<std::string>& items) {
     quietly([&] {
         ::SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0);
         for (const std::string& item : items) {
-            ::SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item).c_str()));
+            addItem(item);
         }
     });
     onItemSet();
@@ -54,10 +54,6 @@ void ComboBoxBase::setItems(const std::vector<std::string>& items) {
 
 void ComboBoxBase::addItem(std::string_view utf8) {
     ::SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(utf8).c_str()));
-}
-
-int ComboBoxBase::itemIndex() const {
-    return static_cast<int>(::SendMessageW(hwnd(), CB_GETCURSEL, 0, 0));
 }
 
 void ComboBoxBase::setItemIndex(int index) {
@@ -74,10 +70,7 @@ DropDownList::DropDownList(const Parent& parent, std::string name,
 
 std::string DropDownList::caption() const {
     const int index = itemIndex();
-    if (index < 0) {
-        return {};
-    }
-    return items()[static_cast<std::size_t>(index)];
+    return index >= 0 ? items()[static_cast<std::size_t>(index)] : std::string();
 }
 
 std::optional<LRESULT> DropDownList::onCommand(WORD code) {

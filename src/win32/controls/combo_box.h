@@ -15,7 +15,7 @@ class ComboBoxBase : public Control {
     void setItems(const std::vector<std::string>& items);
     void addItem(std::string_view utf8);
     // The index of the chosen item; -1 for none.
-    int itemIndex() const;
+    int itemIndex() const { return ask(CB_GETCURSEL); }
     void setItemIndex(int index);
     bool isTabStop() const override { return true; }
 

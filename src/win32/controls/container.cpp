@@ -19,21 +19,7 @@ constexpr int kCaptionLeft = 8;
 Container::Container(const Parent& parent, std::string name, std::string_view caption,
                      const Place& place, Look look)
     : Control(parent, std::move(name)), look_(look) {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.style = CS_HREDRAW | CS_VREDRAW;
-        windowClass.lpfnWndProc = &Container::procedure;
-        windowClass.hInstance = ::GetModuleHandleW(nullptr);
-        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = kContainerClass;
-        return ::RegisterClassExW(&windowClass) != 0;
-    }();
-    if (!registered) {
-        throw std::runtime_error("Cannot register the container class: " +
-                                 systemMessage(::GetLastError()));
-    }
+    registerWindowClass(kContainerClass, &Container::procedure, CS_HREDRAW | CS_VREDRAW);
     // The controls inside take part in the window's Tab and dialog keys as its own.
     create(kContainerClass, WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, place, caption);
 }
@@ -117,10 +103,6 @@ LRESULT CALLBACK Container::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM 
             ::InvalidateRect(hwnd, nullptr, TRUE);
             return done;
         }
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-            ::SetBkColor(reinterpret_cast<HDC>(w), ::GetSysColor(COLOR_BTNFACE));
-            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
         default:
             return ::DefWindowProcW(hwnd, message, w, l);
     }

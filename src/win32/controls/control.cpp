@@ -36,7 +36,47 @@ Control* sender(UINT message, LPARAM l) {
     }
 }
 
+// Where a window stands in its parent's client area, in pixels.
+RECT rectInParent(HWND hwnd, HWND parent) {
+    RECT rect{};
+    ::GetWindowRect(hwnd, &rect);
+    ::MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
 }  // namespace
+
+Place unscaled(const RECT& rect, int dpi) {
+    return {unscaled(rect.left, dpi), unscaled(rect.top, dpi),
+            unscaled(rect.right - rect.left, dpi), unscaled(rect.bottom - rect.top, dpi)};
+}
+
+std::string windowText(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return narrow(text);
+}
+
+void registerWindowClass(const wchar_t* name, WNDPROC procedure, UINT style, HICON icon) {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (::GetClassInfoExW(instance, name, &windowClass) != FALSE) {
+        return;
+    }
+    windowClass.style = style;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon;
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = name;
+    if (::RegisterClassExW(&windowClass) == 0) {
+        throw std::runtime_error("Cannot register the window class " + narrow(name) + ": " +
+                                 systemMessage(::GetLastError()));
+    }
+}
 
 Control::Control(const Parent& parent, std::string name)
     : window_(parent.owningWindow()), parent_(parent.childParent()), name_(std::move(name)) {}
@@ -73,18 +113,11 @@ int Control::captionWidth() const {
 }
 
 Place Control::place() const {
-    RECT rect{};
-    ::GetWindowRect(hwnd_, &rect);
-    ::MapWindowPoints(HWND_DESKTOP, parent_, reinterpret_cast<POINT*>(&rect), 2);
-    const int dpi = window_.dpi();
-    return {unscaled(rect.left, dpi), unscaled(rect.top, dpi),
-            unscaled(rect.right - rect.left, dpi), unscaled(rect.bottom - rect.top, dpi)};
+    return unscaled(rectInParent(hwnd_, parent_), window_.dpi());
 }
 
 void Control::setPlace(const Place& place) {
-    RECT old{};
-    ::GetWindowRect(hwnd_, &old);
-    ::MapWindowPoints(HWND_DESKTOP, parent_, reinterpret_cast<POINT*>(&old), 2);
+    RECT old = rectInParent(hwnd_, parent_);
     ::SetWindowPos(hwnd_, nullptr, px(place.left), px(place.top), px(place.width), px(place.height),
                    SWP_NOZORDER | SWP_NOACTIVATE);
     // Its old place is painted again, siblings included: on screen under Wine a frame shown
@@ -94,7 +127,7 @@ void Control::setPlace(const Place& place) {
 }
 
 bool Control::isVisible() const {
-    return (::GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+    return hasStyle(WS_VISIBLE);
 }
 
 void Control::setVisible(bool visible) {
@@ -120,10 +153,7 @@ bool Control::isReachable() const {
 }
 
 std::string Control::caption() const {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd_)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(hwnd_, text.data(), static_cast<int>(text.size()))));
-    return narrow(text);
+    return windowText(hwnd_);
 }
 
 void Control::setCaption(std::string_view utf8) {
@@ -166,16 +196,53 @@ void Control::onScroll(WORD) {}
 
 void Control::onDrawItem(const DRAWITEMSTRUCT&) {}
 
+void Control::subclass(bool trackMouse) {
+    tracksMouse_ = trackMouse;
+    ::SetWindowSubclass(hwnd_, &Control::procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+std::optional<LRESULT> Control::onMessage(UINT, WPARAM, LPARAM) {
+    return std::nullopt;
+}
+
+void Control::onHover(bool) {}
+
+LRESULT CALLBACK Control::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                    DWORD_PTR data) {
+    auto* self = reinterpret_cast<Control*>(data);
+    if (message == WM_MOUSEMOVE && self->tracksMouse_ && !self->hovered_) {
+        self->hovered_ = true;
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
+        ::TrackMouseEvent(&track);
+        self->onHover(true);
+    } else if (message == WM_MOUSELEAVE && self->tracksMouse_) {
+        self->hovered_ = false;
+        self->onHover(false);
+    } else if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(hwnd, &Control::procedure, 0);
+    }
+    if (const std::optional<LRESULT> handled = self->onMessage(message, w, l)) {
+        return *handled;
+    }
+    return ::DefSubclassProc(hwnd, message, w, l);
+}
+
 std::optional<LRESULT> Control::onColour(HDC dc) {
     ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
-    ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+    ::SetTextColor(dc, textColour());
     return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
 }
 
 bool reflectToControl(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
     Control* control = sender(message, l);
     if (control == nullptr) {
-        return false;
+        // Parts of controls that are no control of ours stand on the face of their parent.
+        if (message != WM_CTLCOLORSTATIC && message != WM_CTLCOLORBTN) {
+            return false;
+        }
+        ::SetBkColor(reinterpret_cast<HDC>(w), ::GetSysColor(COLOR_BTNFACE));
+        result = reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+        return true;
     }
     std::optional<LRESULT> handled;
     switch (message) {

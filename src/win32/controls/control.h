@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -112,6 +114,22 @@ class Control {
             runGuarded(callback, std::forward<Arguments>(arguments)...);
         }
     }
+    // For onCommand and onNotify: hands the change to its callback when the notification is
+    // the one reported, as handled; nullopt for any other.
+    template <typename Callback, typename... Arguments>
+    std::optional<LRESULT> notifyWhen(bool reported, const Callback& callback,
+                                      Arguments&&... arguments) {
+        if (!reported) {
+            return std::nullopt;
+        }
+        notify(callback, std::forward<Arguments>(arguments)...);
+        return 0;
+    }
+    // Sends the control's window a message that asks for a number.
+    int ask(UINT message) const { return static_cast<int>(::SendMessageW(hwnd_, message, 0, 0)); }
+    bool hasStyle(LONG_PTR style) const {
+        return (::GetWindowLongPtrW(hwnd_, GWL_STYLE) & style) != 0;
+    }
 
     // What the parent hands back to the control of its notifications, WM_COMMAND, WM_NOTIFY,
     // WM_HSCROLL and WM_VSCROLL, WM_DRAWITEM and WM_CTLCOLOR*; nullopt for the system's own
@@ -120,37 +138,63 @@ class Control {
     virtual std::optional<LRESULT> onNotify(NMHDR& header);
     virtual void onScroll(WORD code);
     virtual void onDrawItem(const DRAWITEMSTRUCT& item);
-    // The colours the control is drawn in: by default the face colour of the window behind
-    // the window text.
-    virtual std::optional<LRESULT> onColour(HDC dc);
+    // The colours the control is drawn in: the face colour of the window behind its text colour.
+    std::optional<LRESULT> onColour(HDC dc);
+    // The colour of its text: by default the window text's.
+    virtual COLORREF textColour() const { return ::GetSysColor(COLOR_WINDOWTEXT); }
     // After the control was moved or resized.
     virtual void onPlaced() {}
     // After its hint changed.
     virtual void onHintChanged() {}
 
+    // Has the control's own window messages pass through onMessage before the system's
+    // handling; with trackMouse, the mouse coming onto the control and leaving it through
+    // onHover. Called once, after create.
+    void subclass(bool trackMouse = false);
+    // A message to the control's own window, once subclassed; nullopt for the system's handling.
+    virtual std::optional<LRESULT> onMessage(UINT message, WPARAM w, LPARAM l);
+    // The mouse came onto the control (true) or left it.
+    virtual void onHover(bool over);
+    bool isHovered() const { return hovered_; }
+
     friend bool reflectToControl(UINT message, WPARAM w, LPARAM l, LRESULT& result);
     friend class Window;
 
   private:
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
+                                      DWORD_PTR data);
+
     Window& window_;
     HWND parent_;
     std::string name_;
     HWND hwnd_ = nullptr;
     int tag_ = 0;
     int quiet_ = 0;
+    bool tracksMouse_ = false;
+    bool hovered_ = false;
     std::optional<korvalen::Kind> formKind_;
 };
 
-// Hands a notification that a control sent to its parent back to the control object: the
-// window and the containers call it first. True when the control handled it, with result.
+// Hands a notification that a control sent to its parent back to the control object, and
+// gives parts of controls that are no control of ours the face colours: the window and the
+// containers call it first. True when it was handled, with result.
 bool reflectToControl(UINT message, WPARAM w, LPARAM l, LRESULT& result);
 
-// Scales a length at 96 DPI to dpi, and back.
+// Scales a length at 96 DPI to dpi, and back; a rectangle in pixels back to a place at 96 DPI.
 inline int scaled(int at96, int dpi) {
     return ::MulDiv(at96, dpi, 96);
 }
 inline int unscaled(int pixels, int dpi) {
     return ::MulDiv(pixels, 96, dpi);
 }
+Place unscaled(const RECT& rect, int dpi);
+
+// The text of a window (a control's caption, a window's title) as UTF-8.
+std::string windowText(HWND hwnd);
+
+// Registers a window class of the program's unless it is registered already: the arrow
+// pointer over the face colour. Throws std::runtime_error when the system refuses it.
+void registerWindowClass(const wchar_t* name, WNDPROC procedure, UINT style = 0,
+                         HICON icon = nullptr);
 
 }  // namespace korvalen::win32

@@ -3,9 +3,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <charconv>
 
-#include "platform/win32_text.h"
+#include "base/up_down.h"
 
 namespace korvalen::win32 {
 
@@ -24,20 +23,8 @@ void Edit::setDigitsOnly() {
     ::SetWindowLongPtrW(hwnd(), GWL_STYLE, style | ES_NUMBER);
 }
 
-bool Edit::isDigitsOnly() const {
-    return (::GetWindowLongPtrW(hwnd(), GWL_STYLE) & ES_NUMBER) != 0;
-}
-
-int Edit::maxLength() const {
-    return static_cast<int>(::SendMessageW(hwnd(), EM_GETLIMITTEXT, 0, 0));
-}
-
 std::optional<LRESULT> Edit::onCommand(WORD code) {
-    if (code == EN_CHANGE) {
-        notify(onChange);
-        return 0;
-    }
-    return std::nullopt;
+    return notifyWhen(code == EN_CHANGE, onChange);
 }
 
 UpDown::UpDown(const Parent& parent, std::string name, Edit& associate, int min, int max,
@@ -62,13 +49,7 @@ UpDown::UpDown(const Parent& parent, std::string name, Edit& associate, int min,
 }
 
 int UpDown::position() {
-    const std::string text = associate_.caption();
-    int typed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), typed, 10);
-    if (error == std::errc() && end == text.data() + text.size() && !text.empty() &&
-        typed >= min_ && typed <= max_) {
-        position_ = typed;
-    }
+    position_ = korvalen::adoptedPosition(position_, associate_.caption(), min_, max_);
     return position_;
 }
 
@@ -88,13 +69,8 @@ void UpDown::step(int direction) {
     if (!allowChange) {
         return;
     }
-    int next = position_ + direction * increment_;
-    if (next > max_) {
-        next = wrap_ ? min_ : max_;
-    } else if (next < min_) {
-        next = wrap_ ? max_ : min_;
-    }
-    position_ = next;
+    const korvalen::Control row{.min = min_, .max = max_, .wrap = wrap_, .increment = increment_};
+    position_ = korvalen::steppedPosition(position_, direction, row);
     writeAssociate();
     notify(onChanged, position_);
 }

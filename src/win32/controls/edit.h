@@ -18,8 +18,8 @@ class Edit : public Control {
     // refuses every typed character but the digits 0 to 9; text the program sets is not
     // checked.
     void setDigitsOnly();
-    bool isDigitsOnly() const;
-    int maxLength() const;
+    bool isDigitsOnly() const { return hasStyle(ES_NUMBER); }
+    int maxLength() const { return ask(EM_GETLIMITTEXT); }
     bool isTabStop() const override { return true; }
 
     // The user changed the text (typed, pasted, cut or deleted).

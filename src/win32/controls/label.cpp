@@ -31,7 +31,7 @@ Label::Label(const Parent& parent, std::string name, std::string_view caption, c
     : Control(parent, std::move(name)), autoSize_(autoSize) {
     // & shows as it is: no caption of the window marks an accelerator.
     create(WC_STATICW, alignStyle(align) | SS_NOPREFIX | SS_NOTIFY | WS_VISIBLE, 0, place, caption);
-    ::SetWindowSubclass(hwnd(), &Label::subclass, 0, reinterpret_cast<DWORD_PTR>(this));
+    subclass(true);
     fitCaption();
 }
 
@@ -71,48 +71,15 @@ void Label::setUnderlined(bool underlined) {
 }
 
 std::optional<LRESULT> Label::onCommand(WORD code) {
-    if (code == STN_CLICKED) {
-        notify(onClick);
-        return 0;
+    return notifyWhen(code == STN_CLICKED, onClick);
+}
+
+std::optional<LRESULT> Label::onMessage(UINT message, WPARAM, LPARAM) {
+    if (message == WM_SETCURSOR && handCursor_) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
     }
     return std::nullopt;
-}
-
-std::optional<LRESULT> Label::onColour(HDC dc) {
-    ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
-    ::SetTextColor(dc, colour_.value());
-    return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
-}
-
-LRESULT CALLBACK Label::subclass(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                 DWORD_PTR data) {
-    auto* self = reinterpret_cast<Label*>(data);
-    switch (message) {
-        case WM_MOUSEMOVE:
-            if (!self->mouseOver_) {
-                self->mouseOver_ = true;
-                TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
-                ::TrackMouseEvent(&track);
-                self->notify(self->onMouseEnter);
-            }
-            break;
-        case WM_MOUSELEAVE:
-            self->mouseOver_ = false;
-            self->notify(self->onMouseLeave);
-            break;
-        case WM_SETCURSOR:
-            if (self->handCursor_) {
-                ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
-                return TRUE;
-            }
-            break;
-        case WM_NCDESTROY:
-            ::RemoveWindowSubclass(hwnd, &Label::subclass, 0);
-            break;
-        default:
-            break;
-    }
-    return ::DefSubclassProc(hwnd, message, w, l);
 }
 
 Bevel::Bevel(const Parent& parent, std::string name, const Place& place, bool vertical)

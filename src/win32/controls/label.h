@@ -54,18 +54,17 @@ class Label : public Control {
 
   protected:
     std::optional<LRESULT> onCommand(WORD code) override;
-    std::optional<LRESULT> onColour(HDC dc) override;
+    COLORREF textColour() const override { return colour_.value(); }
+    std::optional<LRESULT> onMessage(UINT message, WPARAM w, LPARAM l) override;
+    void onHover(bool over) override { notify(over ? onMouseEnter : onMouseLeave); }
 
   private:
-    static LRESULT CALLBACK subclass(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
-                                     DWORD_PTR data);
     void fitCaption();
 
     FontColour colour_ = FontColour::windowText();
     bool underlined_ = false;
     bool autoSize_;
     bool handCursor_ = false;
-    bool mouseOver_ = false;
 };
 
 // A bevel: a sunken line along the bottom edge of its place, or the left edge.

@@ -17,11 +17,7 @@ ListBox::ListBox(const Parent& parent, std::string name, const Place& place, boo
                (multiSelect ? LBS_EXTENDEDSEL : 0),
            WS_EX_CLIENTEDGE, place);
     ::SendMessageW(hwnd(), LB_SETITEMHEIGHT, 0, px(itemHeight));
-    ::SetWindowSubclass(hwnd(), &ListBox::subclass, 0, reinterpret_cast<DWORD_PTR>(this));
-}
-
-int ListBox::count() const {
-    return static_cast<int>(::SendMessageW(hwnd(), LB_GETCOUNT, 0, 0));
+    subclass();
 }
 
 std::string ListBox::itemText(int row) const {
@@ -107,24 +103,15 @@ void ListBox::selectRows(const std::vector<int>& rows) {
 }
 
 void ListBox::deleteSelected() {
+    // The rows come in ascending order; each item is known by where it stood.
     const std::vector<int> rows = selectedRows();
     if (rows.empty()) {
         return;
     }
-    std::vector<bool> selected(items_.size(), false);
-    for (const int row : rows) {
-        if (row >= 0 && static_cast<std::size_t>(row) < selected.size()) {
-            selected[static_cast<std::size_t>(row)] = true;
-        }
-    }
-    std::vector<std::string> kept;
-    kept.reserve(items_.size() - rows.size());
-    for (std::size_t row = 0; row < items_.size(); ++row) {
-        if (!selected[row]) {
-            kept.push_back(std::move(items_[row]));
-        }
-    }
-    items_ = std::move(kept);
+    std::erase_if(items_, [&](const std::string& item) {
+        return std::binary_search(rows.begin(), rows.end(),
+                                  static_cast<int>(&item - items_.data()));
+    });
     refill();
 }
 
@@ -135,19 +122,13 @@ void ListBox::acceptFileDrops(DropTarget::PathsHandler willTake, DropTarget::Pat
     dropTarget_ = DropTarget::registerFor(hwnd(), std::move(willTake), std::move(dropped));
 }
 
-LRESULT CALLBACK ListBox::subclass(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                   DWORD_PTR data) {
-    if (message == WM_DESTROY) {
-        auto* self = reinterpret_cast<ListBox*>(data);
-        // The registration holds a reference that only its end gives back.
-        if (self->dropTarget_ != nullptr) {
-            self->dropTarget_->revoke();
-            self->dropTarget_ = nullptr;
-        }
-    } else if (message == WM_NCDESTROY) {
-        ::RemoveWindowSubclass(hwnd, &ListBox::subclass, 0);
+std::optional<LRESULT> ListBox::onMessage(UINT message, WPARAM, LPARAM) {
+    // The registration holds a reference that only its end gives back.
+    if (message == WM_DESTROY && dropTarget_ != nullptr) {
+        dropTarget_->revoke();
+        dropTarget_ = nullptr;
     }
-    return ::DefSubclassProc(hwnd, message, w, l);
+    return std::nullopt;
 }
 
 }  // namespace korvalen::win32

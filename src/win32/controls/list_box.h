@@ -16,7 +16,7 @@ class ListBox : public Control {
     ListBox(const Parent& parent, std::string name, const Place& place, bool multiSelect,
             int itemHeight = 13);
 
-    int count() const;
+    int count() const { return ask(LB_GETCOUNT); }
     // The items as UTF-8 text, in order.
     const std::vector<std::string>& items() const { return items_; }
     // The text of one item as the list holds it.
@@ -37,9 +37,10 @@ class ListBox : public Control {
     // The list's drop target, for tests that drag onto it; null when it takes no drops.
     DropTarget* dropTarget() const { return dropTarget_; }
 
+  protected:
+    std::optional<LRESULT> onMessage(UINT message, WPARAM w, LPARAM l) override;
+
   private:
-    static LRESULT CALLBACK subclass(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
-                                     DWORD_PTR data);
     // Refills the system's list from items_, at the width of the widest.
     void refill();
     void append(const std::vector<std::string>& items);

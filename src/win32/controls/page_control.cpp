@@ -16,9 +16,7 @@ Place PageControl::sheetPlace() const {
     RECT area{};
     ::GetClientRect(hwnd(), &area);
     ::SendMessageW(hwnd(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-    const int dpi = window().dpi();
-    return {unscaled(area.left, dpi), unscaled(area.top, dpi),
-            unscaled(area.right - area.left, dpi), unscaled(area.bottom - area.top, dpi)};
+    return unscaled(area, window().dpi());
 }
 
 Container& PageControl::addSheet(std::string name, std::string_view caption) {
@@ -34,10 +32,6 @@ Container& PageControl::addSheet(std::string name, std::string_view caption) {
     sheets_.push_back(&sheet);
     showPage();
     return sheet;
-}
-
-int PageControl::pageIndex() const {
-    return static_cast<int>(::SendMessageW(hwnd(), TCM_GETCURSEL, 0, 0));
 }
 
 void PageControl::setPageIndex(int index) {
@@ -89,10 +83,8 @@ void PageControl::onPlaced() {
 std::optional<LRESULT> PageControl::onNotify(NMHDR& header) {
     if (header.code == TCN_SELCHANGE) {
         showPage();
-        notify(onChange, pageIndex());
-        return 0;
     }
-    return std::nullopt;
+    return notifyWhen(header.code == TCN_SELCHANGE, onChange, pageIndex());
 }
 
 }  // namespace korvalen::win32

@@ -18,7 +18,7 @@ class PageControl : public Control, public Parent {
     Container& addSheet(std::string name, std::string_view caption);
     const std::vector<Container*>& sheets() const { return sheets_; }
 
-    int pageIndex() const;
+    int pageIndex() const { return ask(TCM_GETCURSEL); }
     void setPageIndex(int index);
     // What the user's turn to the next (+1) or previous (-1) page does, round the end.
     void turnPage(int direction);

@@ -23,9 +23,9 @@ constexpr int kCaptionGap = 4;
 
 SpeedButton::SpeedButton(const Parent& parent, std::string name, std::string_view icon,
                          const Place& place, bool flat, std::string_view caption)
-    : Control(parent, std::move(name)), iconName_(icon), caption_(caption), flat_(flat) {
+    : Button(parent, std::move(name)), iconName_(icon), caption_(caption), flat_(flat) {
     create(L"BUTTON", BS_OWNERDRAW | WS_TABSTOP | WS_VISIBLE, 0, place);
-    ::SetWindowSubclass(hwnd(), &SpeedButton::subclass, 0, reinterpret_cast<DWORD_PTR>(this));
+    subclass(true);
     picture_ = loadIcon(iconName_, iconSide());
     greyPicture_ = greyIcon(picture_, iconSide());
     nameForReaders();
@@ -49,12 +49,6 @@ int SpeedButton::iconSide() const {
     return std::max<int>(std::min(client.right, client.bottom) - px(kIconMargin), 1);
 }
 
-void SpeedButton::click() {
-    if (isEnabled()) {
-        ::SendMessageW(hwnd(), BM_CLICK, 0, 0);
-    }
-}
-
 void SpeedButton::setCaption(std::string_view utf8) {
     caption_ = utf8;
     nameForReaders();
@@ -68,11 +62,7 @@ void SpeedButton::nameForReaders() {
 
 std::optional<LRESULT> SpeedButton::onCommand(WORD code) {
     // The second click of a double click comes as BN_DOUBLECLICKED: a click all the same.
-    if (code == BN_CLICKED || code == BN_DOUBLECLICKED) {
-        notify(onClick);
-        return 0;
-    }
-    return std::nullopt;
+    return notifyWhen(code == BN_CLICKED || code == BN_DOUBLECLICKED, onClick);
 }
 
 void SpeedButton::onDrawItem(const DRAWITEMSTRUCT& item) {
@@ -85,7 +75,7 @@ void SpeedButton::onDrawItem(const DRAWITEMSTRUCT& item) {
         ::DrawFrameControl(dc, &area, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
     } else if (pressed) {
         ::DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT);
-    } else if (hot_ && !disabled) {
+    } else if (isHovered() && !disabled) {
         ::DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT);
     }
 
@@ -117,31 +107,6 @@ void SpeedButton::onDrawItem(const DRAWITEMSTRUCT& item) {
         ::InflateRect(&focus, -px(3), -px(3));
         ::DrawFocusRect(dc, &focus);
     }
-}
-
-LRESULT CALLBACK SpeedButton::subclass(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                       DWORD_PTR data) {
-    auto* self = reinterpret_cast<SpeedButton*>(data);
-    switch (message) {
-        case WM_MOUSEMOVE:
-            if (!self->hot_) {
-                self->hot_ = true;
-                TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
-                ::TrackMouseEvent(&track);
-                ::InvalidateRect(hwnd, nullptr, FALSE);
-            }
-            break;
-        case WM_MOUSELEAVE:
-            self->hot_ = false;
-            ::InvalidateRect(hwnd, nullptr, FALSE);
-            break;
-        case WM_NCDESTROY:
-            ::RemoveWindowSubclass(hwnd, &SpeedButton::subclass, 0);
-            break;
-        default:
-            break;
-    }
-    return ::DefSubclassProc(hwnd, message, w, l);
 }
 
 }  // namespace korvalen::win32

@@ -17,34 +17,9 @@ TrackBar::TrackBar(const Parent& parent, std::string name, int min, int max, int
     setPosition(position);
 }
 
-int TrackBar::position() const {
-    return static_cast<int>(::SendMessageW(hwnd(), TBM_GETPOS, 0, 0));
-}
-
 void TrackBar::setPosition(int position) {
     ::SendMessageW(hwnd(), TBM_SETPOS, TRUE, position);
     known_ = this->position();
-}
-
-int TrackBar::minimum() const {
-    return static_cast<int>(::SendMessageW(hwnd(), TBM_GETRANGEMIN, 0, 0));
-}
-
-int TrackBar::maximum() const {
-    return static_cast<int>(::SendMessageW(hwnd(), TBM_GETRANGEMAX, 0, 0));
-}
-
-int TrackBar::lineSize() const {
-    return static_cast<int>(::SendMessageW(hwnd(), TBM_GETLINESIZE, 0, 0));
-}
-
-int TrackBar::pageSize() const {
-    return static_cast<int>(::SendMessageW(hwnd(), TBM_GETPAGESIZE, 0, 0));
-}
-
-int TrackBar::tickCount() const {
-    // The count includes the two ends.
-    return static_cast<int>(::SendMessageW(hwnd(), TBM_GETNUMTICS, 0, 0));
 }
 
 void TrackBar::onScroll(WORD) {

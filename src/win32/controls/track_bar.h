@@ -20,14 +20,14 @@ class TrackBar : public Control {
     TrackBar(const Parent& parent, std::string name, int min, int max, int position,
              const Place& place, int lineSize = 1, int pageSize = 1);
 
-    int position() const;
+    int position() const { return ask(TBM_GETPOS); }
     void setPosition(int position);
-    int minimum() const;
-    int maximum() const;
-    int lineSize() const;
-    int pageSize() const;
-    // The positions that carry a tick, from the minimum to the maximum.
-    int tickCount() const;
+    int minimum() const { return ask(TBM_GETRANGEMIN); }
+    int maximum() const { return ask(TBM_GETRANGEMAX); }
+    int lineSize() const { return ask(TBM_GETLINESIZE); }
+    int pageSize() const { return ask(TBM_GETPAGESIZE); }
+    // The positions that carry a tick, from the minimum to the maximum, the two ends included.
+    int tickCount() const { return ask(TBM_GETNUMTICS); }
     bool isTabStop() const override { return true; }
 
     // The user moved the slider to a new position (once for each position reached).

@@ -21,25 +21,6 @@ constexpr UINT kRunLater = WM_APP + 1;
 // The resource number of the program's icon.
 constexpr int kApplicationIcon = 1;
 
-void registerClass() {
-    static const bool registered = [] {
-        const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = &DefWindowProcW;
-        windowClass.hInstance = instance;
-        windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(kApplicationIcon));
-        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = kWindowClass;
-        return ::RegisterClassExW(&windowClass) != 0;
-    }();
-    if (!registered) {
-        throw std::runtime_error("Cannot register the window class: " +
-                                 systemMessage(::GetLastError()));
-    }
-}
-
 bool keyDown(int key) {
     return (::GetKeyState(key) & 0x8000) != 0;
 }
@@ -64,7 +45,9 @@ Window::Window(const WindowFrame& frame)
       dpi_(frame.dpi > 0 ? frame.dpi : systemDpi()),
       endsProgram_(frame.endsProgram),
       owner_(frame.owner) {
-    registerClass();
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    registerWindowClass(kWindowClass, &DefWindowProcW, 0,
+                        ::LoadIconW(instance, MAKEINTRESOURCEW(kApplicationIcon)));
     font_ = createWindowFont(dpi_);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN |
                         (frame.minimizeBox ? WS_MINIMIZEBOX : 0);
@@ -83,7 +66,7 @@ Window::Window(const WindowFrame& frame)
     const int top = area.top + (area.bottom - area.top - height) / 2;
     hwnd_ = ::CreateWindowExW(extendedStyle, kWindowClass, widen(frame.title).c_str(), style, left,
                               top, width, height, owner_ != nullptr ? owner_->hwnd() : nullptr,
-                              nullptr, ::GetModuleHandleW(nullptr), nullptr);
+                              nullptr, instance, nullptr);
     if (hwnd_ == nullptr) {
         throw std::runtime_error("Cannot create the window " + name_ + ": " +
                                  systemMessage(::GetLastError()));
@@ -125,13 +108,7 @@ HFONT Window::underlinedFont() {
 }
 
 std::wstring Window::fontFace() const {
-    const HDC dc = ::GetDC(hwnd_);
-    const HGDIOBJ old = ::SelectObject(dc, font_);
-    wchar_t face[LF_FACESIZE] = {};
-    ::GetTextFaceW(dc, LF_FACESIZE, face);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(hwnd_, dc);
-    return face;
+    return faceOf(font_);
 }
 
 void Window::adopt(std::unique_ptr<Control> control) {
@@ -149,16 +126,13 @@ Control* Window::find(std::string_view name) const {
 }
 
 std::string Window::title() const {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd_)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(hwnd_, text.data(), static_cast<int>(text.size()))));
-    return narrow(text);
+    return windowText(hwnd_);
 }
 
 Place Window::clientArea() const {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
-    return {0, 0, unscaled(client.right, dpi_), unscaled(client.bottom, dpi_)};
+    return unscaled(client, dpi_);
 }
 
 void Window::show() {
@@ -176,18 +150,15 @@ void Window::showModal() {
     }
     modal_ = true;
     show();
+    // GetMessageW answers 0 for WM_QUIT and -1 for a failure.
     MSG message{};
-    while (modal_ && ::IsWindow(hwnd_) && ::IsWindowVisible(hwnd_)) {
-        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) {
-            // The program ends: the loop around this one gets the request too.
-            ::PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        if (got < 0) {
-            break;
-        }
+    while (modal_ && ::IsWindow(hwnd_) && ::IsWindowVisible(hwnd_) &&
+           ::GetMessageW(&message, nullptr, 0, 0) > 0) {
         dispatchToWindows(message);
+    }
+    if (message.message == WM_QUIT) {
+        // The program ends: the loop around this one gets the request too.
+        ::PostQuitMessage(static_cast<int>(message.wParam));
     }
     modal_ = false;
     // The owner takes input again before this window goes, so that it becomes the active one.
@@ -367,11 +338,6 @@ LRESULT Window::onMessage(UINT message, WPARAM w, LPARAM l) {
                 focusFirst();
             }
             return 0;
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-            // Parts of controls that are no control of ours, on the window's face.
-            ::SetBkColor(reinterpret_cast<HDC>(w), ::GetSysColor(COLOR_BTNFACE));
-            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
         case kRunLater:
             if (!later_.empty()) {
                 std::function<void()> f = std::move(later_.front());

@@ -23,12 +23,9 @@ Application::~Application() {
 }
 
 int Application::run() {
+    // GetMessageW answers 0 for WM_QUIT and -1 for a failure.
     MSG message{};
-    while (true) {
-        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0 || got == -1) {
-            break;
-        }
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
         dispatchToWindows(message);
     }
     return static_cast<int>(message.wParam);

@@ -27,12 +27,8 @@ bool hasFace(const std::wstring& face) {
         // A face the system stands in for by another it names the same (a font substitute)
         // is not enumerated, but a font of it gets that name.
         const HFONT made = ::CreateFontIndirectW(&font);
-        const HGDIOBJ old = ::SelectObject(screen, made);
-        wchar_t got[LF_FACESIZE] = {};
-        ::GetTextFaceW(screen, LF_FACESIZE, got);
-        ::SelectObject(screen, old);
+        found = ::lstrcmpiW(faceOf(made).c_str(), face.c_str()) == 0;
         ::DeleteObject(made);
-        found = ::lstrcmpiW(got, face.c_str()) == 0;
     }
     ::ReleaseDC(nullptr, screen);
     return found;
@@ -54,6 +50,16 @@ std::wstring windowFace() {
         }
     }
     return {};
+}
+
+std::wstring faceOf(HFONT font) {
+    const HDC screen = ::GetDC(nullptr);
+    const HGDIOBJ old = ::SelectObject(screen, font);
+    wchar_t face[LF_FACESIZE] = {};
+    ::GetTextFaceW(screen, LF_FACESIZE, face);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(nullptr, screen);
+    return face;
 }
 
 int systemDpi() {

@@ -25,6 +25,9 @@ bool hasFace(const std::wstring& face);
 // empty for the message font.
 std::wstring windowFace();
 
+// The face that a font really got, as the system reports it.
+std::wstring faceOf(HFONT font);
+
 // The system's DPI, which the window's places and font scale to.
 int systemDpi();
 

@@ -1,5 +1,7 @@
 #include "tables/control_view.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "controls/buttons.h"
@@ -15,12 +17,24 @@
 #include "tables/option_frame.h"
 
 namespace korvalen::win32 {
+namespace {
+
+// The buttons of an option frame; throws std::out_of_range for a frame without.
+std::vector<RadioButton*> options(const Window& window, std::string_view name) {
+    std::vector<RadioButton*> buttons = optionButtons(window, name);
+    if (buttons.empty()) {
+        throw std::out_of_range("the control " + std::string(name) + " has no items");
+    }
+    return buttons;
+}
+
+}  // namespace
 
 ControlView::ControlView(Window& window, std::function<void()> close,
                          std::function<void()> showAboutWindow)
     : window_(window), close_(std::move(close)), showAboutWindow_(std::move(showAboutWindow)) {}
 
-void ControlView::setTabChain(TabChain chain) {
+void ControlView::setTabChain(std::vector<Control*> chain) {
     tabChain_ = std::move(chain);
 }
 
@@ -86,16 +100,11 @@ int ControlView::itemIndex(std::string_view name) const {
         return rows.empty() ? -1 : rows.front();
     }
     if (dynamic_cast<Container*>(&c) != nullptr) {
-        const std::vector<RadioButton*> options = optionButtons(window_, name);
-        for (std::size_t i = 0; i < options.size(); ++i) {
-            if (options[i]->isChecked()) {
-                return static_cast<int>(i);
-            }
-        }
-        if (options.empty()) {
-            throw std::out_of_range("the control " + std::string(name) + " has no items");
-        }
-        return -1;
+        const std::vector<RadioButton*> buttons = options(window_, name);
+        const auto checked =
+            std::find_if(buttons.begin(), buttons.end(),
+                         [](const RadioButton* button) { return button->isChecked(); });
+        return checked != buttons.end() ? static_cast<int>(checked - buttons.begin()) : -1;
     }
     return as<ComboBoxBase>(name).itemIndex();
 }
@@ -107,12 +116,9 @@ void ControlView::setItemIndex(std::string_view name, int index) {
     } else if (auto* list = dynamic_cast<ListBox*>(&c)) {
         list->selectRows(index >= 0 ? std::vector<int>{index} : std::vector<int>{});
     } else if (dynamic_cast<Container*>(&c) != nullptr) {
-        const std::vector<RadioButton*> options = optionButtons(window_, name);
-        if (options.empty()) {
-            throw std::out_of_range("the control " + std::string(name) + " has no items");
-        }
-        for (std::size_t i = 0; i < options.size(); ++i) {
-            options[i]->setChecked(static_cast<int>(i) == index);
+        const std::vector<RadioButton*> buttons = options(window_, name);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            buttons[i]->setChecked(static_cast<int>(i) == index);
         }
     } else {
         as<ComboBoxBase>(name).setItemIndex(index);
@@ -127,11 +133,8 @@ std::vector<std::string> ControlView::items(std::string_view name) const {
     if (dynamic_cast<Container*>(&c) != nullptr) {
         // An option frame's items are its buttons' captions.
         std::vector<std::string> captions;
-        for (const RadioButton* option : optionButtons(window_, name)) {
+        for (const RadioButton* option : options(window_, name)) {
             captions.push_back(option->caption());
-        }
-        if (captions.empty()) {
-            throw std::out_of_range("the control " + std::string(name) + " has no items");
         }
         return captions;
     }
@@ -139,10 +142,6 @@ std::vector<std::string> ControlView::items(std::string_view name) const {
 }
 
 int ControlView::itemCount(std::string_view name) const {
-    Control& c = control(name);
-    if (auto* list = dynamic_cast<ListBox*>(&c)) {
-        return list->count();
-    }
     return static_cast<int>(items(name).size());
 }
 
@@ -236,9 +235,17 @@ void ControlView::setUnderlined(std::string_view name, bool underlined) {
 }
 
 void ControlView::setTabStops(std::string_view container, bool stops) {
-    control(container);
-    tabChain_.setStops(container, stops);
-    window_.setTabOrder(tabChain_.order());
+    const HWND hwnd = control(container).hwnd();
+    std::erase(stopped_, hwnd);
+    if (!stops) {
+        stopped_.push_back(hwnd);
+    }
+    std::vector<Control*> order;
+    std::copy_if(tabChain_.begin(), tabChain_.end(), std::back_inserter(order), [&](Control* c) {
+        return std::none_of(stopped_.begin(), stopped_.end(),
+                            [c](HWND stopped) { return ::IsChild(stopped, c->hwnd()) != FALSE; });
+    });
+    window_.setTabOrder(std::move(order));
 }
 
 void ControlView::close() {

@@ -18,7 +18,7 @@ class ControlView : public korvalen::FormView {
     ControlView(Window& window, std::function<void()> close, std::function<void()> showAboutWindow);
 
     // Takes over the window's Tab chain, once its controls are built.
-    void setTabChain(TabChain chain);
+    void setTabChain(std::vector<Control*> chain);
 
     std::string text(std::string_view name) const override;
     void setText(std::string_view name, std::string_view text) override;
@@ -61,7 +61,9 @@ class ControlView : public korvalen::FormView {
     Window& window_;
     std::function<void()> close_;
     std::function<void()> showAboutWindow_;
-    TabChain tabChain_;
+    std::vector<Control*> tabChain_;
+    // The containers whose controls Tab passes over.
+    std::vector<HWND> stopped_;
 };
 
 }  // namespace korvalen::win32

@@ -30,9 +30,9 @@ class Builder : public korvalen::ControlMaker {
   public:
     Builder(Form& form, Window& window) : form_(form), window_(window) {}
 
-    TabChain build() {
+    std::vector<Control*> build() {
         korvalen::walkTables(form_, *this);
-        window_.setTabOrder(chain_.order());
+        window_.setTabOrder(chain_);
         return std::move(chain_);
     }
 
@@ -50,14 +50,11 @@ class Builder : public korvalen::ControlMaker {
         }
     }
 
-    void stopTab(const Row& row, std::span<const std::string_view> containers) override {
-        std::vector<std::string_view> inside(containers.begin(), containers.end());
-        chain_.add(window_.find(row.name), inside);
+    void stopTab(const Row& row, std::span<const std::string_view>) override {
+        chain_.push_back(window_.find(row.name));
         if (row.kind == FormKind::OptionFrame) {
-            inside.push_back(row.name);
-            for (RadioButton* option : optionButtons(window_, row.name)) {
-                chain_.add(option, inside);
-            }
+            const std::vector<RadioButton*> options = optionButtons(window_, row.name);
+            chain_.insert(chain_.end(), options.begin(), options.end());
         }
     }
 
@@ -80,7 +77,7 @@ class Builder : public korvalen::ControlMaker {
   private:
     Form& form_;
     Window& window_;
-    TabChain chain_;
+    std::vector<Control*> chain_;
 };
 
 void Builder::report(const Row& row, Event event) {
@@ -144,34 +141,7 @@ void Builder::report(const Row& row, Event event) {
 
 }  // namespace
 
-void TabChain::add(Control* control, std::vector<std::string_view> containers) {
-    links_.push_back({control, std::move(containers)});
-}
-
-void TabChain::setStops(std::string_view container, bool stops) {
-    const auto at = std::find(stopped_.begin(), stopped_.end(), container);
-    if (!stops && at == stopped_.end()) {
-        stopped_.emplace_back(container);
-    } else if (stops && at != stopped_.end()) {
-        stopped_.erase(at);
-    }
-}
-
-std::vector<Control*> TabChain::order() const {
-    std::vector<Control*> order;
-    for (const Link& link : links_) {
-        const bool stopped = std::any_of(
-            link.containers.begin(), link.containers.end(), [this](std::string_view container) {
-                return std::find(stopped_.begin(), stopped_.end(), container) != stopped_.end();
-            });
-        if (!stopped) {
-            order.push_back(link.control);
-        }
-    }
-    return order;
-}
-
-TabChain buildFormControls(Form& form, Window& window) {
+std::vector<Control*> buildFormControls(Form& form, Window& window) {
     return Builder(form, window).build();
 }
 
