@@ -139,6 +139,23 @@ class RunnerWindows : public ::testing::Test {
         return process.hProcess;
     }
 
+    // Runs another runner on a batch of the folder to its end, its output to a file of the
+    // folder: its exit status.
+    DWORD runAnother(const wchar_t* batch, const char* outputName, const wchar_t* jobs = nullptr) {
+        const HANDLE written = openOutput(outputName);
+        const HANDLE input = openInput();
+        ::SetEnvironmentVariableW(L"KORVALEN_JOBS", jobs);
+        const HANDLE other = launch(batch, written, input);
+        ::SetEnvironmentVariableW(L"KORVALEN_JOBS", nullptr);
+        EXPECT_EQ(::WaitForSingleObject(other, 30000), WAIT_OBJECT_0);
+        DWORD status = 255;
+        ::GetExitCodeProcess(other, &status);
+        for (const HANDLE handle : {other, written, input}) {
+            ::CloseHandle(handle);
+        }
+        return status;
+    }
+
     // Waits for the runner's end: its exit status.
     DWORD finish() {
         EXPECT_EQ(::WaitForSingleObject(runner_, 60000), WAIT_OBJECT_0);
@@ -360,16 +377,8 @@ TEST_F(RunnerWindows, ASecondRunnerOnTheSameBatchDoesNothing) {
     writeBatch({encoderLine(1500, L"one.mp3"), encoderLine(1500, L"two.mp3")});
     start(L"1");
     waitForStarts(1);
-    const HANDLE written = openOutput("second_output.txt");
-    const HANDLE input = openInput();
-    const HANDLE second = launch(L"temp.bat", written, input);
-    ASSERT_EQ(::WaitForSingleObject(second, 30000), WAIT_OBJECT_0);
-    DWORD status = 0;
-    ::GetExitCodeProcess(second, &status);
-    for (const HANDLE handle : {second, written, input}) {
-        ::CloseHandle(handle);
-    }
-    EXPECT_EQ(status, 2U) << readFile(dir_.path() / "second_output.txt");
+    EXPECT_EQ(runAnother(L"temp.bat", "second_output.txt"), 2U)
+        << readFile(dir_.path() / "second_output.txt");
     EXPECT_NE(readFile(dir_.path() / "second_output.txt").find("temp.bat"), std::string::npos);
     EXPECT_EQ(finish(), 0U) << output();
     EXPECT_EQ(spans().size(), 2U) << "the second runner started a line";
@@ -386,18 +395,8 @@ TEST_F(RunnerWindows, ALineOfAnotherRunnerOnTheSameFileWaitsForIt) {
                "\r\n";
     start(L"2");
     waitForStarts(1);
-    const HANDLE written = openOutput("other_output.txt");
-    const HANDLE input = openInput();
-    ::SetEnvironmentVariableW(L"KORVALEN_JOBS", L"2");
-    const HANDLE other = launch(L"other.bat", written, input);
-    ::SetEnvironmentVariableW(L"KORVALEN_JOBS", nullptr);
-    ASSERT_EQ(::WaitForSingleObject(other, 30000), WAIT_OBJECT_0);
-    DWORD status = 1;
-    ::GetExitCodeProcess(other, &status);
-    for (const HANDLE handle : {other, written, input}) {
-        ::CloseHandle(handle);
-    }
-    EXPECT_EQ(status, 0U) << readFile(dir_.path() / "other_output.txt");
+    EXPECT_EQ(runAnother(L"other.bat", "other_output.txt", L"2"), 0U)
+        << readFile(dir_.path() / "other_output.txt");
     EXPECT_EQ(finish(), 0U) << output();
     const std::vector<Span> ran = spans();
     ASSERT_EQ(ran.size(), 3U);
