@@ -184,28 +184,10 @@ void Control::lower() {
     ::SetWindowPos(hwnd_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-std::optional<LRESULT> Control::onCommand(WORD) {
-    return std::nullopt;
-}
-
-std::optional<LRESULT> Control::onNotify(NMHDR&) {
-    return std::nullopt;
-}
-
-void Control::onScroll(WORD) {}
-
-void Control::onDrawItem(const DRAWITEMSTRUCT&) {}
-
 void Control::subclass(bool trackMouse) {
     tracksMouse_ = trackMouse;
     ::SetWindowSubclass(hwnd_, &Control::procedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
-
-std::optional<LRESULT> Control::onMessage(UINT, WPARAM, LPARAM) {
-    return std::nullopt;
-}
-
-void Control::onHover(bool) {}
 
 LRESULT CALLBACK Control::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
                                     DWORD_PTR data) {

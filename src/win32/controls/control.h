@@ -134,10 +134,10 @@ class Control {
     // What the parent hands back to the control of its notifications, WM_COMMAND, WM_NOTIFY,
     // WM_HSCROLL and WM_VSCROLL, WM_DRAWITEM and WM_CTLCOLOR*; nullopt for the system's own
     // handling.
-    virtual std::optional<LRESULT> onCommand(WORD code);
-    virtual std::optional<LRESULT> onNotify(NMHDR& header);
-    virtual void onScroll(WORD code);
-    virtual void onDrawItem(const DRAWITEMSTRUCT& item);
+    virtual std::optional<LRESULT> onCommand(WORD) { return std::nullopt; }
+    virtual std::optional<LRESULT> onNotify(NMHDR&) { return std::nullopt; }
+    virtual void onScroll(WORD) {}
+    virtual void onDrawItem(const DRAWITEMSTRUCT&) {}
     // The colours the control is drawn in: the face colour of the window behind its text colour.
     std::optional<LRESULT> onColour(HDC dc);
     // The colour of its text: by default the window text's.
@@ -152,9 +152,9 @@ class Control {
     // onHover. Called once, after create.
     void subclass(bool trackMouse = false);
     // A message to the control's own window, once subclassed; nullopt for the system's handling.
-    virtual std::optional<LRESULT> onMessage(UINT message, WPARAM w, LPARAM l);
+    virtual std::optional<LRESULT> onMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
     // The mouse came onto the control (true) or left it.
-    virtual void onHover(bool over);
+    virtual void onHover(bool) {}
     bool isHovered() const { return hovered_; }
 
     friend bool reflectToControl(UINT message, WPARAM w, LPARAM l, LRESULT& result);

@@ -43,14 +43,10 @@ void Hints::set(HWND control, std::string_view utf8) {
     tool = toolOf(window_, control);
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.lpszText = text.data();
-    if (text.empty()) {
-        if (known) {
-            ::SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        }
-    } else if (known) {
-        ::SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    } else {
-        ::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // An empty hint takes the control's tool away; a control without a tool gets one.
+    const UINT message = text.empty() ? TTM_DELTOOLW : known ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW;
+    if (known || !text.empty()) {
+        ::SendMessageW(tooltip_, message, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 

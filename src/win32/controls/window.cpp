@@ -8,7 +8,6 @@
 #include "controls/combo_box.h"
 #include "controls/edit.h"
 #include "controls/page_control.h"
-#include "controls/speed_button.h"
 #include "platform/font.h"
 #include "platform/win32_text.h"
 
@@ -36,6 +35,20 @@ std::vector<RadioButton*> radioGroup(const std::vector<Control*>& controls,
         }
     }
     return group;
+}
+
+// The first of items after the index start (before it, back), going once round, that fits;
+// null for none.
+template <typename T, typename Fits>
+T* firstRound(const std::vector<T*>& items, std::ptrdiff_t start, bool back, Fits fits) {
+    const auto size = static_cast<std::ptrdiff_t>(items.size());
+    for (std::ptrdiff_t step = 1; step <= size; ++step) {
+        const std::ptrdiff_t index = ((start + (back ? -step : step)) % size + size) % size;
+        if (fits(items[static_cast<std::size_t>(index)])) {
+            return items[static_cast<std::size_t>(index)];
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -191,37 +204,29 @@ void Window::setTabOrder(std::vector<Control*> order) {
 
 Control* Window::nextTabStop(const Control* current, bool back) const {
     const std::vector<Control*>& order = customTabOrder_ ? tabOrder_ : order_;
-    if (order.empty()) {
-        return nullptr;
-    }
-    const auto size = static_cast<std::ptrdiff_t>(order.size());
     const auto at = std::find(order.begin(), order.end(), current);
-    std::ptrdiff_t index = at != order.end() ? at - order.begin() : (back ? size : -1);
+    const std::ptrdiff_t start =
+        at != order.end() ? at - order.begin() : (back ? std::ssize(order) : -1);
     const RadioButton* currentRadio = dynamic_cast<const RadioButton*>(current);
-    for (std::ptrdiff_t step = 0; step < size; ++step) {
-        index = (index + (back ? -1 : 1) + size) % size;
-        Control* candidate = order[static_cast<std::size_t>(index)];
+    return firstRound(order, start, back, [&](Control* candidate) {
         if (candidate == current || !candidate->isTabStop() || !candidate->isReachable()) {
-            continue;
+            return false;
         }
-        if (auto* radio = dynamic_cast<RadioButton*>(candidate)) {
-            // A group of radio buttons is one stop: its checked button, or the first reached
-            // when none is checked.
-            if (currentRadio != nullptr &&
-                ::GetParent(currentRadio->hwnd()) == ::GetParent(radio->hwnd())) {
-                continue;
-            }
-            const std::vector<RadioButton*> group = radioGroup(order, *radio);
-            const bool anotherChecked = std::any_of(group.begin(), group.end(), [&](auto* other) {
-                return other != radio && other->isChecked() && other->isReachable();
-            });
-            if (!radio->isChecked() && anotherChecked) {
-                continue;
-            }
+        auto* radio = dynamic_cast<RadioButton*>(candidate);
+        if (radio == nullptr) {
+            return true;
         }
-        return candidate;
-    }
-    return nullptr;
+        // A group of radio buttons is one stop: its checked button, or the first reached when
+        // none is checked.
+        if (currentRadio != nullptr &&
+            ::GetParent(currentRadio->hwnd()) == ::GetParent(radio->hwnd())) {
+            return false;
+        }
+        const std::vector<RadioButton*> group = radioGroup(order, *radio);
+        return radio->isChecked() || std::none_of(group.begin(), group.end(), [&](auto* other) {
+                   return other != radio && other->isChecked() && other->isReachable();
+               });
+    });
 }
 
 bool Window::translateKey(const MSG& message) {
@@ -268,26 +273,20 @@ bool Window::translateKey(const MSG& message) {
             // The arrow keys choose the next button of the group, as a click on it.
             const std::vector<RadioButton*> group = radioGroup(order_, *radio);
             const bool back = message.wParam == VK_LEFT || message.wParam == VK_UP;
-            const auto size = static_cast<std::ptrdiff_t>(group.size());
-            std::ptrdiff_t index = std::find(group.begin(), group.end(), radio) - group.begin();
-            for (std::ptrdiff_t step = 1; step < size; ++step) {
-                index = (index + (back ? -1 : 1) + size) % size;
-                RadioButton* next = group[static_cast<std::size_t>(index)];
-                if (next->isReachable()) {
-                    ::SetFocus(next->hwnd());
-                    next->click();
-                    break;
-                }
+            const auto at = std::find(group.begin(), group.end(), radio) - group.begin();
+            if (RadioButton* next = firstRound(group, at, back, [&](RadioButton* other) {
+                    return other != radio && other->isReachable();
+                })) {
+                ::SetFocus(next->hwnd());
+                next->click();
             }
             return true;
         }
         case VK_RETURN:
-            if (auto* speed = dynamic_cast<SpeedButton*>(focused)) {
-                speed->click();
-                return true;
-            }
-            if (auto* push = dynamic_cast<PushButton*>(focused)) {
-                push->click();
+            // Enter clicks a push button, but neither checks nor unchecks a mark.
+            if (auto* button = dynamic_cast<Button*>(focused);
+                button != nullptr && dynamic_cast<MarkButton*>(focused) == nullptr) {
+                button->click();
                 return true;
             }
             // A one-line edit has no use for Enter, and would beep at it.

@@ -3,6 +3,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 #include <shobjidl.h>
+#include <wrl/client.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -13,25 +14,7 @@
 namespace korvalen::win32 {
 namespace {
 
-// Holds one reference to a COM object and gives it back at the end of the scope.
-template <typename T>
-class Held {
-  public:
-    Held() = default;
-    ~Held() {
-        if (object_ != nullptr) {
-            object_->Release();
-        }
-    }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    T* operator->() const { return object_; }
-    T** out() { return &object_; }
-    T* get() const { return object_; }
-
-  private:
-    T* object_ = nullptr;
-};
+using Microsoft::WRL::ComPtr;
 
 // The file-system path of a shell item; empty for an item that has none.
 std::string pathOf(IShellItem* item) {
@@ -80,9 +63,10 @@ std::vector<std::pair<std::wstring, std::wstring>> filterPairs(std::string_view 
 std::vector<std::string> SystemDialogs::openFiles(HWND owner, std::string_view filter) {
     // The shell's own dialog, which returns the chosen files as a list of items: no buffer
     // of a fixed size that hundreds of names could fill.
-    Held<IFileOpenDialog> dialog;
+    ComPtr<IFileOpenDialog> dialog;
     if (FAILED(::CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_IFileOpenDialog, reinterpret_cast<void**>(dialog.out())))) {
+                                  IID_IFileOpenDialog,
+                                  reinterpret_cast<void**>(dialog.GetAddressOf())))) {
         throw std::runtime_error("Cannot open the file dialog.");
     }
     const std::vector<std::pair<std::wstring, std::wstring>> pairs = filterPairs(filter);
@@ -100,8 +84,8 @@ std::vector<std::string> SystemDialogs::openFiles(HWND owner, std::string_view f
     if (FAILED(dialog->Show(owner))) {
         return {};
     }
-    Held<IShellItemArray> chosen;
-    if (FAILED(dialog->GetResults(chosen.out()))) {
+    ComPtr<IShellItemArray> chosen;
+    if (FAILED(dialog->GetResults(chosen.GetAddressOf()))) {
         return {};
     }
     DWORD count = 0;
@@ -109,9 +93,9 @@ std::vector<std::string> SystemDialogs::openFiles(HWND owner, std::string_view f
     std::vector<std::string> files;
     files.reserve(count);
     for (DWORD index = 0; index < count; ++index) {
-        Held<IShellItem> item;
-        if (SUCCEEDED(chosen->GetItemAt(index, item.out()))) {
-            if (std::string path = pathOf(item.get()); !path.empty()) {
+        ComPtr<IShellItem> item;
+        if (SUCCEEDED(chosen->GetItemAt(index, item.GetAddressOf()))) {
+            if (std::string path = pathOf(item.Get()); !path.empty()) {
                 files.push_back(std::move(path));
             }
         }
@@ -130,8 +114,8 @@ std::optional<std::string> SystemDialogs::chooseFolder(HWND owner, std::string_v
     PIDLIST_ABSOLUTE root = nullptr;
     std::error_code error;
     const std::filesystem::path current = std::filesystem::current_path(error);
-    Held<IShellFolder> desktop;
-    if (!error && SUCCEEDED(::SHGetDesktopFolder(desktop.out()))) {
+    ComPtr<IShellFolder> desktop;
+    if (!error && SUCCEEDED(::SHGetDesktopFolder(desktop.GetAddressOf()))) {
         std::wstring name = current.root_path().wstring();
         if (FAILED(desktop->ParseDisplayName(owner, nullptr, name.data(), nullptr,
                                              reinterpret_cast<PIDLIST_RELATIVE*>(&root),

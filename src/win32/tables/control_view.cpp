@@ -101,9 +101,7 @@ int ControlView::itemIndex(std::string_view name) const {
     }
     if (dynamic_cast<Container*>(&c) != nullptr) {
         const std::vector<RadioButton*> buttons = options(window_, name);
-        const auto checked =
-            std::find_if(buttons.begin(), buttons.end(),
-                         [](const RadioButton* button) { return button->isChecked(); });
+        const auto checked = std::ranges::find_if(buttons, &RadioButton::isChecked);
         return checked != buttons.end() ? static_cast<int>(checked - buttons.begin()) : -1;
     }
     return as<ComboBoxBase>(name).itemIndex();
@@ -213,10 +211,9 @@ void ControlView::setHint(std::string_view name, std::string_view hint) {
 }
 
 korvalen::FontColour ControlView::fontColour(std::string_view name) const {
-    if (auto* label = dynamic_cast<Label*>(&control(name))) {
-        return formFontColour(label->fontColour());
-    }
-    return korvalen::FontColour::WindowText;
+    auto* label = dynamic_cast<Label*>(&control(name));
+    return label != nullptr ? formFontColour(label->fontColour())
+                            : korvalen::FontColour::WindowText;
 }
 
 void ControlView::setFontColour(std::string_view name, korvalen::FontColour colour) {
@@ -224,10 +221,8 @@ void ControlView::setFontColour(std::string_view name, korvalen::FontColour colo
 }
 
 bool ControlView::underlined(std::string_view name) const {
-    if (auto* label = dynamic_cast<Label*>(&control(name))) {
-        return label->isUnderlined();
-    }
-    return false;
+    auto* label = dynamic_cast<Label*>(&control(name));
+    return label != nullptr && label->isUnderlined();
 }
 
 void ControlView::setUnderlined(std::string_view name, bool underlined) {
